@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for the given purpose:
+#   dependencias.sh programa   -> what building and running the program needs
+#   dependencias.sh testes     -> that, plus what the tests, benchmarks and fuzzing need
+set -euo pipefail
+
+pacotes=(cmake g++ make qt6-base-dev fonts-dejavu-core)
+if [ "${1:-programa}" = testes ]; then
+  pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev python3)
+fi
+
+faltam=()
+for pacote in "${pacotes[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed'; then
+    faltam+=("$pacote")
+  fi
+done
+[ ${#faltam[@]} -eq 0 ] && exit 0
+
+echo "Instalando: ${faltam[*]}"
+sudo_se_preciso=()
+[ "$(id -u)" -ne 0 ] && sudo_se_preciso=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_se_preciso[@]}" apt-get update -qq
+"${sudo_se_preciso[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}"

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace tardomil {
+
+// Field colours, laid out as 0x00BBGGRR like the colour values the program always used.
+enum class TColor : uint32_t {
+    clGreen = 0x008000,
+    clBlue = 0xFF0000,
+    clRed = 0x0000FF,
+    clWhite = 0xFFFFFF,
+    clBlack = 0x000000,
+    clMaroon = 0x000080,
+    clLime = 0x00FF00,
+    clAqua = 0xFFFF00,
+    clPurple = 0x800080,
+    clSilver = 0xC0C0C0,
+    clOlive = 0x008080,
+};
+
+using enum TColor;
+
+// The constant's name, as the event log and the tests print it.
+std::string_view NomeDaCor(TColor cor);
+
+constexpr uint8_t Vermelho(TColor cor) { return static_cast<uint32_t>(cor) & 0xFF; }
+constexpr uint8_t Verde(TColor cor) { return (static_cast<uint32_t>(cor) >> 8) & 0xFF; }
+constexpr uint8_t Azul(TColor cor) { return (static_cast<uint32_t>(cor) >> 16) & 0xFF; }
+
+}  // namespace tardomil
