@@ -23,6 +23,9 @@ struct OpcoesPartida {
     int32_t LimiteBusca = TBuscaA::LimiteBuscaPadrao;
     // Called after every search, with the planner holding its result.
     std::function<void(const TBuscaA&)> AposBusca;
+    // Called in every planning cycle once the robot, the opponents and any kicked
+    // ball have moved, before the timeout is checked; with the cycle's number (1 first).
+    std::function<void(const TArquivoDados&, int32_t ciclo)> AposCiclo;
 };
 
 // The start button: loads a fresh scenario from the configuration text and plays
