@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the whole suite,
-# then the core's tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test: the whole suite;
+# then, under AddressSanitizer and UndefinedBehaviorSanitizer, a soak of random
+# scenarios through the headless runner, a short fuzzing run and the core's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -12,9 +13,18 @@ cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/testes -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/testes --output-on-failure -j"$jobs"
 
-echo "== Núcleo sob AddressSanitizer e UndefinedBehaviorSanitizer"
+echo "== Núcleo e simulador sob AddressSanitizer e UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitizadores -DCMAKE_BUILD_TYPE=Debug -DTARDOMIL_SANITIZE=ON \
   -DTARDOMIL_QT=OFF -DTARDOMIL_BENCH=OFF >/dev/null
 cmake --build build/sanitizadores -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitizadores -L core --output-on-failure -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+echo "== Cenários aleatórios no simulador"
+python3 tests/soak/soak.py --quantidade 150 build/sanitizadores/runner/tardomil-sim
+
+echo "== Fuzzing curto"
+bash scripts/fuzz.sh 60
+
+echo "== Testes do núcleo sob os sanitizadores"
+ctest --test-dir build/sanitizadores -L core --output-on-failure -j"$jobs"

@@ -1,0 +1,19 @@
+// libFuzzer target: any configuration text with any options, through the field
+// update and a whole match, must end without a crash, a sanitizer report or a hang.
+#include <cstddef>
+#include <cstdint>
+
+#include "entrada_fuzz.h"
+#include "simulation/partida.h"
+#include "ui/comandos_edicao.h"
+#include "ui/janela_memoria.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
+    using namespace tardomil;
+    TJanelaMemoria janela;
+    OpcoesPartida opcoes;
+    EntradaFuzz(dados, tamanho).Prepara(janela, opcoes);
+    BtnSalvarClick(janela);
+    BStartClick(janela, opcoes);
+    return 0;
+}
