@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "planner/noh.h"
-#include "planner/permutacao_iguais.h"
+#include "planner/dois_blocos.h"
 
 namespace tardomil {
 
@@ -18,8 +18,8 @@ namespace tardomil {
 // few new successors: long runs of equal F. The keys are therefore kept as runs
 // (the F, how many in a row) and the sort steps over whole runs where the quicksort
 // would compare entry by entry. The nodes themselves move exactly as the quicksort's
-// exchanges move them, and a part holding one F only is permuted at once by the
-// pattern that the quicksort leaves on equal keys.
+// exchanges move them, and a part already in order with one or two values of F is
+// finished at once (TDoisBlocos).
 class TListaAbertos {
 public:
     void Esvazia();
@@ -57,7 +57,7 @@ private:
     std::vector<Bloco> pilha_;
     std::vector<Bloco> esquerda_;
     std::vector<Bloco> direita_;
-    TPermutacaoIguais iguais_;
+    TDoisBlocos doisBlocos_;
 };
 
 }  // namespace tardomil

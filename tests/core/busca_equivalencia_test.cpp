@@ -3,8 +3,7 @@
 #include <functional>
 #include <random>
 #include <span>
-#include <sstream>
-#include <string>
+#include <ostream>
 #include <vector>
 
 #include "planner/busca_a.h"
@@ -16,30 +15,41 @@ using referencia::TBuscaReferencia;
 
 namespace {
 
-// A state as text: its cell and G. A search never holds two nodes of one state, so a
-// state together with its parent's names one node in either planner.
-template <typename No>
-std::string Estado(const No* noh) {
-    if (noh == nullptr) return "nil";
-    std::ostringstream texto;
-    texto << '(' << noh->Estado->X << ',' << noh->Estado->Y << ")@" << noh->G;
-    return texto.str();
+// A node as both planners can show it: its state (cell and G), F, and its parent's
+// state. A search never holds two nodes of one state, so this names one node.
+struct NohVisto {
+    int32_t X, Y;
+    double G, F;
+    bool TemPai;
+    int32_t PaiX, PaiY;
+    double PaiG;
+
+    bool operator==(const NohVisto&) const = default;
+};
+
+void PrintTo(const NohVisto& n, std::ostream* os) {
+    *os << '(' << n.X << ',' << n.Y << ")@" << n.G << " F=" << n.F;
+    if (n.TemPai) *os << " pai (" << n.PaiX << ',' << n.PaiY << ")@" << n.PaiG;
 }
 
 template <typename No>
-std::string NohCompleto(const No& noh) {
-    std::ostringstream texto;
-    texto << Estado(&noh) << " F=" << noh.F << " pai=" << Estado(noh.Pai);
-    return texto.str();
+NohVisto Ve(const No& noh) {
+    NohVisto visto{noh.Estado->X, noh.Estado->Y, noh.G, noh.F, noh.Pai != nullptr, 0, 0, 0};
+    if (noh.Pai != nullptr) {
+        visto.PaiX = noh.Pai->Estado->X;
+        visto.PaiY = noh.Pai->Estado->Y;
+        visto.PaiG = noh.Pai->G;
+    }
+    return visto;
 }
 
 // All that a search leaves behind, in terms both planners share.
 struct Retrato {
     bool achou = false;
-    std::vector<std::string> escolhas;  // each node as it was picked
-    std::vector<std::string> fechados;  // each taken node with its settled successors
-    std::vector<std::string> abertos;   // in the open list's order
-    std::vector<std::string> rota;
+    std::vector<NohVisto> escolhas;               // each node as it was picked
+    std::vector<std::vector<NohVisto>> fechados;  // each taken node, then its settled successors
+    std::vector<NohVisto> abertos;                // in the open list's order
+    std::vector<NohVisto> rota;
 
     bool operator==(const Retrato&) const = default;
 };
@@ -51,16 +61,14 @@ void PrintTo(const Retrato& r, std::ostream* os) {
 template <typename Busca>
 Retrato Retrata(Busca& busca, TArquivoDados& dados) {
     Retrato r;
-    busca.AoEscolher = [&r](const auto& noh) { r.escolhas.push_back(NohCompleto(noh)); };
+    busca.AoEscolher = [&r](const auto& noh) { r.escolhas.push_back(Ve(noh)); };
     r.achou = busca.Busca(dados);
     for (const auto& noh : busca.Fechados) {
-        std::ostringstream linha;
-        linha << NohCompleto(*noh) << " ->";
-        for (const auto* filho : noh->Filhos) linha << ' ' << NohCompleto(*filho);
-        r.fechados.push_back(linha.str());
+        std::vector<NohVisto>& linha = r.fechados.emplace_back(1, Ve(*noh));
+        for (const auto* filho : noh->Filhos) linha.push_back(Ve(*filho));
     }
-    for (const auto& noh : busca.Abertos) r.abertos.push_back(NohCompleto(*noh));
-    for (const auto* noh = busca.NohFinal; noh != nullptr; noh = noh->Pai) r.rota.push_back(Estado(noh));
+    for (const auto& noh : busca.Abertos) r.abertos.push_back(Ve(*noh));
+    for (const auto* noh = busca.NohFinal; noh != nullptr; noh = noh->Pai) r.rota.push_back(Ve(*noh));
     return r;
 }
 
@@ -120,12 +128,18 @@ void ComparaCiclos(uint32_t semente, int32_t limite, int ciclos) {
     }
 }
 
-TEST(BuscaEquivalencia, MesmasEscolhasERotasQueOPlanejadorLiteralEmCenariosAleatorios) {
-    for (uint32_t semente = 1; semente <= 300; ++semente) {
+// Scenarios by blocks of seeds, so that the blocks can run side by side.
+class BuscaEquivalenciaAleatoria : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
+    const uint32_t primeira = GetParam() * 50 + 1;
+    for (uint32_t semente = primeira; semente < primeira + 50; ++semente) {
         ComparaCiclos(semente, 300, 3);
         if (HasFatalFailure()) return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria, testing::Range(0u, 6u));
 
 TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
     TArquivoDados dadosProducao = cenarios::CenarioSemSaida();

@@ -71,6 +71,22 @@ TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmListasDeIguaisDeTodoTamanho) {
     }
 }
 
+// Already in order with two values of F: what the sort meets at every boundary
+// between two runs of equal F.
+TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmDuasSequenciasOrdenadas) {
+    for (int menores = 0; menores <= 40; ++menores) {
+        for (int maiores = 0; maiores <= 40; ++maiores) {
+            nos.clear();
+            literal.clear();
+            lista.Esvazia();
+            for (int i = 0; i < menores; ++i) Adiciona(4);
+            for (int i = 0; i < maiores; ++i) Adiciona(5);
+            OrdenaAmbas();
+            ASSERT_EQ(Ordem(), literal) << menores << " menores, " << maiores << " maiores";
+        }
+    }
+}
+
 struct CasoAleatorio {
     int chaves;     // how many distinct values of F
     double base;    // the smallest F

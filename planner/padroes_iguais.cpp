@@ -1,18 +1,10 @@
-#include "planner/permutacao_iguais.h"
+#include "planner/padroes_iguais.h"
 
-#include <algorithm>
 #include <array>
 
 namespace tardomil {
 
-void TPermutacaoIguais::Aplica(std::span<TNOH*> nos) {
-    if (nos.size() < 2) return;
-    const std::vector<int32_t>& origem = Padrao(nos.size());
-    copia_.assign(nos.begin(), nos.end());
-    for (size_t p = 0; p < nos.size(); ++p) nos[p] = copia_[static_cast<size_t>(origem[p])];
-}
-
-const std::vector<int32_t>& TPermutacaoIguais::Padrao(size_t quantos) {
+const std::vector<int32_t>& TPadroesIguais::Padrao(size_t quantos) {
     if (padroes_.size() <= quantos) padroes_.resize(quantos + 1);
     std::vector<int32_t>& padrao = padroes_[quantos];
     if (padrao.empty()) {
@@ -29,10 +21,10 @@ const std::vector<int32_t>& TPermutacaoIguais::Padrao(size_t quantos) {
 // On equal keys the quicksort exchanges the whole part end for end, stops with two
 // halves of length m = n div 2 on either side of the middle (which stays put when n
 // is odd), and sorts each half the same way. So the pattern for n comes from the
-// pattern for m: origem[p] is where the node that ends at position p stood before.
-// It is built in place from the shortest length up, as each step reads position p
-// of the shorter pattern only to write positions p and p + (n - m) of the longer one.
-void TPermutacaoIguais::Constroi(std::vector<int32_t>& origem, size_t quantos) {
+// pattern for m. It is built in place from the shortest length up, as each step
+// reads position p of the shorter pattern only to write positions p and p + (n - m)
+// of the longer one.
+void TPadroesIguais::Constroi(std::vector<int32_t>& origem, size_t quantos) {
     std::array<int32_t, 64> comprimentos{};
     size_t niveis = 0;
     for (auto n = static_cast<int32_t>(quantos); n > 1; n /= 2) comprimentos[niveis++] = n;
