@@ -7,6 +7,7 @@
 #include "core/janela_registro.h"
 #include "planner/busca_a.h"
 #include "ui/animacao.h"
+#include "world/leitor_configuracao.h"
 
 using namespace tardomil;
 
@@ -19,16 +20,8 @@ using Registro = std::vector<std::string>;
 class MostraResultadoTest : public testing::Test {
 protected:
     void SetUp() override {
-        dados.Robo = {7, 7};
-        dados.Bola.X = dados.Objetivo.X = 9;
-        dados.Bola.Y = dados.Objetivo.Y = 7;
-        dados.GolX1 = dados.GolX2 = 20;
-        dados.GolY1 = 5;
-        dados.GolY2 = 9;
+        LeConfiguracao({"1", "7 7", "9 7", "0 0", "20 5 5", "3 3 1 0"}, dados, janela);
         dados.GeraAlvos();
-        auto adversario = std::make_unique<TAdversario>(TAdversario{3, 3, 1, 0});
-        dados.Adversarios.Adiciona(std::move(adversario));
-        dados.NumAdversarios = 1;
         janela.Registro.clear();
     }
 
