@@ -128,6 +128,17 @@ TEST(Partida, SemGoleiroAtivoTodoVooTerminaEmGol) {
     EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Gol);
 }
 
+TEST(Partida, BolaQuePassaDoFimDosInteirosAindaMarcaGol) {
+    TJanelaMemoria janela;
+    // The goal in the last column a 32-bit integer can name: the ball's column, two
+    // at a time, wraps past it instead of reaching it.
+    janela.Configuracao = {"0", "2147483642 7", "2147483644 7", "0 0", "2147483647 5 5"};
+    janela.Caixas[Caixa::CBPoschute] = false;
+    Observacao obs;
+    EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Gol);
+    EXPECT_EQ(janela.Mensagens, Textos{Gol});
+}
+
 class TimeoutCurto : public testing::TestWithParam<std::string> {};
 
 TEST_P(TimeoutCurto, UmSoCicloEDepoisTempoEsgotado) {
@@ -285,6 +296,21 @@ TEST(Partida, ReplanejamentoNoVooFazORoboSeguirABola) {
     EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Gol);
     EXPECT_EQ(obs.bola.X, 13);
     EXPECT_EQ(obs.robo.X, 12) << "uma coluna por passo do voo, desde a posição de chute";
+}
+
+TEST(Partida, ReplanejamentoDesligadoDuranteAAnimacaoDeixaORoboParado) {
+    TJanelaMemoria janela;
+    janela.Configuracao = ChuteNoPrimeiroCiclo;
+    int32_t eventos = 0;
+    // Unchecked during the first flight step's animation, after that step's search.
+    janela.AoProcessarEventos = [&] {
+        if (++eventos == 4) janela.Caixas[Caixa::CBPoschute] = false;
+    };
+    Observacao obs;
+    EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Gol);
+    EXPECT_EQ(obs.buscas, 2);
+    EXPECT_EQ(obs.robo.X, 9);
+    EXPECT_EQ(obs.robo.Y, 7);
 }
 
 TEST(Partida, SemRotaNoVooORoboFicaParado) {
