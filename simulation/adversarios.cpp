@@ -41,8 +41,8 @@ void MovimentoAleatorio(TJanela& janela, TGeradorAleatorio& gerador, TAdversario
 void Protetor(TJanela& janela, TArquivoDados& dados, int32_t indice, TAdversario& o) {
     Persegue(o, dados.Bola.X, dados.Bola.Y);
     if (indice == 0 || janela.FimDeJogo) return;
-    // Stopping is the only way out: once stopped, a clash with the previous
-    // opponent's next cell cannot be undone, and O stays stopped.
+    // Stopping is all the check can do: should the previous opponent's next cell
+    // be O's own cell, the clash remains and O simply stays stopped.
     if (MesmaCelulaSeguinte(dados.Adversarios.Items(indice - 1), o)) {
         o.Dy = 0;
         o.Dx = 0;
