@@ -70,9 +70,15 @@ std::string DesenhaCampo(const GradeDoCampo& grade, bool cores) {
         texto += numero;
         for (int32_t x = 0; x < TJanela::Colunas; ++x) {
             const TColor cor = grade[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            if (cores) texto += CorDoTerminal(cor);
-            if (x > 0) texto += ' ';
-            texto += SimboloDaCor(cor);
+            if (cores) {
+                // Symbol and space share the colour, so that cells look square.
+                texto += CorDoTerminal(cor);
+                texto += SimboloDaCor(cor);
+                texto += ' ';
+            } else {
+                if (x > 0) texto += ' ';
+                texto += SimboloDaCor(cor);
+            }
         }
         if (cores) texto += "\x1b[0m";
         texto += '\n';

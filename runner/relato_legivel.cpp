@@ -8,11 +8,24 @@ namespace tardomil {
 
 namespace {
 
-std::string Celula(int32_t X, int32_t Y) { return "(" + std::to_string(X) + ", " + std::to_string(Y) + ")"; }
+// Written with appends: GCC 12 warns falsely on a literal + a temporary string.
+std::string Par(const std::string& a, const std::string& b) {
+    std::string texto = "(";
+    texto += a;
+    texto += ", ";
+    texto += b;
+    texto += ")";
+    return texto;
+}
 
-std::string ComSinal(int32_t valor) { return (valor > 0 ? "+" : "") + std::to_string(valor); }
+std::string Celula(int32_t X, int32_t Y) { return Par(std::to_string(X), std::to_string(Y)); }
 
-std::string Velocidade(int32_t Dx, int32_t Dy) { return "(" + ComSinal(Dx) + ", " + ComSinal(Dy) + ")"; }
+std::string ComSinal(int32_t valor) {
+    std::string texto = valor > 0 ? "+" : "";
+    return texto += std::to_string(valor);
+}
+
+std::string Velocidade(int32_t Dx, int32_t Dy) { return Par(ComSinal(Dx), ComSinal(Dy)); }
 
 std::string Bola(const TBola& bola) {
     std::string texto = "Bola em " + Celula(bola.X, bola.Y);

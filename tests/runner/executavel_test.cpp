@@ -42,8 +42,14 @@ Resultado Roda(const std::vector<std::string>& argumentos, const std::string& en
     const std::string base = testing::TempDir() + "tardomil_sim_" + std::to_string(::getpid());
     std::ofstream(base + ".entrada", std::ios::binary) << entrada;
     std::string comando = Aspas(TARDOMIL_SIM);
-    for (const auto& argumento : argumentos) comando += " " + Aspas(argumento);
-    comando += " <" + Aspas(base + ".entrada") + " 2>" + Aspas(base + ".erros");
+    for (const auto& argumento : argumentos) {
+        comando += ' ';
+        comando += Aspas(argumento);
+    }
+    comando += " <";
+    comando += Aspas(base + ".entrada");
+    comando += " 2>";
+    comando += Aspas(base + ".erros");
 
     Resultado r;
     FILE* processo = ::popen(comando.c_str(), "r");
@@ -145,7 +151,10 @@ TEST_P(Exemplos, TerminaComoONomeDiz) {
 // The name of a case: the file's stem and its options, as letters and underscores.
 std::string NomeDoCaso(const testing::TestParamInfo<CasoDeExemplo>& caso) {
     std::string nome = caso.param.arquivo.substr(0, caso.param.arquivo.find('.'));
-    for (const auto& opcao : caso.param.opcoes) nome += "_" + opcao.substr(opcao.find_first_not_of('-'));
+    for (const auto& opcao : caso.param.opcoes) {
+        nome += '_';
+        nome += opcao.substr(opcao.find_first_not_of('-'));
+    }
     std::replace(nome.begin(), nome.end(), '-', '_');
     return nome;
 }

@@ -147,6 +147,10 @@ TEST(RegistroDeEventosSemPartida, PinturaForaDoCampoNaoApareceEDentroSempreApare
 struct CasoAtualizar {
     Linhas cenario;
     Linhas log;
+
+    friend void PrintTo(const CasoAtualizar& caso, std::ostream* saida) {
+        for (const auto& linha : caso.cenario) *saida << linha << " / ";
+    }
 };
 
 class Atualizar : public testing::TestWithParam<CasoAtualizar> {};
