@@ -8,26 +8,25 @@ namespace tardomil {
 
 namespace {
 
-struct OpcaoSemValor {
+// A check box of the window, as a switch without a value.
+struct OpcaoDeCaixa {
     std::string_view nome;
-    bool OpcoesSimulador::*campo;
-    bool valor;
+    Caixa caixa;
+    bool marcada;
 };
 
-constexpr OpcaoSemValor kOpcoesSemValor[] = {
-    {"--sem-goleiro", &OpcoesSimulador::Goleiro, false},
-    {"--sem-replanejamento", &OpcoesSimulador::Replanejamento, false},
-    {"--aleatorio", &OpcoesSimulador::Aleatorio, true},
-    {"--protetor", &OpcoesSimulador::Protetor, true},
-    {"--ataque", &OpcoesSimulador::Ataque, true},
-    {"--rastro-robo", &OpcoesSimulador::RastroRobo, true},
-    {"--rastro-adversario", &OpcoesSimulador::RastroAdversario, true},
-    {"--rastro-bola", &OpcoesSimulador::RastroBola, true},
-    {"--rastro-goleiro", &OpcoesSimulador::RastroGoleiro, true},
-    {"--mostrar-rota", &OpcoesSimulador::MostrarRota, true},
-    {"--passo-a-passo", &OpcoesSimulador::PassoAPasso, true},
-    {"--atualizar", &OpcoesSimulador::Atualizar, true},
-    {"--eventos", &OpcoesSimulador::Eventos, true},
+constexpr OpcaoDeCaixa kOpcoesDeCaixa[] = {
+    {"--sem-goleiro", Caixa::CBGoleiro, false},
+    {"--sem-replanejamento", Caixa::CBPoschute, false},
+    {"--aleatorio", Caixa::CBAdversario, true},
+    {"--protetor", Caixa::CBProtetor, true},
+    {"--ataque", Caixa::CBAtaque, true},
+    {"--rastro-robo", Caixa::CBRastroRobo, true},
+    {"--rastro-adversario", Caixa::CBRastroAdversario, true},
+    {"--rastro-bola", Caixa::CBRastroBola, true},
+    {"--rastro-goleiro", Caixa::CBRastroGoleiro, true},
+    {"--mostrar-rota", Caixa::CBPlan, true},
+    {"--passo-a-passo", Caixa::CBPassoAPasso, true},
 };
 
 struct OpcaoNumerica {
@@ -38,8 +37,10 @@ struct OpcaoNumerica {
 };
 
 constexpr OpcaoNumerica kOpcoesNumericas[] = {
-    {"--forca", 1, 3, [](OpcoesSimulador& o, int64_t v) { o.Forca = static_cast<int32_t>(v); }},
-    {"--area", 1, 20, [](OpcoesSimulador& o, int64_t v) { o.Area = static_cast<int32_t>(v); }},
+    {"--forca", 1, 3,
+     [](OpcoesSimulador& o, int64_t v) { o.Controles[Controle::ScrollBola] = static_cast<int32_t>(v); }},
+    {"--area", 1, 20,
+     [](OpcoesSimulador& o, int64_t v) { o.Controles[Controle::SpinEdit1] = static_cast<int32_t>(v); }},
     {"--semente", 0, std::numeric_limits<uint32_t>::max(),
      [](OpcoesSimulador& o, int64_t v) { o.Semente = static_cast<uint32_t>(v); }},
     {"--limite-busca", 1, std::numeric_limits<int32_t>::max(),
@@ -65,6 +66,28 @@ const Opcao* Procura(const auto& tabela, std::string_view nome) {
     return nullptr;
 }
 
+// The value option at argumentos[i], with its value in the next argument; i moves
+// onto that value. A problem comes back as its message.
+std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& argumentos, size_t& i,
+                                               OpcoesSimulador& opcoes) {
+    const std::string& nome = argumentos[i];
+    const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, nome);
+    if (!numerica && nome != "--timeout") return "opção desconhecida: '" + nome + "'";
+    if (i + 1 == argumentos.size()) return "a opção " + nome + " precisa de um valor";
+    const std::string& valor = argumentos[++i];
+    if (!numerica) {
+        // Passed as typed: the match converts it at every cycle, as the window does.
+        opcoes.Timeout = valor;
+        return std::nullopt;
+    }
+    const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
+    if (!numero)
+        return "valor inválido para " + nome + ": '" + valor + "' (esperado um inteiro de " +
+               std::to_string(numerica->minimo) + " a " + std::to_string(numerica->maximo) + ")";
+    numerica->aplica(opcoes, *numero);
+    return std::nullopt;
+}
+
 }  // namespace
 
 LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
@@ -77,27 +100,17 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
                 return ErroDeUso{"mais de um arquivo de cenário: '" + opcoes.Arquivo + "' e '" + argumento + "'"};
             opcoes.Arquivo = argumento;
             temArquivo = true;
-            continue;
+        } else if (argumento == "--ajuda") {
+            return PedidoDeAjuda{};
+        } else if (argumento == "--atualizar") {
+            opcoes.Atualizar = true;
+        } else if (argumento == "--eventos") {
+            opcoes.Eventos = true;
+        } else if (const auto* opcao = Procura<OpcaoDeCaixa>(kOpcoesDeCaixa, argumento)) {
+            opcoes.Caixas[opcao->caixa] = opcao->marcada;
+        } else if (auto erro = AplicaOpcaoComValor(argumentos, i, opcoes)) {
+            return ErroDeUso{*erro};
         }
-        if (argumento == "--ajuda") return PedidoDeAjuda{};
-        if (const auto* opcao = Procura<OpcaoSemValor>(kOpcoesSemValor, argumento)) {
-            opcoes.*(opcao->campo) = opcao->valor;
-            continue;
-        }
-        const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, argumento);
-        if (!numerica && argumento != "--timeout") return ErroDeUso{"opção desconhecida: '" + argumento + "'"};
-        if (i + 1 == argumentos.size()) return ErroDeUso{"a opção " + argumento + " precisa de um valor"};
-        const std::string& valor = argumentos[++i];
-        if (!numerica) {
-            // Passed as typed: the match converts it at every cycle, as the window does.
-            opcoes.Timeout = valor;
-            continue;
-        }
-        const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
-        if (!numero)
-            return ErroDeUso{"valor inválido para " + argumento + ": '" + valor + "' (esperado um inteiro de " +
-                             std::to_string(numerica->minimo) + " a " + std::to_string(numerica->maximo) + ")"};
-        numerica->aplica(opcoes, *numero);
     }
     if (!temArquivo) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
     return opcoes;

@@ -1,32 +1,23 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "planner/busca_a.h"
+#include "ui/janela.h"
 
 namespace tardomil {
 
-// What one run of tardomil-sim does. Each option mirrors a control of the main
-// window and starts at that control's default.
+// What one run of tardomil-sim does. The controls named on the command line are
+// set; every other one keeps the main window's default.
 struct OpcoesSimulador {
     std::string Arquivo;  // "-" is standard input
-    std::string Timeout = "30";
-    int32_t Forca = 2;
-    int32_t Area = 4;
-    bool Goleiro = true;
-    bool Replanejamento = true;
-    bool Aleatorio = false;
-    bool Protetor = false;
-    bool Ataque = false;
-    bool RastroRobo = false;
-    bool RastroAdversario = false;
-    bool RastroBola = false;
-    bool RastroGoleiro = false;
-    bool MostrarRota = false;
-    bool PassoAPasso = false;
+    std::map<Caixa, bool> Caixas;
+    std::map<Controle, int32_t> Controles;
+    std::optional<std::string> Timeout;
     // Start of the virtual clock; without it, the time of day in milliseconds.
     std::optional<uint32_t> Semente;
     int32_t LimiteBusca = TBuscaA::LimiteBuscaPadrao;

@@ -1,18 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "planner/busca_a.h"
+#include "runner/desfecho.h"
 #include "runner/opcoes_simulador.h"
-#include "simulation/partida.h"
 #include "ui/cores.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
-
-// How a run ended: the match's result, or nothing when the field update ran instead.
-using Desfecho = std::optional<ResultadoPartida>;
 
 // What a run shows, in the order it happens. The event log and the readable report
 // each tell it in their own way.

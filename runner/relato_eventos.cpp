@@ -24,18 +24,4 @@ void TRelatoEventos::BuscaFeita(const TBuscaA& busca) {
 
 void TRelatoEventos::Terminou(Desfecho desfecho) { saida_ << "fim " << PalavraDoDesfecho(desfecho) << std::endl; }
 
-std::string_view PalavraDoDesfecho(Desfecho desfecho) {
-    if (!desfecho) return "campo";
-    switch (*desfecho) {
-        case ResultadoPartida::Vazia: return "vazia";
-        case ResultadoPartida::Invalida: return "invalida";
-        case ResultadoPartida::Gol: return "gol";
-        case ResultadoPartida::Defesa: return "defesa";
-        case ResultadoPartida::Tempo: return "tempo";
-        case ResultadoPartida::Parada: return "parada";
-        case ResultadoPartida::Erro: return "erro";
-    }
-    return "erro";
-}
-
 }  // namespace tardomil

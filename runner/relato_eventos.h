@@ -1,6 +1,5 @@
 #pragma once
 #include <ostream>
-#include <string_view>
 
 #include "runner/relato.h"
 
@@ -25,8 +24,5 @@ public:
 private:
     std::ostream& saida_;
 };
-
-// The word of the last line: gol, defesa, tempo, parada, invalida, erro, vazia, campo.
-std::string_view PalavraDoDesfecho(Desfecho desfecho);
 
 }  // namespace tardomil

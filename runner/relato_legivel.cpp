@@ -108,18 +108,4 @@ void TRelatoLegivel::MostraCampo(std::string_view titulo) {
     campoAlterado_ = false;
 }
 
-std::string_view FraseDoDesfecho(Desfecho desfecho) {
-    if (!desfecho) return "campo atualizado.";
-    switch (*desfecho) {
-        case ResultadoPartida::Vazia: return "texto de configuração vazio, nada a fazer.";
-        case ResultadoPartida::Invalida: return "configuração inválida, sem posição de chute.";
-        case ResultadoPartida::Gol: return "gol!";
-        case ResultadoPartida::Defesa: return "o goleiro defendeu.";
-        case ResultadoPartida::Tempo: return "tempo esgotado.";
-        case ResultadoPartida::Parada: return "partida interrompida (Fim de Jogo).";
-        case ResultadoPartida::Erro: return "a partida terminou num erro.";
-    }
-    return "a partida terminou num erro.";
-}
-
 }  // namespace tardomil

@@ -37,7 +37,4 @@ private:
     int32_t escolhas_ = 0;
 };
 
-// The outcome in a sentence.
-std::string_view FraseDoDesfecho(Desfecho desfecho);
-
 }  // namespace tardomil

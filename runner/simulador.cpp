@@ -23,20 +23,9 @@ uint32_t HoraDoDiaMs() {
 }
 
 void AjustaControles(const OpcoesSimulador& opcoes, TJanelaMemoria& janela) {
-    janela.Timeout = opcoes.Timeout;
-    janela.Controles[Controle::ScrollBola] = opcoes.Forca;
-    janela.Controles[Controle::SpinEdit1] = opcoes.Area;
-    janela.Caixas[Caixa::CBGoleiro] = opcoes.Goleiro;
-    janela.Caixas[Caixa::CBPoschute] = opcoes.Replanejamento;
-    janela.Caixas[Caixa::CBAdversario] = opcoes.Aleatorio;
-    janela.Caixas[Caixa::CBProtetor] = opcoes.Protetor;
-    janela.Caixas[Caixa::CBAtaque] = opcoes.Ataque;
-    janela.Caixas[Caixa::CBRastroRobo] = opcoes.RastroRobo;
-    janela.Caixas[Caixa::CBRastroAdversario] = opcoes.RastroAdversario;
-    janela.Caixas[Caixa::CBRastroBola] = opcoes.RastroBola;
-    janela.Caixas[Caixa::CBRastroGoleiro] = opcoes.RastroGoleiro;
-    janela.Caixas[Caixa::CBPlan] = opcoes.MostrarRota;
-    janela.Caixas[Caixa::CBPassoAPasso] = opcoes.PassoAPasso;
+    for (const auto& [caixa, marcada] : opcoes.Caixas) janela.Caixas[caixa] = marcada;
+    for (const auto& [controle, posicao] : opcoes.Controles) janela.Controles[controle] = posicao;
+    if (opcoes.Timeout) janela.Timeout = *opcoes.Timeout;
 }
 
 ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaSimulador& janela, TRelato& relato) {

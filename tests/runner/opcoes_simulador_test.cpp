@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,12 @@ OpcoesSimulador Analisa(const std::vector<std::string>& argumentos) {
     return std::holds_alternative<OpcoesSimulador>(linha) ? std::get<OpcoesSimulador>(linha) : OpcoesSimulador{};
 }
 
-TEST(AnalisaArgumentos, SoOArquivoDaOsPadroesDaJanela) {
+TEST(AnalisaArgumentos, SoOArquivoDeixaCadaControleNoPadraoDaJanela) {
     const OpcoesSimulador o = Analisa({"cena.txt"});
     EXPECT_EQ(o.Arquivo, "cena.txt");
-    EXPECT_EQ(o.Timeout, "30");
-    EXPECT_EQ(o.Forca, 2);
-    EXPECT_EQ(o.Area, 4);
-    EXPECT_TRUE(o.Goleiro);
-    EXPECT_TRUE(o.Replanejamento);
-    EXPECT_FALSE(o.Aleatorio || o.Protetor || o.Ataque || o.MostrarRota || o.PassoAPasso);
-    EXPECT_FALSE(o.RastroRobo || o.RastroAdversario || o.RastroBola || o.RastroGoleiro);
+    EXPECT_TRUE(o.Caixas.empty());
+    EXPECT_TRUE(o.Controles.empty());
+    EXPECT_FALSE(o.Timeout.has_value());
     EXPECT_FALSE(o.Semente.has_value());
     EXPECT_FALSE(o.PararApos.has_value());
     EXPECT_EQ(o.LimiteBusca, TBuscaA::LimiteBuscaPadrao);
@@ -41,11 +38,18 @@ TEST(AnalisaArgumentos, CadaOpcaoMudaSeuControle) {
                                        "--eventos", "-"});
     EXPECT_EQ(o.Arquivo, "-");
     EXPECT_EQ(o.Timeout, "-5");
-    EXPECT_EQ(o.Forca, 3);
-    EXPECT_EQ(o.Area, 20);
-    EXPECT_FALSE(o.Goleiro || o.Replanejamento);
-    EXPECT_TRUE(o.Aleatorio && o.Protetor && o.Ataque && o.MostrarRota && o.PassoAPasso);
-    EXPECT_TRUE(o.RastroRobo && o.RastroAdversario && o.RastroBola && o.RastroGoleiro);
+    EXPECT_EQ(o.Controles, (std::map<Controle, int32_t>{{Controle::ScrollBola, 3}, {Controle::SpinEdit1, 20}}));
+    EXPECT_EQ(o.Caixas, (std::map<Caixa, bool>{{Caixa::CBGoleiro, false},
+                                               {Caixa::CBPoschute, false},
+                                               {Caixa::CBAdversario, true},
+                                               {Caixa::CBProtetor, true},
+                                               {Caixa::CBAtaque, true},
+                                               {Caixa::CBRastroRobo, true},
+                                               {Caixa::CBRastroAdversario, true},
+                                               {Caixa::CBRastroBola, true},
+                                               {Caixa::CBRastroGoleiro, true},
+                                               {Caixa::CBPlan, true},
+                                               {Caixa::CBPassoAPasso, true}}));
     EXPECT_EQ(o.Semente, 4294967295u);
     EXPECT_EQ(o.LimiteBusca, 2147483647);
     EXPECT_EQ(o.PararApos, 7);
@@ -58,9 +62,9 @@ TEST(AnalisaArgumentos, TimeoutPassaComoFoiDigitado) {
     EXPECT_EQ(Analisa({"--timeout", "", "c.txt"}).Timeout, "");
 }
 
-TEST(AnalisaArgumentos, LimitesDosIntervalosSaoAceitos) {
-    EXPECT_EQ(Analisa({"--forca", "1", "c"}).Forca, 1);
-    EXPECT_EQ(Analisa({"--area", "1", "c"}).Area, 1);
+TEST(AnalisaArgumentos, LimitesDosIntervalosSaoAceitosEAUltimaVezVale) {
+    EXPECT_EQ(Analisa({"--forca", "3", "--forca", "1", "c"}).Controles.at(Controle::ScrollBola), 1);
+    EXPECT_EQ(Analisa({"--area", "1", "c"}).Controles.at(Controle::SpinEdit1), 1);
     EXPECT_EQ(Analisa({"--semente", "0", "c"}).Semente, 0u);
     EXPECT_EQ(Analisa({"--limite-busca", "1", "c"}).LimiteBusca, 1);
     EXPECT_EQ(Analisa({"--parar-apos", "1", "c"}).PararApos, 1);

@@ -82,12 +82,25 @@ protected:
     Linhas primeiroCiclo = Junta({kCarga, {busca.Linha()}, QuadrosDoPrimeiroPasso(busca.rota[1])});
 };
 
-TEST_F(RegistroDeEventos, UmCicloAteOTempoEsgotar) {
-    OpcoesSimulador opcoes;
-    opcoes.Timeout = "1";
-    const Execucao e = Executa(kSemChuteNoPrimeiroCiclo, opcoes);
-    EXPECT_EQ(e.log, Junta({primeiroCiclo, {"mensagem Fim de Jogo (Tempo Esgotado)", "fim tempo"}}));
-    EXPECT_EQ(e.desfecho, ResultadoPartida::Tempo);
+TEST_F(RegistroDeEventos, ComUmCicloOTimeoutDecideOFim) {
+    const Linhas tempo = {"mensagem Fim de Jogo (Tempo Esgotado)", "fim tempo"};
+    const struct {
+        std::string timeout;
+        Linhas fim;
+        ResultadoPartida desfecho;
+    } casos[] = {
+        {"1", tempo, ResultadoPartida::Tempo},
+        {"-3", tempo, ResultadoPartida::Tempo},
+        {"1x", {"erro '1x' is not a valid integer value.", "fim erro"}, ResultadoPartida::Erro},
+        {"", {"erro '' is not a valid integer value.", "fim erro"}, ResultadoPartida::Erro},
+    };
+    for (const auto& caso : casos) {
+        OpcoesSimulador opcoes;
+        opcoes.Timeout = caso.timeout;
+        const Execucao e = Executa(kSemChuteNoPrimeiroCiclo, opcoes);
+        EXPECT_EQ(e.log, Junta({primeiroCiclo, caso.fim})) << "--timeout '" << caso.timeout << "'";
+        EXPECT_EQ(e.desfecho, caso.desfecho);
+    }
 }
 
 TEST_F(RegistroDeEventos, PararAposClicaNoFimDeJogoDuranteAqueleProcessamento) {
@@ -106,14 +119,6 @@ TEST_F(RegistroDeEventos, PararAposAlemDoFimNaoMudaNada) {
     opcoes.Timeout = "1";
     opcoes.PararApos = 4;
     EXPECT_EQ(Executa(kSemChuteNoPrimeiroCiclo, opcoes).log.back(), "fim tempo");
-}
-
-TEST_F(RegistroDeEventos, TimeoutQueNaoConverteTerminaNumErro) {
-    OpcoesSimulador opcoes;
-    opcoes.Timeout = "1x";
-    const Execucao e = Executa(kSemChuteNoPrimeiroCiclo, opcoes);
-    EXPECT_EQ(e.log, Junta({primeiroCiclo, {"erro '1x' is not a valid integer value.", "fim erro"}}));
-    EXPECT_EQ(e.desfecho, ResultadoPartida::Erro);
 }
 
 TEST(RegistroDeEventosSemPartida, TextoVazioNaoFazNada) {
@@ -179,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RegistroDeEventosSemPartida, AtualizarRespeitaSemGoleiro) {
     OpcoesSimulador opcoes;
     opcoes.Atualizar = true;
-    opcoes.Goleiro = false;
+    opcoes.Caixas[Caixa::CBGoleiro] = false;
     const Execucao e = Executa({"0", "3 7", "10 7", "4 4", "20 7 1"}, opcoes);
     EXPECT_EQ(std::count(e.log.begin(), e.log.end(), "pinta 4 4 clMaroon"), 0);
 }
