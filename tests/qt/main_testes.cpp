@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/qt/aplicacao.h"
+
+int main(int argc, char* argv[]) {
+    // The windows are real but need no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    tardomil::ConfiguraAplicacao(aplicacao);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
