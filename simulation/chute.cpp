@@ -1,0 +1,72 @@
+#include "simulation/chute.h"
+
+#include <optional>
+
+#include "simulation/adversarios.h"
+#include "simulation/goleiro.h"
+#include "simulation/rota.h"
+#include "ui/animacao.h"
+#include "world/aritmetica32.h"
+
+namespace tardomil {
+
+namespace {
+
+void Chuta(TJanela& janela, TBola& bola, const TNOH& nohBola) {
+    janela.PintaCelula(bola.X, bola.Y, clGreen);
+    const int32_t forca = janela.Posicao(Controle::ScrollBola);
+    const TEstado& destino = *nohBola.Estado;
+    const TEstado& origem = *nohBola.Pai->Estado;
+    bola.Dy = Mul32(Sub32(destino.Y, origem.Y), forca);
+    bola.Dx = Mul32(Sub32(destino.X, origem.X), forca);
+}
+
+// One step of the flight; the end of the flight when this step brings it.
+std::optional<FimDoVoo> PassoDoVoo(TContextoPartida& partida) {
+    TJanela& janela = partida.Janela;
+    TArquivoDados& dados = partida.Dados;
+    TBola& bola = dados.Bola;
+
+    if (janela.FimDeJogo) return FimDoVoo::Parada;
+    dados.Objetivo.X = Soma32(bola.X, bola.Dx);
+    dados.Objetivo.Y = Soma32(bola.Y, bola.Dy);
+    dados.GeraAlvos();
+
+    const bool replanejou = janela.Marcada(Caixa::CBPoschute);
+    if (replanejou) partida.Planeja();
+    // Without a fresh route the robot is drawn where it stands: an older route may
+    // still lead onto the ball's old cell.
+    const bool roboSegue = replanejou && RotaDaBusca(partida.Busca) != Rota::SemPasso;
+    mostraResultado(janela, partida.Busca, dados, roboSegue ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
+
+    // Judged before the column wraps, so that a goal near the end of the integer
+    // range is still seen and the flight cannot go on forever.
+    const bool chegaAoGol = int64_t{bola.X} + bola.Dx >= dados.GolX1;
+    bola.X = Soma32(bola.X, bola.Dx);
+    bola.Y = Soma32(bola.Y, bola.Dy);
+    if (janela.Marcada(Caixa::CBPoschute)) AvancaRobo(partida.Busca, dados);
+
+    if (chegaAoGol) {
+        janela.ProcessaEventos();
+        janela.Mensagem("GOOOOOOOOOOOLLLLLLLLLLL!");
+        return FimDoVoo::Gol;
+    }
+    if (janela.GoleiroAtivo && bola.X >= Sub32(dados.GolX1, janela.Posicao(Controle::SpinEdit1)) &&
+        MoveGoleiro(janela, dados)) {
+        janela.ProcessaEventos();
+        janela.Mensagem("Goleiro Defendeu");
+        return FimDoVoo::Defesa;
+    }
+    AvancaAdversarios(dados);
+    return std::nullopt;
+}
+
+}  // namespace
+
+FimDoVoo ChutaBola(TContextoPartida& partida, const TNOH& nohBola) {
+    Chuta(partida.Janela, partida.Dados.Bola, nohBola);
+    for (;;)
+        if (const auto fim = PassoDoVoo(partida)) return *fim;
+}
+
+}  // namespace tardomil

@@ -1,0 +1,25 @@
+#include "simulation/rota.h"
+
+namespace tardomil {
+
+Rota RotaDaBusca(const TBuscaA& busca) {
+    const TNOH* final = busca.NohFinal;
+    if (!final || !final->Pai) return Rota::SemPasso;
+    return final->Pai->Pai ? Rota::VariosPassos : Rota::UmPasso;
+}
+
+TNOH& NohInicial(TNOH& noh) {
+    TNOH* inicial = &noh;
+    while (inicial->Pai) inicial = inicial->Pai;
+    return *inicial;
+}
+
+TNOH* AvancaRobo(const TBuscaA& busca, TArquivoDados& dados) {
+    if (RotaDaBusca(busca) == Rota::SemPasso) return nullptr;
+    TNOH* passo = NohInicial(*busca.NohFinal).Proximo;
+    dados.Robo.X = passo->Estado->X;
+    dados.Robo.Y = passo->Estado->Y;
+    return passo;
+}
+
+}  // namespace tardomil
