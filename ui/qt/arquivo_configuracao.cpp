@@ -32,8 +32,11 @@ void GravaArquivoDeConfiguracao(const QString& caminho, const std::vector<std::s
                     "o arquivo não foi gravado");
     QSaveFile arquivo(caminho);
     const auto tamanho = static_cast<qint64>(conteudo->size());
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo->data(), tamanho) != tamanho ||
-        !arquivo.commit())
+    // Unbuffered, so that a disk filling up shows as a short write here: QSaveFile
+    // would otherwise commit whatever part of a buffered write reached the disk.
+    // Leaving without commit() discards the new file and keeps the old one.
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        arquivo.write(conteudo->data(), tamanho) != tamanho || !arquivo.commit())
         throw EErro("Cannot create file " + Caminho(caminho));
 }
 
