@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 
 #include "janela_teste.h"
+#include "ui/qt/arquivo_configuracao.h"
+#include "world/erro.h"
 
 using namespace tardomil;
 
@@ -20,7 +22,8 @@ const Linhas CenaValida = {"0", "3 7", "10 7", "0 0", "20 5 5"};
 
 class Arquivos : public JanelaPrincipal {
 protected:
-    QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
+    // A name inside the test's own folder; an absolute path is taken as it is.
+    QString Caminho(const QString& nome) const { return QDir(pasta.path()).filePath(nome); }
 
     void Grava(const QString& nome, const QByteArray& bytes) {
         QFile arquivo(Caminho(nome));
@@ -170,11 +173,15 @@ TEST_F(Arquivos, ValorQueNaoConverteFicaNoTextoParaSerCorrigido) {
     EXPECT_EQ(janela.Campo().Cor(3, 7), clBlue) << "o que foi pintado antes do erro fica";
 }
 
-TEST_F(Arquivos, SalvarEmPastaInexistenteAvisaENaoCriaNada) {
-    Escreve("0");
-    Salva("nao/existe.txt");
-    EXPECT_EQ(usuario.Textos(), std::vector<QString>{"Cannot create file " + Caminho("nao/existe.txt") + "."});
-    EXPECT_EQ(janela.LinhasConfiguracao(), Linhas{"0"});
+TEST_F(Arquivos, PastaQueNaoExisteNaoSeCria) {
+    const QString caminho = Caminho("nao/existe.txt");
+    try {
+        GravaArquivoDeConfiguracao(caminho, {"0"});
+        ADD_FAILURE() << "gravou numa pasta que não existe";
+    } catch (const EErro& erro) {
+        EXPECT_EQ(QString::fromStdString(erro.what()), "Cannot create file " + caminho);
+    }
+    EXPECT_FALSE(QDir(Caminho("nao")).exists());
 }
 
 TEST_F(Arquivos, CaractereForaDos8BitsRecusadoSemGravarNada) {

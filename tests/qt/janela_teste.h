@@ -1,11 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QWidget>
+#include <ostream>
 
 #include "ui/qt/campo.h"
 #include "ui/qt/form1.h"
 #include "usuario.h"
+
+// Failures show Qt's strings as text.
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 namespace tardomil {
 
