@@ -25,7 +25,7 @@ void Persegue(TAdversario& o, int32_t alvoX, int32_t alvoY) {
     o.Dy = dy;
 }
 
-// One of -1, 0, 1 (tres) or of -1, 0 (dois).
+// A step of -1 up to valores - 2: -1, 0, 1 from three values, -1, 0 from two.
 int32_t SorteiaPasso(TGeradorAleatorio& gerador, uint32_t valores) {
     return static_cast<int32_t>(gerador.Sorteia(valores)) - 1;
 }
@@ -41,8 +41,8 @@ void MovimentoAleatorio(TJanela& janela, TGeradorAleatorio& gerador, TAdversario
 void Protetor(TJanela& janela, TArquivoDados& dados, int32_t indice, TAdversario& o) {
     Persegue(o, dados.Bola.X, dados.Bola.Y);
     if (indice == 0 || janela.FimDeJogo) return;
-    // Stopping is the only way out: once stopped, a clash with the previous
-    // opponent's next cell cannot be undone, and O stays stopped.
+    // Stopping is all the check can do: should the previous opponent's next cell
+    // be O's own cell, the clash remains and O simply stays stopped.
     if (MesmaCelulaSeguinte(dados.Adversarios.Items(indice - 1), o)) {
         o.Dy = 0;
         o.Dx = 0;
@@ -63,9 +63,11 @@ void SeparaPar(TJanela& janela, TGeradorAleatorio& gerador, TAdversario& a, cons
 void Ataque(TJanela& janela, TGeradorAleatorio& gerador, TArquivoDados& dados, TAdversario& o,
             const TEstado& alvo) {
     Persegue(o, alvo.X, alvo.Y);
-    for (int32_t a = 0; a < dados.NumAdversarios; ++a)
+    for (int32_t a = 0; a < dados.NumAdversarios; ++a) {
+        TAdversario& primeiro = dados.Adversarios.Items(a);
         for (int32_t b = 0; b < dados.NumAdversarios; ++b)
-            if (b != a) SeparaPar(janela, gerador, dados.Adversarios.Items(a), dados.Adversarios.Items(b));
+            if (b != a) SeparaPar(janela, gerador, primeiro, dados.Adversarios.Items(b));
+    }
 }
 
 }  // namespace

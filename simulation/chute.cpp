@@ -36,7 +36,7 @@ std::optional<FimDoVoo> PassoDoVoo(TContextoPartida& partida) {
     if (replanejou) partida.Planeja();
     // Without a fresh route the robot is drawn where it stands: an older route may
     // still lead onto the ball's old cell.
-    const bool roboSegue = replanejou && RotaDaBusca(partida.Busca) != Rota::SemPasso;
+    const bool roboSegue = replanejou && TipoDaRota(partida.Busca) != TipoDeRota::SemPasso;
     mostraResultado(janela, partida.Busca, dados, roboSegue ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
 
     // Judged before the column wraps, so that a goal near the end of the integer

@@ -21,18 +21,18 @@ bool MesmaCelula(const TEstado& a, const TEstado& b) { return a.X == b.X && a.Y 
 // The robot's advance, the opponent phase and, when the route leads onto the ball
 // next, the kick with its flight. Without a step to take the robot waits; on a kick
 // position beside the ball it kicks from where it stands.
-std::optional<FimDoVoo> AvancaEChuta(TContextoPartida& partida, Rota rota) {
+std::optional<FimDoVoo> AvancaEChuta(TContextoPartida& partida, TipoDeRota rota) {
     TArquivoDados& dados = partida.Dados;
     switch (rota) {
-        case Rota::SemPasso:
+        case TipoDeRota::SemPasso:
             MoveAdversarios(partida.Janela, dados, dados.Robo);
             return std::nullopt;
-        case Rota::UmPasso: {
+        case TipoDeRota::UmPasso: {
             const TNOH& nohBola = *partida.Busca.NohFinal;
             MoveAdversarios(partida.Janela, dados, *nohBola.Estado);
             return ChutaBola(partida, nohBola);
         }
-        case Rota::VariosPassos:
+        case TipoDeRota::VariosPassos:
             break;
     }
     const TNOH& seguinte = *AvancaRobo(partida.Busca, dados)->Proximo;
@@ -59,9 +59,9 @@ ResultadoPartida Joga(TContextoPartida& partida, const std::vector<std::string>&
     for (int32_t ciclo = 1;; ciclo = Soma32(ciclo, 1)) {
         if (janela.FimDeJogo) return ResultadoPartida::Parada;
         partida.Planeja();
-        const Rota rota = RotaDaBusca(partida.Busca);
+        const TipoDeRota rota = TipoDaRota(partida.Busca);
         mostraResultado(janela, partida.Busca, dados,
-                        rota == Rota::VariosPassos ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
+                        rota == TipoDeRota::VariosPassos ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
         if (janela.FimDeJogo) return ResultadoPartida::Parada;
 
         const std::optional<FimDoVoo> voo = AvancaEChuta(partida, rota);

@@ -24,7 +24,8 @@ struct OpcoesPartida {
     // Called after every search, with the planner holding its result.
     std::function<void(const TBuscaA&)> AposBusca;
     // Called in every planning cycle once the robot, the opponents and any kicked
-    // ball have moved, before the timeout is checked; with the cycle's number (1 first).
+    // ball have moved, before the timeout is checked (also in the cycle a save
+    // ends); with the cycle's number (1 first).
     std::function<void(const TArquivoDados&, int32_t ciclo)> AposCiclo;
 };
 

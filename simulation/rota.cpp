@@ -2,10 +2,10 @@
 
 namespace tardomil {
 
-Rota RotaDaBusca(const TBuscaA& busca) {
+TipoDeRota TipoDaRota(const TBuscaA& busca) {
     const TNOH* final = busca.NohFinal;
-    if (!final || !final->Pai) return Rota::SemPasso;
-    return final->Pai->Pai ? Rota::VariosPassos : Rota::UmPasso;
+    if (!final || !final->Pai) return TipoDeRota::SemPasso;
+    return final->Pai->Pai ? TipoDeRota::VariosPassos : TipoDeRota::UmPasso;
 }
 
 TNOH& NohInicial(TNOH& noh) {
@@ -15,7 +15,7 @@ TNOH& NohInicial(TNOH& noh) {
 }
 
 TNOH* AvancaRobo(const TBuscaA& busca, TArquivoDados& dados) {
-    if (RotaDaBusca(busca) == Rota::SemPasso) return nullptr;
+    if (TipoDaRota(busca) == TipoDeRota::SemPasso) return nullptr;
     TNOH* passo = NohInicial(*busca.NohFinal).Proximo;
     dados.Robo.X = passo->Estado->X;
     dados.Robo.Y = passo->Estado->Y;

@@ -5,13 +5,13 @@
 namespace tardomil {
 
 // The route that the last search left, by what the robot can do with it.
-enum class Rota {
+enum class TipoDeRota {
     SemPasso,     // no route, or the robot already stands on Objetivo
     UmPasso,      // the next cell is Objetivo itself
     VariosPassos,
 };
 
-Rota RotaDaBusca(const TBuscaA& busca);
+TipoDeRota TipoDaRota(const TBuscaA& busca);
 
 // The first node of the route that ends at noh: the one without a Pai.
 TNOH& NohInicial(TNOH& noh);

@@ -77,7 +77,7 @@ std::optional<TEstado> CelulaDeCruzamento(const TBola& bola, int32_t golX1, int3
 }
 
 void mostraResultado(TJanela& janela, const TBuscaA& busca, const TArquivoDados& dados, PassoDoRobo passo) {
-    const bool temRota = RotaDaBusca(busca) != Rota::SemPasso;
+    const bool temRota = TipoDaRota(busca) != TipoDeRota::SemPasso;
     if (temRota) {
         LigaRota(*busca.NohFinal);
         if (janela.Marcada(Caixa::CBPlan)) MostraRotaPlanejada(janela, *busca.NohFinal);

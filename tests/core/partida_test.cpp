@@ -28,6 +28,7 @@ struct Observacao {
     int32_t buscas = 0;
     std::vector<int32_t> ciclos;
     TEstado robo, bola;
+    TAdversario primeiroAdversario;
 };
 
 ResultadoPartida Joga(TJanelaMemoria& janela, Observacao& obs, int32_t limiteBusca = TBuscaA::LimiteBuscaPadrao) {
@@ -38,6 +39,7 @@ ResultadoPartida Joga(TJanelaMemoria& janela, Observacao& obs, int32_t limiteBus
         obs.ciclos.push_back(ciclo);
         obs.robo = dados.Robo;
         obs.bola = {dados.Bola.X, dados.Bola.Y};
+        if (dados.Adversarios.Count() > 0) obs.primeiroAdversario = dados.Adversarios.Items(0);
     };
     return BStartClick(janela, opcoes);
 }
@@ -124,6 +126,17 @@ TEST(Partida, SemGoleiroAtivoTodoVooTerminaEmGol) {
     janela.Caixas[Caixa::CBGoleiro] = false;
     Observacao obs;
     EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Gol);
+}
+
+TEST(Partida, BolaQuePassaDoFimDosInteirosAindaMarcaGol) {
+    TJanelaMemoria janela;
+    // The goal in the last column a 32-bit integer can name: the ball's column, two
+    // at a time, wraps past it instead of reaching it.
+    janela.Configuracao = {"0", "2147483642 7", "2147483644 7", "0 0", "2147483647 5 5"};
+    janela.Caixas[Caixa::CBPoschute] = false;
+    Observacao obs;
+    EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Gol);
+    EXPECT_EQ(janela.Mensagens, Textos{Gol});
 }
 
 class TimeoutCurto : public testing::TestWithParam<std::string> {};
@@ -285,6 +298,21 @@ TEST(Partida, ReplanejamentoNoVooFazORoboSeguirABola) {
     EXPECT_EQ(obs.robo.X, 12) << "uma coluna por passo do voo, desde a posição de chute";
 }
 
+TEST(Partida, ReplanejamentoDesligadoDuranteAAnimacaoDeixaORoboParado) {
+    TJanelaMemoria janela;
+    janela.Configuracao = ChuteNoPrimeiroCiclo;
+    int32_t eventos = 0;
+    // Unchecked during the first flight step's animation, after that step's search.
+    janela.AoProcessarEventos = [&] {
+        if (++eventos == 4) janela.Caixas[Caixa::CBPoschute] = false;
+    };
+    Observacao obs;
+    EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Gol);
+    EXPECT_EQ(obs.buscas, 2);
+    EXPECT_EQ(obs.robo.X, 9);
+    EXPECT_EQ(obs.robo.Y, 7);
+}
+
 TEST(Partida, SemRotaNoVooORoboFicaParado) {
     TJanelaRegistro janela;
     janela.Configuracao = ChuteNoPrimeiroCiclo;
@@ -297,6 +325,37 @@ TEST(Partida, SemRotaNoVooORoboFicaParado) {
     EXPECT_EQ(obs.robo.Y, 7);
     EXPECT_EQ(std::count(janela.Registro.begin(), janela.Registro.end(), "10,7 clBlue"), 0);
 }
+
+struct CasoAtaque {
+    const char* nome;
+    Textos configuracao;
+    int32_t Dx, Dy;
+};
+
+class AlvoDoAtaque : public testing::TestWithParam<CasoAtaque> {};
+
+TEST_P(AlvoDoAtaque, AdversarioMiraACelulaCertaNoPrimeiroCiclo) {
+    TJanelaMemoria janela;
+    janela.Configuracao = GetParam().configuracao;
+    janela.Caixas[Caixa::CBAtaque] = true;
+    janela.Timeout = "1";
+    Observacao obs;
+    Joga(janela, obs);
+    ASSERT_EQ(obs.ciclos, std::vector<int32_t>{1});
+    EXPECT_EQ(obs.primeiroAdversario.Dx, GetParam().Dx) << GetParam().nome;
+    EXPECT_EQ(obs.primeiroAdversario.Dy, GetParam().Dy) << GetParam().nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partida, AlvoDoAtaque,
+    testing::Values(
+        // The route (7, 7), (8, 7), (9, 7), (10, 7): the robot moves to (8, 7) and
+        // the opponent aims at (9, 7), the cell after it.
+        CasoAtaque{"a célula depois do robô", {"1", "7 7", "10 7", "0 0", "20 5 5", "9 2 0 0"}, 0, 1},
+        // Without a step the robot waits, and its own cell is the target.
+        CasoAtaque{"o robô que espera", {"1", "10 7", "10 7", "0 0", "20 5 5", "12 2 0 0"}, -1, 1},
+        // Beside the ball the robot kicks at once; the ball's cell is the target.
+        CasoAtaque{"a bola chutada de onde o robô está", {"1", "9 7", "10 7", "0 0", "20 5 5", "9 2 0 0"}, 1, 1}));
 
 TEST(Partida, SegundaPartidaRecomecaDoTexto) {
     TJanelaMemoria janela;

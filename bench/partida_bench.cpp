@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "simulation/partida.h"
+#include "ui/janela_memoria.h"
+
+using namespace tardomil;
+
+namespace {
+
+// Whole headless matches: the in-memory window makes pauses and events free, so
+// what is measured is planning, the opponents and the drawing logic.
+struct Cenario {
+    std::vector<std::string> configuracao;
+    std::vector<Caixa> caixas;
+    std::string timeout = "30";
+};
+
+const std::vector<std::string> Exemplo = {"2", "3 7", "10 7", "0 0", "20 5 5", "15 3 0 1", "15 11 0 -1"};
+const std::vector<std::string> QuatroAdversariosEGoleiro = {
+    "4", "1 2", "12 6", "22 7", "24 4 7", "8 1 0 1", "8 13 0 -1", "16 2 -1 1", "18 12 -1 0"};
+
+const Cenario Cenarios[] = {
+    {Exemplo, {}},
+    {QuatroAdversariosEGoleiro, {}},
+    {QuatroAdversariosEGoleiro, {Caixa::CBAdversario}},
+    {QuatroAdversariosEGoleiro, {Caixa::CBProtetor}},
+    {QuatroAdversariosEGoleiro, {Caixa::CBAtaque}},
+    {QuatroAdversariosEGoleiro, {Caixa::CBPlan, Caixa::CBRastroRobo, Caixa::CBRastroAdversario, Caixa::CBRastroBola}},
+};
+
+// An opponent standing on the ball's only kick position: the robot can never
+// reach the ball, and every cycle's search runs to its limit.
+const Cenario SemRota = {{"1", "3 7", "10 7", "0 0", "20 5 5", "9 7 0 0"}, {}, "3"};
+
+int64_t Joga(const Cenario& cenario, int32_t limiteBusca) {
+    TJanelaMemoria janela;
+    janela.Configuracao = cenario.configuracao;
+    janela.Timeout = cenario.timeout;
+    for (Caixa caixa : cenario.caixas) janela.Caixas[caixa] = true;
+    OpcoesPartida opcoes;
+    opcoes.LimiteBusca = limiteBusca;
+    int64_t ciclos = 0;
+    opcoes.AposCiclo = [&](const TArquivoDados&, int32_t) { ++ciclos; };
+    benchmark::DoNotOptimize(BStartClick(janela, opcoes));
+    return ciclos;
+}
+
+void PartidaInteira(benchmark::State& estado) {
+    const Cenario& cenario = Cenarios[estado.range(0)];
+    int64_t ciclos = 0;
+    for (auto _ : estado) ciclos += Joga(cenario, TBuscaA::LimiteBuscaPadrao);
+    estado.counters["ciclos/partida"] = static_cast<double>(ciclos) / static_cast<double>(estado.iterations());
+}
+
+void PartidaSemRota(benchmark::State& estado) {
+    for (auto _ : estado) Joga(SemRota, static_cast<int32_t>(estado.range(0)));
+}
+
+}  // namespace
+
+BENCHMARK(PartidaInteira)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartidaSemRota)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
