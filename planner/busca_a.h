@@ -1,9 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <memory>
+#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "planner/alvos_distintos.h"
+#include "planner/indice_estados.h"
+#include "planner/lista_abertos.h"
 #include "planner/noh.h"
+#include "planner/regras_movimento.h"
+#include "planner/reserva_nos.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -20,13 +27,24 @@ public:
     // nodes reached from it stay valid until the next Busca or the planner's end.
     TNOH* NohFinal = nullptr;
 
+    // Called with every node taken from the open list, once it stands in the closed
+    // list and before it is expanded.
+    std::function<void(const TNOH&)> AoEscolher;
+
     // Runs one search on the scenario; true when the goal cell was reached.
     bool Busca(TArquivoDados& dados);
 
     // Nodes taken from the open list by the last search.
-    int32_t Escolhas() const { return escolhas_; }
+    int32_t Escolhas() const { return static_cast<int32_t>(fechados_.size()); }
 
+    // The nodes of the last search: generated, kept and not taken, in the open list's
+    // order; and taken, in the order taken.
+    std::span<TNOH* const> Abertos() const { return abertos_.Nos(); }
+    std::span<TNOH* const> Fechados() const { return fechados_; }
+
+    // Manhattan distance from the cell to the nearest kick position, at most 10000.
     static double Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos);
+    // (a.F - b.F) x 1000, rounded: the sign orders the open list by F.
     static int32_t ComparaF(const TNOH& a, const TNOH& b);
 
     TBuscaA() = default;
@@ -35,16 +53,20 @@ public:
 
 private:
     void Inicializa(TEstado& celula);
+    TNOH* Escolhe();
     void Expande(TNOH& noh);
+    bool AssentaFilhos(TNOH& noh);
+    void AdicionaAberto(TNOH* noh);
     bool EhObjetivo(const TEstado& celula) const;
-    static int32_t ProcuraNaLista(const std::vector<TNOH*>& lista, const TEstado& celula, double G);
-    static void OrdenaAbertos(std::vector<TNOH*>& lista, int32_t L, int32_t R);
 
-    std::vector<TNOH*> Abertos;
-    std::vector<TNOH*> Fechados;
     TArquivoDados* Dados = nullptr;
-    std::vector<std::unique_ptr<TNOH>> nos_;  // every node of the current search
-    int32_t escolhas_ = 0;
+    std::optional<TAlvosDistintos> alvos_;
+    std::optional<TRegrasMovimento> regras_;
+
+    TListaAbertos abertos_;
+    std::vector<TNOH*> fechados_;
+    TIndiceEstados indice_;
+    TReservaNos reserva_;
 };
 
 }  // namespace tardomil

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "world/entidades.h"
@@ -20,9 +19,13 @@ public:
 
     void CalculaF() { F = G + H; }
 
-    // Every node but the start node owns its cell; the start node's cell is the
-    // scenario's Robo itself, so moving the robot moves that node too.
-    std::unique_ptr<TEstado> EstadoProprio;
+    // The cell that Estado points at in every node but the start node, whose cell is
+    // the scenario's Robo itself: moving the robot moves that node too.
+    TEstado CelulaPropria;
+
+    TNOH() = default;
+    TNOH(const TNOH&) = delete;
+    TNOH& operator=(const TNOH&) = delete;
 };
 
 }  // namespace tardomil

@@ -1,0 +1,113 @@
+// The planner's speed: typical searches, a search that gives up at the bound, and
+// the literal planner on the same inputs, with the ratio measured side by side.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "planner/busca_a.h"
+#include "referencia/busca_referencia.h"
+#include "referencia/cenarios_busca.h"
+
+using namespace tardomil;
+
+namespace {
+
+struct CenarioNomeado {
+    std::string nome;
+    std::function<TArquivoDados()> cria;
+};
+
+const std::vector<CenarioNomeado>& Cenarios() {
+    static const std::vector<CenarioNomeado> cenarios = {
+        {"livre", [] { return cenarios::Cenario(2, 7, 10, 7); }},
+        {"contornar_a_bola", [] { return cenarios::Cenario(15, 7, 10, 7); }},
+        {"dois_adversarios", [] { return cenarios::Cenario(3, 7, 10, 7, {{15, 3, 0, 1}, {15, 11, 0, -1}}); }},
+        {"travessia",
+         [] {
+             return cenarios::Cenario(1, 1, 18, 7,
+                                      {{8, 0, 0, 1}, {12, 14, 0, -1}, {6, 7, 0, 0}, {14, 5, 1, 1}, {16, 9, -1, 0}});
+         }},
+        {"barreira",
+         [] {
+             return cenarios::Cenario(2, 7, 18, 7,
+                                      {{10, 4, 0, 0}, {10, 5, 0, 0}, {10, 6, 0, 0}, {10, 7, 0, 0}, {10, 8, 0, 0},
+                                       {10, 9, 0, 0}, {10, 10, 0, 0}, {17, 6, 0, 0}});
+         }},
+        {"sem_saida", cenarios::CenarioSemSaida},
+    };
+    return cenarios;
+}
+
+void Contadores(benchmark::State& state, int32_t escolhas) {
+    state.counters["escolhas"] = escolhas;
+    state.counters["s_por_busca"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Producao(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA busca;
+    for (auto _ : state) benchmark::DoNotOptimize(busca.Busca(dados));
+    Contadores(state, busca.Escolhas());
+}
+
+// A planner made for each search, as if every search were the first of a match.
+void ProducaoPlanejadorNovo(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    int32_t escolhas = 0;
+    for (auto _ : state) {
+        TBuscaA busca;
+        benchmark::DoNotOptimize(busca.Busca(dados));
+        escolhas = busca.Escolhas();
+    }
+    Contadores(state, escolhas);
+}
+
+void Referencia(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    referencia::TBuscaReferencia busca;
+    for (auto _ : state) benchmark::DoNotOptimize(busca.Busca(dados));
+    Contadores(state, busca.Escolhas());
+}
+
+// Both planners in turn on the same scenario; razao is how many times longer the
+// literal planner took.
+void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
+    using Relogio = std::chrono::steady_clock;
+    TArquivoDados dados = cenario.cria();
+    TBuscaA rapida;
+    referencia::TBuscaReferencia literal;
+    Relogio::duration tempoRapida{};
+    Relogio::duration tempoLiteral{};
+    for (auto _ : state) {
+        const auto inicio = Relogio::now();
+        benchmark::DoNotOptimize(rapida.Busca(dados));
+        const auto meio = Relogio::now();
+        benchmark::DoNotOptimize(literal.Busca(dados));
+        tempoRapida += meio - inicio;
+        tempoLiteral += Relogio::now() - meio;
+    }
+    const auto ms = [&state](Relogio::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["ms_producao"] = ms(tempoRapida);
+    state.counters["ms_literal"] = ms(tempoLiteral);
+    state.counters["razao"] = ms(tempoLiteral) / ms(tempoRapida);
+    state.counters["escolhas"] = rapida.Escolhas();
+}
+
+const bool registrados = [] {
+    for (const CenarioNomeado& c : Cenarios()) {
+        benchmark::RegisterBenchmark(("Busca/" + c.nome).c_str(), Producao, c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Literal/" + c.nome).c_str(), Referencia, c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Razao/" + c.nome).c_str(), Razao, c)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BuscaPlanejadorNovo/sem_saida", ProducaoPlanejadorNovo, Cenarios().back())
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace

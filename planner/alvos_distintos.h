@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "world/entidades.h"
+#include "world/lista_objetos.h"
+
+namespace tardomil {
+
+// The kick positions as a set of cells. Alvos gains a copy of the same cells at every
+// cycle the ball lies still, and the heuristic only asks for the nearest one, so a
+// search measures against each cell once.
+class TAlvosDistintos {
+public:
+    explicit TAlvosDistintos(const TListaObjetos<TEstado>& alvos);
+
+    // Manhattan distance to the nearest kick position, in whole numbers without
+    // wrapping; 10000 when there is none nearer (or none at all).
+    int64_t Distancia(const TEstado& celula) const;
+
+private:
+    std::vector<TEstado> celulas_;
+};
+
+}  // namespace tardomil

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "planner/noh.h"
+
+namespace tardomil {
+
+// The nodes a search holds, found by their state: the cell together with G. A search
+// never keeps two nodes of the same state, so this finds the one node that a scan of
+// the open list and then the closed list would find, without the scans.
+class TIndiceEstados {
+public:
+    void Esvazia();
+    void Insere(TNOH& noh);
+    TNOH* Procura(const TEstado& celula, double G) const;
+
+private:
+    struct Entrada {
+        int32_t X = 0;
+        int32_t Y = 0;
+        int64_t G = 0;
+        TNOH* Noh = nullptr;
+        uint32_t Geracao = 0;  // the entry is in use when this is the index's present one
+    };
+
+    size_t Posicao(int32_t x, int32_t y, int64_t g) const;
+    void Coloca(const Entrada& entrada);
+    void Cresce();
+
+    std::vector<Entrada> entradas_ = std::vector<Entrada>(1024);
+    uint32_t geracao_ = 1;
+    size_t ocupadas_ = 0;
+};
+
+}  // namespace tardomil

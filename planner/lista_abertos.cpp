@@ -1,0 +1,156 @@
+#include "planner/lista_abertos.h"
+
+#include <algorithm>
+
+namespace tardomil {
+
+void TListaAbertos::Esvazia() {
+    nos_.clear();
+    cabeca_ = 0;
+    blocos_.clear();
+    blocoCabeca_ = 0;
+}
+
+// F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
+void TListaAbertos::Adiciona(TNOH* noh) {
+    nos_.push_back(noh);
+    Junta(blocos_, static_cast<int64_t>(noh->F), 1);
+}
+
+TNOH* TListaAbertos::RetiraPrimeiro() {
+    if (--blocos_[blocoCabeca_].Tamanho == 0) ++blocoCabeca_;
+    // An emptied run must not take in the next node appended after it.
+    if (blocoCabeca_ == blocos_.size()) {
+        blocos_.clear();
+        blocoCabeca_ = 0;
+    }
+    return nos_[cabeca_++];
+}
+
+void TListaAbertos::Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t quantos) {
+    if (quantos == 0) return;
+    if (!blocos.empty() && blocos.back().Chave == chave)
+        blocos.back().Tamanho += quantos;
+    else
+        blocos.push_back({chave, quantos});
+}
+
+void TListaAbertos::Ordena() {
+    if (Vazia()) return;
+    blocos_.erase(blocos_.begin(), blocos_.begin() + static_cast<std::ptrdiff_t>(blocoCabeca_));
+    blocoCabeca_ = 0;
+    pilha_ = blocos_;
+    OrdenaFaixa(0, 0, pilha_.size());
+
+    // Sorted, the list holds the same runs gathered by key in ascending order.
+    std::sort(blocos_.begin(), blocos_.end(), [](const Bloco& a, const Bloco& b) { return a.Chave < b.Chave; });
+    size_t juntos = 0;
+    for (const Bloco& b : blocos_) {
+        if (juntos > 0 && blocos_[juntos - 1].Chave == b.Chave)
+            blocos_[juntos - 1].Tamanho += b.Tamanho;
+        else
+            blocos_[juntos++] = b;
+    }
+    blocos_.resize(juntos);
+}
+
+// Sorts positions L on, whose runs are pilha_[b0, b1). Each partition leaves the
+// runs of its two parts on top of pilha_; a call removes what it added there.
+void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
+    const size_t base = pilha_.size();
+    for (;;) {
+        int64_t R = L - 1;
+        for (size_t b = b0; b < b1; ++b) R += pilha_[b].Tamanho;
+        if (b1 - b0 == 1 || (b1 - b0 == 2 && pilha_[b0].Chave < pilha_[b0 + 1].Chave)) {
+            doisBlocos_.Ordena(std::span(nos_).subspan(cabeca_ + static_cast<size_t>(L), static_cast<size_t>(R - L + 1)),
+                               static_cast<size_t>(pilha_[b0].Tamanho));
+            break;
+        }
+        const Corte corte = Particiona(L, R, b0, b1);
+        const size_t e0 = pilha_.size();
+        pilha_.insert(pilha_.end(), esquerda_.begin(), esquerda_.end());
+        const size_t d0 = pilha_.size();
+        pilha_.insert(pilha_.end(), direita_.rbegin(), direita_.rend());
+        const size_t d1 = pilha_.size();
+        if (L < corte.J) OrdenaFaixa(L, e0, d0);
+        if (corte.I >= R) break;
+        L = corte.I;
+        b0 = d0;
+        b1 = d1;
+    }
+    pilha_.resize(base);
+}
+
+// One partition of positions L to R around the key at position (L + R) div 2, with
+// the quicksort's two scans and exchanges. Positions between I and J keep their
+// runs untouched, so a scan passes a whole run at once and consecutive exchanges
+// between two runs happen as one batch. The runs left of I go to esquerda_, those
+// right of J to direita_ (nearest first). When the pivot's key fills what remains
+// between I and J the exchanges turn it end for end, its middle entry (odd length)
+// staying between the two parts.
+TListaAbertos::Corte TListaAbertos::Particiona(int64_t L, int64_t R, size_t b0, size_t b1) {
+    TNOH** nos = nos_.data() + cabeca_;
+    const int64_t meio = L + (R - L) / 2;
+    size_t bp = b0;
+    for (int64_t inicio = L; inicio + pilha_[bp].Tamanho <= meio; ++bp) inicio += pilha_[bp].Tamanho;
+    const int64_t pivo = pilha_[bp].Chave;
+
+    esquerda_.clear();
+    direita_.clear();
+    int64_t I = L;
+    int64_t J = R;
+    size_t frente = b0;
+    size_t tras = b1 - 1;
+    int64_t usadosFrente = 0;
+    int64_t usadosTras = 0;
+    auto restoFrente = [&] { return frente == tras ? J - I + 1 : pilha_[frente].Tamanho - usadosFrente; };
+    auto restoTras = [&] { return frente == tras ? J - I + 1 : pilha_[tras].Tamanho - usadosTras; };
+    auto consomeFrente = [&](int64_t k) {
+        I += k;
+        usadosFrente += k;
+        if (frente < tras && usadosFrente == pilha_[frente].Tamanho) {
+            ++frente;
+            usadosFrente = 0;
+        }
+    };
+    auto consomeTras = [&](int64_t k) {
+        J -= k;
+        usadosTras += k;
+        if (tras > frente && usadosTras == pilha_[tras].Tamanho) {
+            --tras;
+            usadosTras = 0;
+        }
+    };
+
+    do {
+        while (I <= J && pilha_[frente].Chave < pivo) {
+            const int64_t k = restoFrente();
+            Junta(esquerda_, pilha_[frente].Chave, k);
+            consomeFrente(k);
+        }
+        while (I <= J && pilha_[tras].Chave > pivo) {
+            const int64_t k = restoTras();
+            Junta(direita_, pilha_[tras].Chave, k);
+            consomeTras(k);
+        }
+        if (I > J) break;
+        if (frente == tras) {
+            const int64_t n = J - I + 1;
+            std::reverse(nos + I, nos + J + 1);
+            Junta(esquerda_, pivo, n / 2);
+            Junta(direita_, pivo, n / 2);
+            I += n - n / 2;
+            J -= n - n / 2;
+            break;
+        }
+        const int64_t c = std::min(restoFrente(), restoTras());
+        for (int64_t s = 0; s < c; ++s) std::swap(nos[I + s], nos[J - s]);
+        Junta(esquerda_, pilha_[tras].Chave, c);
+        Junta(direita_, pilha_[frente].Chave, c);
+        consomeFrente(c);
+        consomeTras(c);
+    } while (I <= J);
+    return {I, J};
+}
+
+}  // namespace tardomil

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "planner/noh.h"
+#include "planner/dois_blocos.h"
+
+namespace tardomil {
+
+// The open list and its sort: a quicksort with the middle entry as pivot, exchanges
+// from both ends, recursion on the left part and a loop on the right one. It is not
+// stable, and the order it leaves among nodes of equal F decides which node the
+// search picks next, so every node must end exactly where that quicksort puts it.
+//
+// Between two picks the list is the previous sorted list without its head plus a
+// few new successors: long runs of equal F. The keys are therefore kept as runs
+// (the F, how many in a row) and the sort steps over whole runs where the quicksort
+// would compare entry by entry. The nodes themselves move exactly as the quicksort's
+// exchanges move them, and a part already in order with one or two values of F is
+// finished at once (TDoisBlocos).
+class TListaAbertos {
+public:
+    void Esvazia();
+    void Adiciona(TNOH* noh);
+    bool Vazia() const { return cabeca_ == nos_.size(); }
+    // The nodes in the list's order.
+    std::span<TNOH* const> Nos() const { return std::span<TNOH* const>(nos_).subspan(cabeca_); }
+
+    void Ordena();
+    // Removes the node at position 0 and returns it.
+    TNOH* RetiraPrimeiro();
+
+private:
+    struct Bloco {
+        int64_t Chave;    // the F of the nodes in it
+        int64_t Tamanho;  // how many consecutive nodes
+    };
+    struct Corte {
+        int64_t I;
+        int64_t J;
+    };
+
+    void OrdenaFaixa(int64_t L, size_t b0, size_t b1);
+    Corte Particiona(int64_t L, int64_t R, size_t b0, size_t b1);
+    static void Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t quantos);
+
+    // The list is nos_ from cabeca_ on and its keys are blocos_ from blocoCabeca_ on:
+    // taking the head moves them instead of shifting the rest.
+    std::vector<TNOH*> nos_;
+    size_t cabeca_ = 0;
+    std::vector<Bloco> blocos_;
+    size_t blocoCabeca_ = 0;
+
+    // The runs of the parts that the sort works on, and of the two sides of a partition.
+    std::vector<Bloco> pilha_;
+    std::vector<Bloco> esquerda_;
+    std::vector<Bloco> direita_;
+    TDoisBlocos doisBlocos_;
+};
+
+}  // namespace tardomil

@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "world/arquivo_dados.h"
+
+namespace tardomil {
+
+// The cells to which the robot may move in one cycle, in the order the search
+// appends them: change of column -1, 0, +1 outside, change of row -1, 0, +1 inside.
+struct TCandidatos {
+    std::array<TEstado, 9> Celulas{};
+    int32_t Quantos = 0;
+};
+
+// The rules that refuse a move: the ball's cell may be entered only from a kick
+// position, the robot may not arrive where an opponent is predicted to be, and on a
+// straight move or a stay it may not exchange cells with an opponent. Opponents are
+// predicted in straight lines from where they stand when the search starts.
+class TRegrasMovimento {
+public:
+    explicit TRegrasMovimento(const TArquivoDados& dados);
+
+    // The moves allowed from origem at time index t; naPosicaoDeChute when origem is
+    // a kick position (its heuristic is exactly 0).
+    TCandidatos Sucessores(const TEstado& origem, int32_t t, bool naPosicaoDeChute) const;
+
+private:
+    TEstado bola_;
+    std::vector<TAdversario> adversarios_;
+};
+
+// Where an opponent stands after s cycles at its present velocity. Like the rest of
+// the game's coordinates the products and sums wrap at 32 bits.
+TEstado PosicaoPrevista(const TAdversario& adversario, int32_t s);
+
+}  // namespace tardomil

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "planner/noh.h"
+
+namespace tardomil {
+
+// The memory of a planner's nodes. A search creates thousands of nodes and destroys
+// them all at the next search, so their places are kept and handed out again
+// instead of going back to the heap one by one. Addresses stay fixed while a node
+// lives: the route is read through them.
+class TReservaNos {
+public:
+    // A node as if just created: no cell, G = H = F = 0, no links, no successors.
+    TNOH* Novo();
+    // The node is destroyed; its place serves a later Novo.
+    void Devolve(TNOH* noh);
+    // Every node handed out is destroyed.
+    void Esvazia();
+
+private:
+    static constexpr size_t NosPorBloco = 1024;
+    std::vector<std::unique_ptr<TNOH[]>> blocos_;
+    size_t usados_ = 0;  // places handed out since the last Esvazia, in block order
+    std::vector<TNOH*> devolvidos_;
+};
+
+}  // namespace tardomil
