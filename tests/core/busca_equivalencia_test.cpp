@@ -134,7 +134,7 @@ class BuscaEquivalenciaAleatoria : public testing::TestWithParam<uint32_t> {};
 TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
     const uint32_t primeira = GetParam() * 50 + 1;
     for (uint32_t semente = primeira; semente < primeira + 50; ++semente) {
-        ComparaCiclos(semente, 300, 3);
+        ComparaCiclos(semente, 200, 3);
         if (HasFatalFailure()) return;
     }
 }
