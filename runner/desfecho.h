@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "simulation/partida.h"
+
+namespace tardomil {
+
+// How a run ended: the match's result, or nothing when the field update ran instead.
+using Desfecho = std::optional<ResultadoPartida>;
+
+// The word that ends the event log (gol, defesa, tempo, parada, invalida, erro,
+// vazia, campo).
+std::string_view PalavraDoDesfecho(Desfecho desfecho);
+
+// The outcome in a sentence, for the readable report.
+std::string_view FraseDoDesfecho(Desfecho desfecho);
+
+}  // namespace tardomil

@@ -1,0 +1,36 @@
+#include "runner/leitura_cenario.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "ui/texto_configuracao.h"
+
+namespace tardomil {
+
+std::vector<std::string> LinhasDoCenario(std::istream& entrada) {
+    const std::string bytes{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+    std::vector<std::string> linhas = DivideLinhas(bytes);
+    for (std::string& linha : linhas) linha = Latin1ParaUtf8(linha);
+    return linhas;
+}
+
+std::optional<std::vector<std::string>> LeArquivoDeCenario(const std::string& caminho) {
+    try {
+        if (caminho == "-") {
+            auto linhas = LinhasDoCenario(std::cin);
+            // Standard input hides its read errors as an early end.
+            if (std::ferror(stdin)) return std::nullopt;
+            return linhas;
+        }
+        std::ifstream arquivo(caminho, std::ios::binary);
+        if (!arquivo) return std::nullopt;
+        return LinhasDoCenario(arquivo);
+    } catch (const std::ios_base::failure&) {
+        // A read that fails halfway (a directory, a device error) raises this.
+        return std::nullopt;
+    }
+}
+
+}  // namespace tardomil

@@ -1,0 +1,150 @@
+#include "runner/opcoes_simulador.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace tardomil {
+
+namespace {
+
+// A check box of the window, as a switch without a value.
+struct OpcaoDeCaixa {
+    std::string_view nome;
+    Caixa caixa;
+    bool marcada;
+};
+
+constexpr OpcaoDeCaixa kOpcoesDeCaixa[] = {
+    {"--sem-goleiro", Caixa::CBGoleiro, false},
+    {"--sem-replanejamento", Caixa::CBPoschute, false},
+    {"--aleatorio", Caixa::CBAdversario, true},
+    {"--protetor", Caixa::CBProtetor, true},
+    {"--ataque", Caixa::CBAtaque, true},
+    {"--rastro-robo", Caixa::CBRastroRobo, true},
+    {"--rastro-adversario", Caixa::CBRastroAdversario, true},
+    {"--rastro-bola", Caixa::CBRastroBola, true},
+    {"--rastro-goleiro", Caixa::CBRastroGoleiro, true},
+    {"--mostrar-rota", Caixa::CBPlan, true},
+    {"--passo-a-passo", Caixa::CBPassoAPasso, true},
+};
+
+struct OpcaoNumerica {
+    std::string_view nome;
+    int64_t minimo;
+    int64_t maximo;
+    void (*aplica)(OpcoesSimulador&, int64_t);
+};
+
+constexpr OpcaoNumerica kOpcoesNumericas[] = {
+    {"--forca", 1, 3,
+     [](OpcoesSimulador& o, int64_t v) { o.Controles[Controle::ScrollBola] = static_cast<int32_t>(v); }},
+    {"--area", 1, 20,
+     [](OpcoesSimulador& o, int64_t v) { o.Controles[Controle::SpinEdit1] = static_cast<int32_t>(v); }},
+    {"--semente", 0, std::numeric_limits<uint32_t>::max(),
+     [](OpcoesSimulador& o, int64_t v) { o.Semente = static_cast<uint32_t>(v); }},
+    {"--limite-busca", 1, std::numeric_limits<int32_t>::max(),
+     [](OpcoesSimulador& o, int64_t v) { o.LimiteBusca = static_cast<int32_t>(v); }},
+    {"--parar-apos", 1, std::numeric_limits<int64_t>::max(),
+     [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
+};
+
+// Plain decimal digits within the range; anything else is refused.
+std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t minimo, int64_t maximo) {
+    if (texto.empty() || texto.front() < '0' || texto.front() > '9') return std::nullopt;
+    int64_t valor = 0;
+    const char* fim = texto.data() + texto.size();
+    const auto [parou, erro] = std::from_chars(texto.data(), fim, valor);
+    if (erro != std::errc() || parou != fim || valor < minimo || valor > maximo) return std::nullopt;
+    return valor;
+}
+
+template <typename Opcao>
+const Opcao* Procura(const auto& tabela, std::string_view nome) {
+    for (const Opcao& opcao : tabela)
+        if (opcao.nome == nome) return &opcao;
+    return nullptr;
+}
+
+// The value option at argumentos[i], with its value in the next argument; i moves
+// onto that value. A problem comes back as its message.
+std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& argumentos, size_t& i,
+                                               OpcoesSimulador& opcoes) {
+    const std::string& nome = argumentos[i];
+    const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, nome);
+    if (!numerica && nome != "--timeout") return "opção desconhecida: '" + nome + "'";
+    if (i + 1 == argumentos.size()) return "a opção " + nome + " precisa de um valor";
+    const std::string& valor = argumentos[++i];
+    if (!numerica) {
+        // Passed as typed: the match converts it at every cycle, as the window does.
+        opcoes.Timeout = valor;
+        return std::nullopt;
+    }
+    const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
+    if (!numero)
+        return "valor inválido para " + nome + ": '" + valor + "' (esperado um inteiro de " +
+               std::to_string(numerica->minimo) + " a " + std::to_string(numerica->maximo) + ")";
+    numerica->aplica(opcoes, *numero);
+    return std::nullopt;
+}
+
+}  // namespace
+
+LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
+    OpcoesSimulador opcoes;
+    bool temArquivo = false;
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& argumento = argumentos[i];
+        if (argumento == "-" || argumento.empty() || argumento.front() != '-') {
+            if (temArquivo)
+                return ErroDeUso{"mais de um arquivo de cenário: '" + opcoes.Arquivo + "' e '" + argumento + "'"};
+            opcoes.Arquivo = argumento;
+            temArquivo = true;
+        } else if (argumento == "--ajuda") {
+            return PedidoDeAjuda{};
+        } else if (argumento == "--atualizar") {
+            opcoes.Atualizar = true;
+        } else if (argumento == "--eventos") {
+            opcoes.Eventos = true;
+        } else if (const auto* opcao = Procura<OpcaoDeCaixa>(kOpcoesDeCaixa, argumento)) {
+            opcoes.Caixas[opcao->caixa] = opcao->marcada;
+        } else if (auto erro = AplicaOpcaoComValor(argumentos, i, opcoes)) {
+            return ErroDeUso{*erro};
+        }
+    }
+    if (!temArquivo) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
+    return opcoes;
+}
+
+std::string TextoDeAjuda() {
+    return "Uso: tardomil-sim [OPÇÕES] ARQUIVO\n"
+           "Joga uma partida do Tardomil sem janela, a partir de um arquivo de cenário\n"
+           "(- lê da entrada padrão), e relata o que a janela mostraria.\n"
+           "\n"
+           "Opções da partida (o padrão é o da janela):\n"
+           "  --timeout TEXTO         texto do campo \"Timeout (iterações)\" (padrão 30)\n"
+           "  --forca N               velocidade da bola, 1 a 3 (padrão 2)\n"
+           "  --area N                área do goleiro em colunas, 1 a 20 (padrão 4)\n"
+           "  --sem-goleiro           desmarca \"Ativar Goleiro\"\n"
+           "  --sem-replanejamento    desmarca \"Replanejamento Pós-Chute\"\n"
+           "  --aleatorio             adversários em \"Movimento Aleatório\"\n"
+           "  --protetor              adversários protegem a bola\n"
+           "  --ataque                adversários atacam o robô\n"
+           "  --rastro-robo, --rastro-adversario, --rastro-bola, --rastro-goleiro\n"
+           "                          deixam rastros no campo\n"
+           "  --mostrar-rota          mostra a rota planejada a cada passo\n"
+           "  --passo-a-passo         execução passo a passo (as mensagens são aceitas na hora)\n"
+           "\n"
+           "Opções da execução:\n"
+           "  --semente N             o relógio começa em N ms (0 a 4294967295) e avança 1 ms\n"
+           "                          a cada leitura; sem ela, começa na hora do dia\n"
+           "  --limite-busca N        escolhas após as quais uma busca desiste (padrão 2000)\n"
+           "  --atualizar             atualiza o campo em vez de jogar uma partida\n"
+           "  --parar-apos N          clica em \"Fim de Jogo\" no N-ésimo processamento de eventos\n"
+           "  --eventos               imprime o registro de eventos em vez do relato\n"
+           "  --ajuda                 mostra este texto\n"
+           "\n"
+           "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso.\n";
+}
+
+}  // namespace tardomil

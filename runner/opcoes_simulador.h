@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "planner/busca_a.h"
+#include "ui/janela.h"
+
+namespace tardomil {
+
+// What one run of tardomil-sim does. The controls named on the command line are
+// set; every other one keeps the main window's default.
+struct OpcoesSimulador {
+    std::string Arquivo;  // "-" is standard input
+    std::map<Caixa, bool> Caixas;
+    std::map<Controle, int32_t> Controles;
+    std::optional<std::string> Timeout;
+    // Start of the virtual clock; without it, the time of day in milliseconds.
+    std::optional<uint32_t> Semente;
+    int32_t LimiteBusca = TBuscaA::LimiteBuscaPadrao;
+    bool Atualizar = false;
+    // The processing of pending events during which "Fim de Jogo" is clicked.
+    std::optional<int64_t> PararApos;
+    bool Eventos = false;
+};
+
+struct PedidoDeAjuda {};
+
+// A command line that cannot run, with the reason in Portuguese.
+struct ErroDeUso {
+    std::string Mensagem;
+};
+
+using LinhaDeComando = std::variant<OpcoesSimulador, PedidoDeAjuda, ErroDeUso>;
+
+// Reads the arguments that follow the program's name.
+LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos);
+
+// The text --ajuda prints.
+std::string TextoDeAjuda();
+
+}  // namespace tardomil

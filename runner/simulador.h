@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "runner/opcoes_simulador.h"
+#include "runner/relato.h"
+
+namespace tardomil {
+
+// Plays the scenario as the options say (a match, or the field update with
+// --atualizar) on a window without a screen, telling the relato all it shows.
+Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato);
+
+}  // namespace tardomil

@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+#include <ostream>
+
+#include "ui/qt/campo.h"
+#include "ui/qt/form1.h"
+#include "usuario.h"
+
+// Failures show Qt's strings as text.
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
+
+namespace tardomil {
+
+// A control of a window by its name; the test stops when there is none.
+template <typename Tipo = QWidget>
+Tipo& Controle(QWidget& janela, const char* nome) {
+    auto* controle = janela.findChild<Tipo*>(QString::fromLatin1(nome));
+    if (!controle) throw std::runtime_error(std::string("controle ausente: ") + nome);
+    return *controle;
+}
+
+// The main window on the screen, with someone in front of it.
+class JanelaPrincipal : public testing::Test {
+protected:
+    JanelaPrincipal() { janela.show(); }
+
+    template <typename Tipo = QWidget>
+    Tipo& Ctrl(const char* nome) { return Controle<Tipo>(janela, nome); }
+
+    int ContaCor(TColor cor) {
+        int n = 0;
+        for (int32_t x = 0; x < TJanela::Colunas; ++x)
+            for (int32_t y = 0; y < TJanela::Linhas; ++y) n += janela.Campo().Cor(x, y) == cor;
+        return n;
+    }
+
+    TForm1 janela;
+    TUsuario usuario;
+};
+
+}  // namespace tardomil

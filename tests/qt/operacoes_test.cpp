@@ -1,0 +1,115 @@
+// The window operations the game logic uses: messages, error boxes, events,
+// pauses, the clock and the option controls read at the moment of use.
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTime>
+#include <QTimer>
+
+#include "janela_teste.h"
+
+using namespace tardomil;
+
+namespace {
+
+TEST_F(JanelaPrincipal, MensagemModalComTituloDoProgramaEUmSoOK) {
+    janela.Mensagem("Próximo Passo!");
+    ASSERT_EQ(usuario.Mensagens.size(), 1u);
+    const TMensagemVista& vista = usuario.Mensagens[0];
+    EXPECT_EQ(vista.titulo, "Tardomil Usando A*");
+    EXPECT_EQ(vista.texto, "Próximo Passo!");
+    EXPECT_EQ(vista.botoes, QStringList{"OK"});
+}
+
+TEST_F(JanelaPrincipal, CaixaDeErroAcrescentaPontoFinal) {
+    janela.MostraErro("'x' is not a valid integer value");
+    janela.MostraErro("List index out of bounds (3)");
+    ASSERT_EQ(usuario.Mensagens.size(), 2u);
+    EXPECT_EQ(usuario.Mensagens[0].texto, "'x' is not a valid integer value.");
+    EXPECT_EQ(usuario.Mensagens[1].texto, "List index out of bounds (3)");
+    EXPECT_EQ(usuario.Mensagens[0].icone, QMessageBox::Critical);
+    EXPECT_EQ(usuario.Mensagens[0].titulo, "Tardomil Usando A*");
+}
+
+TEST_F(JanelaPrincipal, ProcessaEventosAtendeOQueEstaPendente) {
+    bool atendido = false;
+    QTimer::singleShot(0, &janela, [&] { atendido = true; });
+    janela.ProcessaEventos();
+    EXPECT_TRUE(atendido);
+}
+
+TEST_F(JanelaPrincipal, SleepPausaSemAtenderEventos) {
+    bool atendido = false;
+    QTimer::singleShot(0, &janela, [&] { atendido = true; });
+    QElapsedTimer relogio;
+    relogio.start();
+    janela.Sleep(30);
+    EXPECT_GE(relogio.elapsed(), 30);
+    EXPECT_FALSE(atendido);
+}
+
+TEST_F(JanelaPrincipal, RelogioEAHoraDoDiaEmMilissegundos) {
+    const int antes = QTime::currentTime().msecsSinceStartOfDay();
+    const auto relogio = static_cast<int>(janela.RelogioMs());
+    const int depois = QTime::currentTime().msecsSinceStartOfDay();
+    // Around midnight the day starts again between the two readings.
+    if (depois >= antes) {
+        EXPECT_GE(relogio, antes);
+        EXPECT_LE(relogio, depois);
+    }
+}
+
+TEST_F(JanelaPrincipal, OpcoesLidasNoMomentoDoUso) {
+    EXPECT_FALSE(janela.Marcada(Caixa::CBRastroRobo));
+    Ctrl<QCheckBox>("CBRastroRobo").setChecked(true);
+    EXPECT_TRUE(janela.Marcada(Caixa::CBRastroRobo));
+    Ctrl<QCheckBox>("CBGoleiro").setChecked(false);
+    EXPECT_FALSE(janela.Marcada(Caixa::CBGoleiro));
+    Ctrl<QScrollBar>("ScrollBarVelocidade").setValue(40);
+    Ctrl<QScrollBar>("ScrollBola").setValue(3);
+    Ctrl<QSpinBox>("SpinEdit1").setValue(20);
+    EXPECT_EQ(janela.Posicao(Controle::ScrollBarVelocidade), 40);
+    EXPECT_EQ(janela.Posicao(Controle::ScrollBola), 3);
+    EXPECT_EQ(janela.Posicao(Controle::SpinEdit1), 20);
+    Ctrl<QLineEdit>("TimeOutEdit").setText(" 7");
+    EXPECT_EQ(janela.TextoTimeout(), " 7");
+}
+
+TEST_F(JanelaPrincipal, CadaCaixaDeOpcaoLidaPeloSeuNome) {
+    const std::pair<Caixa, const char*> caixas[] = {
+        {Caixa::CBPlan, "CBPlan"},           {Caixa::CBPassoAPasso, "CBPassoAPasso"},
+        {Caixa::CBRastroRobo, "CBRastroRobo"}, {Caixa::CBRastroAdversario, "CBRastroAdversario"},
+        {Caixa::CBRastroBola, "CBRastroBola"}, {Caixa::CBRastroGoleiro, "CBRastroGoleiro"},
+        {Caixa::CBAdversario, "CBAdversario"}, {Caixa::CBProtetor, "CBProtetor"},
+        {Caixa::CBAtaque, "CBAtaque"},       {Caixa::CBPoschute, "CBPoschute"},
+        {Caixa::CBGoleiro, "CBGoleiro"},
+    };
+    for (auto [caixa, nome] : caixas) {
+        auto& controle = Ctrl<QCheckBox>(nome);
+        controle.toggle();
+        EXPECT_EQ(janela.Marcada(caixa), controle.isChecked()) << nome;
+    }
+}
+
+TEST_F(JanelaPrincipal, AreaDoGoleiroSemNumeroLe1) {
+    auto& edicao = Controle<QLineEdit>(Ctrl("SpinEdit1"), "qt_spinbox_lineedit");
+    for (const char* texto : {"", "abc", "-"}) {
+        edicao.setText(QString::fromLatin1(texto));
+        EXPECT_EQ(janela.Posicao(Controle::SpinEdit1), 1) << '"' << texto << '"';
+    }
+    edicao.setText("12");
+    EXPECT_EQ(janela.Posicao(Controle::SpinEdit1), 12);
+}
+
+TEST_F(JanelaPrincipal, LinhasDaConfiguracaoEmUtf8) {
+    auto& memo = Ctrl<QPlainTextEdit>("Memo1");
+    memo.setPlainText("2\n3 7\n\nç 1\n");
+    EXPECT_EQ(janela.LinhasConfiguracao(), (std::vector<std::string>{"2", "3 7", "", "ç 1"}));
+    memo.clear();
+    EXPECT_TRUE(janela.LinhasConfiguracao().empty());
+}
+
+}  // namespace

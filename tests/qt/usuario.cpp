@@ -1,0 +1,57 @@
+#include "usuario.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+
+#include "ui/qt/form2.h"
+
+namespace tardomil {
+
+TUsuario::TUsuario() {
+    relogio_.setInterval(2);
+    QObject::connect(&relogio_, &QTimer::timeout, [this] { Responde(); });
+    relogio_.start();
+}
+
+std::vector<QString> TUsuario::Textos() const {
+    std::vector<QString> textos;
+    for (const auto& mensagem : Mensagens) textos.push_back(mensagem.texto);
+    return textos;
+}
+
+void TUsuario::Responde() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+        TMensagemVista vista{caixa->windowTitle(), caixa->text(), caixa->icon(), {}};
+        for (QAbstractButton* botao : caixa->buttons()) vista.botoes << botao->text();
+        Mensagens.push_back(vista);
+        if (AoVerMensagem) AoVerMensagem(vista);
+        caixa->buttons().constFirst()->click();
+    } else if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
+        RespondeArquivo(*dialogo);
+    } else if (auto* sobre = dynamic_cast<TForm2*>(modal)) {
+        ++SobreVisto;
+        sobre->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    }
+}
+
+void TUsuario::RespondeArquivo(QFileDialog& dialogo) {
+    DialogosDeArquivo.push_back({dialogo.objectName(), dialogo.nameFilters(), dialogo.defaultSuffix()});
+    const QString nome = NomesDeArquivo.empty() ? QString() : NomesDeArquivo.front();
+    if (!NomesDeArquivo.empty()) NomesDeArquivo.erase(NomesDeArquivo.begin());
+    if (nome.isEmpty()) {
+        dialogo.reject();
+        return;
+    }
+    // Types the name and presses the dialog's "Open" or "Save".
+    dialogo.selectFile(nome);
+    auto* botoes = dialogo.findChild<QDialogButtonBox*>();
+    botoes->button(dialogo.acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save)
+        ->click();
+}
+
+}  // namespace tardomil

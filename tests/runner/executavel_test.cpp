@@ -1,0 +1,174 @@
+// tardomil-sim as scripts use it: arguments in, standard output, standard error
+// and the exit status out.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ui/texto_configuracao.h"
+
+namespace {
+
+struct Resultado {
+    std::string saida;
+    std::string erros;
+    int status = -1;
+
+    std::vector<std::string> Linhas() const { return tardomil::DivideLinhas(saida); }
+};
+
+std::string Aspas(const std::string& texto) {
+    std::string citado = "'";
+    for (char c : texto) citado += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return citado + "'";
+}
+
+std::string Conteudo(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    std::ostringstream texto;
+    texto << arquivo.rdbuf();
+    return texto.str();
+}
+
+// Runs tardomil-sim with these arguments, feeding it this standard input.
+Resultado Roda(const std::vector<std::string>& argumentos, const std::string& entrada = "") {
+    const std::string base = testing::TempDir() + "tardomil_sim_" + std::to_string(::getpid());
+    std::ofstream(base + ".entrada", std::ios::binary) << entrada;
+    std::string comando = Aspas(TARDOMIL_SIM);
+    for (const auto& argumento : argumentos) {
+        comando += ' ';
+        comando += Aspas(argumento);
+    }
+    comando += " <";
+    comando += Aspas(base + ".entrada");
+    comando += " 2>";
+    comando += Aspas(base + ".erros");
+
+    Resultado r;
+    FILE* processo = ::popen(comando.c_str(), "r");
+    if (!processo) return r;
+    char bloco[4096];
+    for (size_t n; (n = std::fread(bloco, 1, sizeof bloco, processo)) > 0;) r.saida.append(bloco, n);
+    const int estado = ::pclose(processo);
+    r.status = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    r.erros = Conteudo(base + ".erros");
+    std::remove((base + ".entrada").c_str());
+    std::remove((base + ".erros").c_str());
+    return r;
+}
+
+std::string Exemplo(const std::string& nome) { return std::string(TARDOMIL_EXEMPLOS) + "/" + nome; }
+
+struct UsoErrado {
+    std::vector<std::string> argumentos;
+    std::string trecho;
+
+    friend void PrintTo(const UsoErrado& uso, std::ostream* saida) {
+        for (const auto& argumento : uso.argumentos) *saida << argumento << ' ';
+    }
+};
+
+class UsoErradoDoSimulador : public testing::TestWithParam<UsoErrado> {};
+
+TEST_P(UsoErradoDoSimulador, SaiComDoisEExplicaNoErroPadrao) {
+    const Resultado r = Roda(GetParam().argumentos);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_NE(r.erros.find("tardomil-sim: " + GetParam().trecho), std::string::npos) << r.erros;
+    EXPECT_NE(r.erros.find("--ajuda"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, UsoErradoDoSimulador,
+    testing::Values(UsoErrado{{}, "falta o arquivo"}, UsoErrado{{"--rapido", "-"}, "opção desconhecida"},
+                    UsoErrado{{"--forca", "9", "-"}, "valor inválido para --forca"},
+                    UsoErrado{{"--eventos", "/nao/existe.txt"}, "não foi possível ler o arquivo '/nao/existe.txt'"},
+                    UsoErrado{{"/"}, "não foi possível ler o arquivo '/'"}));
+
+TEST(Executavel, AjudaVaiParaASaidaPadrao) {
+    const Resultado r = Roda({"--ajuda"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida.rfind("Uso: tardomil-sim [OPÇÕES] ARQUIVO\n", 0), 0u);
+    EXPECT_EQ(r.erros, "");
+}
+
+TEST(Executavel, EntradaPadraoComCrSozinhoEBytesLatin1) {
+    const Resultado r = Roda({"--eventos", "-"}, "1\r3 7\r\xE9 7\r");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.Linhas(), (std::vector<std::string>{"limpa", "pinta 3 7 clBlue",
+                                                    "erro 'é' is not a valid integer value.", "fim erro"}));
+}
+
+TEST(Executavel, ArquivoVazioNaoFazNada) {
+    const Resultado r = Roda({"--eventos", "-"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida, "fim vazia\n");
+}
+
+TEST(Executavel, RelatoLegivelMostraCampoEResultado) {
+    const Resultado r = Roda({"--semente", "5", "--timeout", "1", "-"}, "0\n6 7\n10 7\n0 0\n20 5 5\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.saida.find("--semente 5"), std::string::npos);
+    EXPECT_NE(r.saida.find("=== Ciclo 1 ===\nRobô em (7, "), std::string::npos) << r.saida;
+    EXPECT_NE(r.saida.find("  7  · · · · · · · R · · o"), std::string::npos) << "the robot's first step, drawn";
+    EXPECT_EQ(r.saida.find("=== Ciclo 2"), std::string::npos);
+    EXPECT_NE(r.saida.find("» Fim de Jogo (Tempo Esgotado)\nResultado: tempo esgotado.\n"), std::string::npos);
+    EXPECT_EQ(r.saida.find('\x1b'), std::string::npos) << "no colours when the output is no terminal";
+}
+
+// Each example scenario, with the options it is meant for, ends as its name says.
+struct CasoDeExemplo {
+    std::string arquivo;
+    std::vector<std::string> opcoes;
+    std::string fim;
+    std::string linhaEsperada;  // another line the log must hold; empty for none
+
+    friend void PrintTo(const CasoDeExemplo& caso, std::ostream* saida) { *saida << caso.arquivo; }
+};
+
+class Exemplos : public testing::TestWithParam<CasoDeExemplo> {};
+
+TEST_P(Exemplos, TerminaComoONomeDiz) {
+    std::vector<std::string> argumentos = GetParam().opcoes;
+    argumentos.insert(argumentos.end(), {"--eventos", "--semente", "1", Exemplo(GetParam().arquivo)});
+    const Resultado r = Roda(argumentos);
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto linhas = r.Linhas();
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.back(), "fim " + GetParam().fim);
+    if (!GetParam().linhaEsperada.empty()) {
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), GetParam().linhaEsperada), linhas.end());
+    }
+}
+
+// The name of a case: the file's stem and its options, as letters and underscores.
+std::string NomeDoCaso(const testing::TestParamInfo<CasoDeExemplo>& caso) {
+    std::string nome = caso.param.arquivo.substr(0, caso.param.arquivo.find('.'));
+    for (const auto& opcao : caso.param.opcoes) {
+        nome += '_';
+        nome += opcao.substr(opcao.find_first_not_of('-'));
+    }
+    std::replace(nome.begin(), nome.end(), '-', '_');
+    return nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, Exemplos,
+    testing::Values(CasoDeExemplo{"exemplo_dois_adversarios.txt", {}, "gol", "mensagem GOOOOOOOOOOOLLLLLLLLLLL!"},
+                    CasoDeExemplo{"defesa_do_goleiro.txt", {}, "defesa", "mensagem Goleiro Defendeu"},
+                    CasoDeExemplo{"defesa_do_goleiro.txt", {"--sem-goleiro"}, "gol", ""},
+                    CasoDeExemplo{"adversarios_protetores.txt", {"--protetor"}, "tempo", ""},
+                    CasoDeExemplo{"adversarios_protetores.txt", {}, "gol", ""},
+                    CasoDeExemplo{"adversarios_atacantes.txt", {"--ataque"}, "gol", ""},
+                    CasoDeExemplo{"chute_bloqueado.txt", {}, "tempo", "busca 2000 nenhuma"},
+                    CasoDeExemplo{"configuracao_invalida.txt", {}, "invalida", "mensagem Configuração Inválida"}),
+    NomeDoCaso);
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runner/opcoes_simulador.h"
+
+using namespace tardomil;
+
+namespace {
+
+OpcoesSimulador Analisa(const std::vector<std::string>& argumentos) {
+    const auto linha = AnalisaArgumentos(argumentos);
+    if (const auto* erro = std::get_if<ErroDeUso>(&linha)) ADD_FAILURE() << erro->Mensagem;
+    EXPECT_TRUE(std::holds_alternative<OpcoesSimulador>(linha));
+    return std::holds_alternative<OpcoesSimulador>(linha) ? std::get<OpcoesSimulador>(linha) : OpcoesSimulador{};
+}
+
+TEST(AnalisaArgumentos, SoOArquivoDeixaCadaControleNoPadraoDaJanela) {
+    const OpcoesSimulador o = Analisa({"cena.txt"});
+    EXPECT_EQ(o.Arquivo, "cena.txt");
+    EXPECT_TRUE(o.Caixas.empty());
+    EXPECT_TRUE(o.Controles.empty());
+    EXPECT_FALSE(o.Timeout.has_value());
+    EXPECT_FALSE(o.Semente.has_value());
+    EXPECT_FALSE(o.PararApos.has_value());
+    EXPECT_EQ(o.LimiteBusca, TBuscaA::LimiteBuscaPadrao);
+    EXPECT_FALSE(o.Atualizar || o.Eventos);
+}
+
+TEST(AnalisaArgumentos, CadaOpcaoMudaSeuControle) {
+    const OpcoesSimulador o = Analisa({"--timeout", "-5", "--forca", "3", "--area", "20", "--sem-goleiro",
+                                       "--sem-replanejamento", "--aleatorio", "--protetor", "--ataque",
+                                       "--rastro-robo", "--rastro-adversario", "--rastro-bola", "--rastro-goleiro",
+                                       "--mostrar-rota", "--passo-a-passo", "--semente", "4294967295",
+                                       "--limite-busca", "2147483647", "--atualizar", "--parar-apos", "7",
+                                       "--eventos", "-"});
+    EXPECT_EQ(o.Arquivo, "-");
+    EXPECT_EQ(o.Timeout, "-5");
+    EXPECT_EQ(o.Controles, (std::map<Controle, int32_t>{{Controle::ScrollBola, 3}, {Controle::SpinEdit1, 20}}));
+    EXPECT_EQ(o.Caixas, (std::map<Caixa, bool>{{Caixa::CBGoleiro, false},
+                                               {Caixa::CBPoschute, false},
+                                               {Caixa::CBAdversario, true},
+                                               {Caixa::CBProtetor, true},
+                                               {Caixa::CBAtaque, true},
+                                               {Caixa::CBRastroRobo, true},
+                                               {Caixa::CBRastroAdversario, true},
+                                               {Caixa::CBRastroBola, true},
+                                               {Caixa::CBRastroGoleiro, true},
+                                               {Caixa::CBPlan, true},
+                                               {Caixa::CBPassoAPasso, true}}));
+    EXPECT_EQ(o.Semente, 4294967295u);
+    EXPECT_EQ(o.LimiteBusca, 2147483647);
+    EXPECT_EQ(o.PararApos, 7);
+    EXPECT_TRUE(o.Atualizar && o.Eventos);
+}
+
+TEST(AnalisaArgumentos, TimeoutPassaComoFoiDigitado) {
+    // A bad timeout text is the match's conversion error, not a usage error.
+    EXPECT_EQ(Analisa({"--timeout", " 1x", "c.txt"}).Timeout, " 1x");
+    EXPECT_EQ(Analisa({"--timeout", "", "c.txt"}).Timeout, "");
+}
+
+TEST(AnalisaArgumentos, LimitesDosIntervalosSaoAceitosEAUltimaVezVale) {
+    EXPECT_EQ(Analisa({"--forca", "3", "--forca", "1", "c"}).Controles.at(Controle::ScrollBola), 1);
+    EXPECT_EQ(Analisa({"--area", "1", "c"}).Controles.at(Controle::SpinEdit1), 1);
+    EXPECT_EQ(Analisa({"--semente", "0", "c"}).Semente, 0u);
+    EXPECT_EQ(Analisa({"--limite-busca", "1", "c"}).LimiteBusca, 1);
+    EXPECT_EQ(Analisa({"--parar-apos", "1", "c"}).PararApos, 1);
+}
+
+TEST(AnalisaArgumentos, AjudaVenceOResto) {
+    EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"--ajuda"})));
+    EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"a.txt", "--ajuda", "b.txt"})));
+    EXPECT_NE(TextoDeAjuda().find("--parar-apos"), std::string::npos);
+}
+
+struct CasoDeErro {
+    std::vector<std::string> argumentos;
+    std::string trecho;  // part of the message that names the problem
+
+    friend void PrintTo(const CasoDeErro& caso, std::ostream* saida) {
+        for (const auto& argumento : caso.argumentos) *saida << '"' << argumento << "\" ";
+    }
+};
+
+class ErrosDeUso : public testing::TestWithParam<CasoDeErro> {};
+
+TEST_P(ErrosDeUso, SaoRecusadosComMensagemClara) {
+    const auto linha = AnalisaArgumentos(GetParam().argumentos);
+    ASSERT_TRUE(std::holds_alternative<ErroDeUso>(linha));
+    EXPECT_NE(std::get<ErroDeUso>(linha).Mensagem.find(GetParam().trecho), std::string::npos)
+        << std::get<ErroDeUso>(linha).Mensagem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnalisaArgumentos, ErrosDeUso,
+    testing::Values(CasoDeErro{{}, "falta o arquivo"}, CasoDeErro{{"--eventos"}, "falta o arquivo"},
+                    CasoDeErro{{"a.txt", "b.txt"}, "mais de um arquivo"},
+                    CasoDeErro{{"--rapido", "a.txt"}, "opção desconhecida: '--rapido'"},
+                    CasoDeErro{{"-x", "a.txt"}, "opção desconhecida"},
+                    CasoDeErro{{"a.txt", "--forca"}, "--forca precisa de um valor"},
+                    CasoDeErro{{"a.txt", "--timeout"}, "--timeout precisa de um valor"},
+                    CasoDeErro{{"--forca", "0", "a"}, "'0'"}, CasoDeErro{{"--forca", "4", "a"}, "1 a 3"},
+                    CasoDeErro{{"--forca", "2.0", "a"}, "'2.0'"}, CasoDeErro{{"--forca", "+2", "a"}, "'+2'"},
+                    CasoDeErro{{"--forca", " 2", "a"}, "--forca"}, CasoDeErro{{"--area", "21", "a"}, "1 a 20"},
+                    CasoDeErro{{"--area", "dez", "a"}, "'dez'"},
+                    CasoDeErro{{"--semente", "4294967296", "a"}, "0 a 4294967295"},
+                    CasoDeErro{{"--semente", "-1", "a"}, "'-1'"},
+                    CasoDeErro{{"--limite-busca", "0", "a"}, "--limite-busca"},
+                    CasoDeErro{{"--limite-busca", "2147483648", "a"}, "1 a 2147483647"},
+                    CasoDeErro{{"--parar-apos", "0", "a"}, "--parar-apos"},
+                    CasoDeErro{{"--parar-apos", "99999999999999999999", "a"}, "--parar-apos"},
+                    CasoDeErro{{"--parar-apos", "", "a"}, "--parar-apos"}));
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "ui/qt/aplicacao.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/qt/icone.h"
+
+namespace tardomil {
+
+namespace {
+
+constexpr int LarguraDaFonte = 80;  // percent of the face's own width
+
+}  // namespace
+
+QFont Fonte(int pixels, bool negrito) {
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPixelSize(pixels);
+    // The layout was drawn for a narrower face than DejaVu Sans: narrowing it keeps
+    // every caption inside its control at the given character height.
+    fonte.setStretch(LarguraDaFonte);
+    fonte.setBold(negrito);
+    return fonte;
+}
+
+void ConfiguraAplicacao(QApplication& aplicacao) {
+    aplicacao.setApplicationName(TituloDaAplicacao);
+    // One style everywhere, so that the layout looks the same on every desktop.
+    aplicacao.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    aplicacao.setFont(Fonte(11));
+    aplicacao.setWindowIcon(IconeDoTardomil());
+}
+
+}  // namespace tardomil

@@ -1,0 +1,43 @@
+#include "ui/qt/arquivo_configuracao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "ui/texto_configuracao.h"
+#include "world/erro.h"
+
+namespace tardomil {
+
+namespace {
+
+std::string Caminho(const QString& caminho) { return QDir::toNativeSeparators(caminho).toStdString(); }
+
+}  // namespace
+
+QString LeArquivoDeConfiguracao(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) throw EErro("Cannot open file " + Caminho(caminho));
+    const QByteArray bytes = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError) throw EErro("Cannot open file " + Caminho(caminho));
+    std::string texto;
+    for (const std::string& linha : DivideLinhas(Latin1ParaUtf8(bytes.toStdString()))) texto += linha + '\n';
+    return QString::fromStdString(texto);
+}
+
+void GravaArquivoDeConfiguracao(const QString& caminho, const std::vector<std::string>& linhas) {
+    const std::optional<std::string> conteudo = ConteudoDoArquivo(linhas);
+    if (!conteudo)
+        throw EErro("A configuração tem um caractere que um arquivo de texto de 8 bits não comporta; "
+                    "o arquivo não foi gravado");
+    QSaveFile arquivo(caminho);
+    const auto tamanho = static_cast<qint64>(conteudo->size());
+    // Unbuffered, so that a disk filling up shows as a short write here: QSaveFile
+    // would otherwise commit whatever part of a buffered write reached the disk.
+    // Leaving without commit() discards the new file and keeps the old one.
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        arquivo.write(conteudo->data(), tamanho) != tamanho || !arquivo.commit())
+        throw EErro("Cannot create file " + Caminho(caminho));
+}
+
+}  // namespace tardomil

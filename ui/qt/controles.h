@@ -1,0 +1,26 @@
+#pragma once
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace tardomil {
+
+// Creates a control inside its parent, named and placed as in the window's layout.
+template <typename Controle>
+Controle* Cria(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int altura) {
+    auto* controle = new Controle(pai);
+    controle->setObjectName(QString::fromLatin1(nome));
+    controle->setGeometry(esquerda, topo, largura, altura);
+    return controle;
+}
+
+// A label as wide as its caption.
+inline QLabel* CriaRotulo(QWidget* pai, const char* nome, int esquerda, int topo, const QString& texto) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->move(esquerda, topo);
+    rotulo->adjustSize();
+    return rotulo;
+}
+
+}  // namespace tardomil

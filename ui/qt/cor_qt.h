@@ -1,0 +1,10 @@
+#pragma once
+#include <QColor>
+
+#include "ui/cores.h"
+
+namespace tardomil {
+
+inline QColor CorQt(TColor cor) { return QColor(Vermelho(cor), Verde(cor), Azul(cor)); }
+
+}  // namespace tardomil

@@ -1,0 +1,79 @@
+#pragma once
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "ui/janela.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollBar;
+class QSpinBox;
+
+namespace tardomil {
+
+class TCampo;
+class TForm2;
+
+// The main window: the field, the legend, the options, the configuration text and
+// the command buttons. It is the window the game logic talks to.
+class TForm1 : public QWidget, public TJanela {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    TCampo& Campo() { return *campo_; }
+    TForm2& Form2() { return *form2_; }
+    bool PartidaEmCurso() const { return partidaEmCurso_; }
+
+    // Button handlers.
+    void BStartClick();
+    void BtnSalvarClick();
+    void BtnAbrirClick();
+    void Button1Click();
+    void BtnFimClick();
+    void BtnSobreClick();
+
+    // The window operations the logic uses.
+    void Mensagem(const std::string& texto) override;
+    void ProcessaEventos() override;
+    void Sleep(uint32_t milissegundos) override;
+    uint32_t RelogioMs() override;
+    bool Marcada(Caixa caixa) override;
+    int32_t Posicao(Controle controle) override;
+    std::string TextoTimeout() override;
+    std::vector<std::string> LinhasConfiguracao() override;
+
+protected:
+    void PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) override;
+    void CaixaDeErro(const std::string& texto) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void FormCreate();
+    // The controls of the layout, each group in its place.
+    void CriaControles();
+    void CriaLegenda();
+    void CriaOpcoes();
+    void CriaConfiguracao();
+    void CriaBotoes();
+    void OrdenaTabulacao();
+    QCheckBox* CriaCaixa(QWidget* grupo, Caixa caixa, const char* nome, int topo, int largura, int altura,
+                         const QString& texto);
+
+    TCampo* campo_ = nullptr;
+    std::map<Caixa, QCheckBox*> caixas_;
+    QScrollBar* ScrollBarVelocidade = nullptr;
+    QScrollBar* ScrollBola = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QLineEdit* TimeOutEdit = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    std::unique_ptr<TForm2> form2_;
+
+    bool partidaEmCurso_ = false;
+    // The user closed the window during a match: it closes once the match has stopped.
+    bool fecharAoTerminar_ = false;
+};
+
+}  // namespace tardomil
