@@ -18,7 +18,9 @@ constexpr std::array kCaixas = {Caixa::CBPlan,          Caixa::CBPassoAPasso, Ca
 // Small timeouts keep each match short; the odd ones exercise the conversion.
 constexpr std::array kTimeouts = {"1", "2", "3", "4", "6", "0", "-5", " 3", "$4", "x", "", "2.5", "8", "12"};
 
-constexpr std::array kLimitesDeBusca = {2000, 300, 40, 1};
+// Search bounds well below the default keep each run fast under the sanitizers; the
+// soak runs the default bound through the runner.
+constexpr std::array kLimitesDeBusca = {300, 800, 40, 1};
 
 }  // namespace
 
