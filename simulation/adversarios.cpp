@@ -1,6 +1,10 @@
 #include "simulation/adversarios.h"
 
+#include <optional>
+
+#include "simulation/celula_seguinte.h"
 #include "simulation/gerador_aleatorio.h"
+#include "simulation/separacao_ataque.h"
 #include "world/aritmetica32.h"
 
 namespace tardomil {
@@ -12,10 +16,6 @@ void Avanca(TAdversario& o) {
     o.Y = Soma32(o.Y, o.Dy);
 }
 
-bool MesmaCelulaSeguinte(const TAdversario& a, const TAdversario& b) {
-    return Soma32(a.X, a.Dx) == Soma32(b.X, b.Dx) && Soma32(a.Y, a.Dy) == Soma32(b.Y, b.Dy);
-}
-
 // Steers toward a cell, judged from where the opponent would be two steps on at its
 // present velocity.
 void Persegue(TAdversario& o, int32_t alvoX, int32_t alvoY) {
@@ -23,11 +23,6 @@ void Persegue(TAdversario& o, int32_t alvoX, int32_t alvoY) {
     const int32_t dy = Sinal(Sub32(alvoY, Soma32(o.Y, Mul32(2, o.Dy))));
     o.Dx = dx;
     o.Dy = dy;
-}
-
-// A step of -1 up to valores - 2: -1, 0, 1 from three values, -1, 0 from two.
-int32_t SorteiaPasso(TGeradorAleatorio& gerador, uint32_t valores) {
-    return static_cast<int32_t>(gerador.Sorteia(valores)) - 1;
 }
 
 void MovimentoAleatorio(TJanela& janela, TGeradorAleatorio& gerador, TAdversario& o) {
@@ -49,41 +44,30 @@ void Protetor(TJanela& janela, TArquivoDados& dados, int32_t indice, TAdversario
     }
 }
 
-// Redraws A until its next cell differs from B's. Each redraw re-seeds from the
-// clock, which moves on at every read, so the draws change and the loop ends.
-void SeparaPar(TJanela& janela, TGeradorAleatorio& gerador, TAdversario& a, const TAdversario& b) {
-    while (!janela.FimDeJogo && MesmaCelulaSeguinte(a, b)) {
-        gerador.Semeia(janela.RelogioMs());
-        a.Dy = SorteiaPasso(gerador, 2);
-        gerador.Semeia(janela.RelogioMs());
-        a.Dx = SorteiaPasso(gerador, 2);
-    }
-}
-
-void Ataque(TJanela& janela, TGeradorAleatorio& gerador, TArquivoDados& dados, TAdversario& o,
-            const TEstado& alvo) {
-    Persegue(o, alvo.X, alvo.Y);
-    for (int32_t a = 0; a < dados.NumAdversarios; ++a) {
-        TAdversario& primeiro = dados.Adversarios.Items(a);
-        for (int32_t b = 0; b < dados.NumAdversarios; ++b)
-            if (b != a) SeparaPar(janela, gerador, primeiro, dados.Adversarios.Items(b));
-    }
-}
-
 }  // namespace
 
 void MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoDoAtaque) {
     TGeradorAleatorio gerador;
     gerador.Semeia(janela.RelogioMs());
+    // Made at the first attacker's turn and kept up to date from then on.
+    std::optional<TSeparacaoAtaque> separacao;
     for (int32_t i = 0; i < dados.NumAdversarios; ++i) {
         TAdversario& o = dados.Adversarios.Items(i);
         Avanca(o);
-        if (janela.Marcada(Caixa::CBAdversario))
+        bool ataca = false;
+        if (janela.Marcada(Caixa::CBAdversario)) {
             MovimentoAleatorio(janela, gerador, o);
-        else if (janela.Marcada(Caixa::CBProtetor))
+        } else if (janela.Marcada(Caixa::CBProtetor)) {
             Protetor(janela, dados, i, o);
-        else if (janela.Marcada(Caixa::CBAtaque))
-            Ataque(janela, gerador, dados, o, alvoDoAtaque);
+        } else if (janela.Marcada(Caixa::CBAtaque)) {
+            Persegue(o, alvoDoAtaque.X, alvoDoAtaque.Y);
+            ataca = true;
+        }
+        if (separacao) separacao->Atualiza(i);
+        if (ataca) {
+            if (!separacao) separacao.emplace(dados);
+            separacao->SeparaPares(janela, gerador);
+        }
     }
 }
 

@@ -21,4 +21,9 @@ private:
     uint32_t semente_ = 0;
 };
 
+// A step of -1 up to valores - 2: -1, 0, 1 from three values, -1, 0 from two.
+inline int32_t SorteiaPasso(TGeradorAleatorio& gerador, uint32_t valores) {
+    return static_cast<int32_t>(gerador.Sorteia(valores)) - 1;
+}
+
 }  // namespace tardomil
