@@ -19,7 +19,7 @@ void TListaAbertos::Adiciona(TNOH* noh) {
 
 TNOH* TListaAbertos::RetiraPrimeiro() {
     if (--blocos_[blocoCabeca_].Tamanho == 0) ++blocoCabeca_;
-    // An emptied run must not take in the next node appended after it.
+    // An emptied block must not take in the next node appended after it.
     if (blocoCabeca_ == blocos_.size()) {
         blocos_.clear();
         blocoCabeca_ = 0;
@@ -42,7 +42,7 @@ void TListaAbertos::Ordena() {
     pilha_ = blocos_;
     OrdenaFaixa(0, 0, pilha_.size());
 
-    // Sorted, the list holds the same runs gathered by key in ascending order.
+    // Sorted, the list holds the same blocks gathered by key in ascending order.
     std::sort(blocos_.begin(), blocos_.end(), [](const Bloco& a, const Bloco& b) { return a.Chave < b.Chave; });
     size_t juntos = 0;
     for (const Bloco& b : blocos_) {
@@ -54,8 +54,8 @@ void TListaAbertos::Ordena() {
     blocos_.resize(juntos);
 }
 
-// Sorts positions L on, whose runs are pilha_[b0, b1). Each partition leaves the
-// runs of its two parts on top of pilha_; a call removes what it added there.
+// Sorts positions L on, whose blocks are pilha_[b0, b1). Each partition leaves the
+// blocks of its two parts on top of pilha_; a call removes what it added there.
 void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
     const size_t base = pilha_.size();
     for (;;) {
@@ -83,8 +83,8 @@ void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
 
 // One partition of positions L to R around the key at position (L + R) div 2, with
 // the quicksort's two scans and exchanges. Positions between I and J keep their
-// runs untouched, so a scan passes a whole run at once and consecutive exchanges
-// between two runs happen as one batch. The runs left of I go to esquerda_, those
+// blocks untouched, so a scan passes a whole block at once and consecutive exchanges
+// between two blocks happen as one batch. The blocks left of I go to esquerda_, those
 // right of J to direita_ (nearest first). When the pivot's key fills what remains
 // between I and J the exchanges turn it end for end, its middle entry (odd length)
 // staying between the two parts.

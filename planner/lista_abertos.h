@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "planner/noh.h"
 #include "planner/dois_blocos.h"
+#include "planner/noh.h"
 
 namespace tardomil {
 
@@ -15,9 +15,9 @@ namespace tardomil {
 // search picks next, so every node must end exactly where that quicksort puts it.
 //
 // Between two picks the list is the previous sorted list without its head plus a
-// few new successors: long runs of equal F. The keys are therefore kept as runs
-// (the F, how many in a row) and the sort steps over whole runs where the quicksort
-// would compare entry by entry. The nodes themselves move exactly as the quicksort's
+// few new successors: long stretches of equal F. The keys are therefore kept as
+// blocks (an F and how many nodes in a row have it) and the sort steps over whole
+// blocks where the quicksort would compare entry by entry. The nodes themselves move exactly as the quicksort's
 // exchanges move them, and a part already in order with one or two values of F is
 // finished at once (TDoisBlocos).
 class TListaAbertos {
@@ -53,7 +53,7 @@ private:
     std::vector<Bloco> blocos_;
     size_t blocoCabeca_ = 0;
 
-    // The runs of the parts that the sort works on, and of the two sides of a partition.
+    // The blocks of the parts that the sort works on, and of the two sides of a partition.
     std::vector<Bloco> pilha_;
     std::vector<Bloco> esquerda_;
     std::vector<Bloco> direita_;

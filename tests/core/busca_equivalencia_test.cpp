@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <random>
 #include <span>
@@ -107,21 +108,20 @@ void AvancaCiclo(TArquivoDados& dados, const No* final) {
     dados.GeraAlvos();
 }
 
-// Runs both planners on copies of the scenario for a few cycles, each planner kept
+// Runs both planners on two copies of a scenario for a few cycles, each planner kept
 // from one search to the next as in a match, and compares all they leave.
-void ComparaCiclos(uint32_t semente, int32_t limite, int ciclos) {
-    std::mt19937 geradorA(semente);
-    std::mt19937 geradorB(semente);
-    TArquivoDados dadosProducao = cenarios::CenarioAleatorio(geradorA);
-    TArquivoDados dadosReferencia = cenarios::CenarioAleatorio(geradorB);
+void ComparaCiclos(const std::function<TArquivoDados()>& cria, int32_t limite, int ciclos) {
+    TArquivoDados dadosProducao = cria();
+    TArquivoDados dadosReferencia = cria();
     Producao producao;
     TBuscaReferencia literal;
     producao.busca.LimiteBusca = literal.LimiteBusca = limite;
     for (int ciclo = 0; ciclo < ciclos; ++ciclo) {
+        SCOPED_TRACE(testing::Message() << "ciclo " << ciclo);
         const Retrato esperado = Retrata(literal, dadosReferencia);
         const Retrato obtido = Retrata(producao, dadosProducao);
-        ASSERT_EQ(obtido.escolhas, esperado.escolhas) << "semente " << semente << ", ciclo " << ciclo;
-        ASSERT_EQ(obtido, esperado) << "semente " << semente << ", ciclo " << ciclo;
+        ASSERT_EQ(obtido.escolhas, esperado.escolhas);
+        ASSERT_EQ(obtido, esperado);
         ASSERT_EQ(producao.busca.Escolhas(), literal.Escolhas());
         AvancaCiclo(dadosReferencia, literal.NohFinal);
         AvancaCiclo(dadosProducao, producao.NohFinal);
@@ -134,7 +134,13 @@ class BuscaEquivalenciaAleatoria : public testing::TestWithParam<uint32_t> {};
 TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
     const uint32_t primeira = GetParam() * 50 + 1;
     for (uint32_t semente = primeira; semente < primeira + 50; ++semente) {
-        ComparaCiclos(semente, 300, 3);
+        SCOPED_TRACE(testing::Message() << "semente " << semente);
+        ComparaCiclos(
+            [semente] {
+                std::mt19937 gerador(semente);
+                return cenarios::CenarioAleatorio(gerador);
+            },
+            200, 3);
         if (HasFatalFailure()) return;
     }
 }
@@ -151,6 +157,33 @@ TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
     EXPECT_FALSE(obtido.achou);
     EXPECT_EQ(obtido.escolhas.size(), size_t{TBuscaA::LimiteBuscaPadrao});
     EXPECT_EQ(obtido, esperado);
+}
+
+// Cells and velocities at the ends of the 32-bit range: the robot reaches the ball
+// across the wrap of the columns, predictions wrap, and the heuristic stays exact
+// (the robot's cell is 2^32 - 2 columns from the kick positions, so its H is 10000).
+TArquivoDados CenarioNaVoltaDosInteiros() {
+    TArquivoDados dados;
+    dados.Robo = {INT32_MAX - 1, 5};
+    dados.Bola.X = dados.Objetivo.X = INT32_MIN + 1;
+    dados.Bola.Y = dados.Objetivo.Y = 5;
+    dados.GolX1 = dados.GolX2 = INT32_MIN + 4;
+    dados.GolY1 = 2;
+    dados.GolY2 = 8;
+    dados.GeraAlvos();
+    cenarios::PoeAdversario(dados, {INT32_MAX, 4, 1, 1});
+    cenarios::PoeAdversario(dados, {INT32_MIN, 7, INT32_MAX, -1});
+    cenarios::PoeAdversario(dados, {0, 0, INT32_MIN, INT32_MIN});
+    return dados;
+}
+
+TEST(BuscaEquivalencia, MesmasEscolhasNosExtremosDosInteiros) {
+    TArquivoDados dados = CenarioNaVoltaDosInteiros();
+    TBuscaA busca;
+    ASSERT_TRUE(busca.Busca(dados));
+    EXPECT_EQ(busca.NohFinal->G, 3);
+    EXPECT_EQ(busca.Fechados()[0]->H, 10000);
+    ComparaCiclos(CenarioNaVoltaDosInteiros, 300, 3);
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ TEST_F(RegistroDeEventos, PararAposAlemDoFimNaoMudaNada) {
     EXPECT_EQ(Executa(kSemChuteNoPrimeiroCiclo, opcoes).log.back(), "fim tempo");
 }
 
+TEST(RegistroDeEventosComSemente, MesmaSementeRepeteAPartidaAleatoria) {
+    const Linhas exemplo = {"2", "3 7", "10 7", "0 0", "20 5 5", "15 3 0 1", "15 11 0 -1"};
+    OpcoesSimulador opcoes;
+    opcoes.Caixas[Caixa::CBAdversario] = true;
+    opcoes.Semente = 4294967295u;  // the clock wraps to 0 at its next reading
+    const Execucao primeira = Executa(exemplo, opcoes);
+    EXPECT_EQ(Executa(exemplo, opcoes).log, primeira.log);
+    ASSERT_FALSE(primeira.log.empty());
+    EXPECT_EQ(primeira.log.back(), "fim " + std::string(PalavraDoDesfecho(primeira.desfecho)));
+}
+
 TEST(RegistroDeEventosSemPartida, TextoVazioNaoFazNada) {
     const Execucao e = Executa({});
     EXPECT_EQ(e.log, Linhas{"fim vazia"});
