@@ -82,10 +82,12 @@ TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
     Salva("");
     ASSERT_EQ(usuario.DialogosDeArquivo.size(), 2u);
     EXPECT_EQ(usuario.DialogosDeArquivo[0].nome, "OpenDialog1");
+    EXPECT_EQ(usuario.DialogosDeArquivo[0].titulo, "Abrir");
     EXPECT_EQ(usuario.DialogosDeArquivo[0].filtros,
               QStringList({"Arquivos Texto (*.txt)", "Todos os Arquivos (*.*)"}));
     EXPECT_EQ(usuario.DialogosDeArquivo[0].extensaoPadrao, "txt");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].nome, "SaveDialog1");
+    EXPECT_EQ(usuario.DialogosDeArquivo[1].titulo, "Salvar Como");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].filtros, QStringList({"Arquivo Texto (*.txt)"}));
     EXPECT_EQ(usuario.DialogosDeArquivo[1].extensaoPadrao, "txt");
 }

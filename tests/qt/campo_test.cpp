@@ -1,10 +1,30 @@
 // The field grid: what PintaCelula paints, where, and what it leaves alone.
+#include <QCoreApplication>
+#include <QPaintEvent>
+
 #include "janela_teste.h"
 #include "ui/qt/cor_qt.h"
 
 using namespace tardomil;
 
 namespace {
+
+// Records the area of every repaint of a widget.
+class Repinturas : public QObject {
+public:
+    explicit Repinturas(QWidget& alvo) { alvo.installEventFilter(this); }
+    QRegion Area;
+    int Vezes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            Area += static_cast<QPaintEvent*>(evento)->region();
+            ++Vezes;
+        }
+        return false;
+    }
+};
 
 // The colour the screen shows in the middle of a cell.
 QColor CorNaTela(TCampo& campo, int32_t X, int32_t Y) {
@@ -22,6 +42,19 @@ TEST_F(JanelaPrincipal, PintaCelulaPintaACelulaNoSeuLugar) {
     EXPECT_EQ(CorNaTela(janela.Campo(), 7, 3), CorQt(clMaroon));
     EXPECT_EQ(CorNaTela(janela.Campo(), 8, 3), CorQt(clGreen)) << "só a célula pintada muda";
     EXPECT_EQ(ContaCor(clGreen), 372);
+}
+
+TEST_F(JanelaPrincipal, SoACelulaQueMudouERepintada) {
+    QCoreApplication::processEvents();
+    Repinturas repinturas(janela.Campo());
+    janela.PintaCelula(5, 5, clRed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repinturas.Area, QRegion(TCampo::Retangulo(5, 5)));
+
+    repinturas.Vezes = 0;
+    janela.PintaCelula(5, 5, clRed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repinturas.Vezes, 0) << "a mesma cor não repinta";
 }
 
 TEST_F(JanelaPrincipal, CelulaFicaComAUltimaCorPintada) {

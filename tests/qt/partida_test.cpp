@@ -19,9 +19,9 @@ const QString GolNumPasso = "0\n16 7\n18 7\n0 0\n20 5 5";
 // The robot far from the ball: many cycles before any kick.
 const QString Longe = "0\n3 7\n10 7\n0 0\n20 5 5";
 
-class Partida : public JanelaPrincipal {
+class PartidaNaJanela : public JanelaPrincipal {
 protected:
-    Partida() {
+    PartidaNaJanela() {
         // 200 ms per frame, the fastest the speed bar allows.
         Ctrl<QScrollBar>("ScrollBarVelocidade").setValue(40);
     }
@@ -43,7 +43,7 @@ protected:
     void Inicia() { Ctrl<QPushButton>("BStart").click(); }
 };
 
-TEST_F(Partida, GolComAMensagemRespondidaPeloUsuario) {
+TEST_F(PartidaNaJanela, GolComAMensagemRespondidaPeloUsuario) {
     Prepara(GolNumPasso);
     Inicia();
     ASSERT_EQ(usuario.Textos(), std::vector<QString>{"GOOOOOOOOOOOLLLLLLLLLLL!"});
@@ -51,27 +51,27 @@ TEST_F(Partida, GolComAMensagemRespondidaPeloUsuario) {
     EXPECT_FALSE(janela.PartidaEmCurso());
 }
 
-TEST_F(Partida, GoleiroDefende) {
+TEST_F(PartidaNaJanela, GoleiroDefende) {
     Prepara("0\n16 7\n18 7\n20 7\n20 5 5");
     Ctrl<QScrollBar>("ScrollBola").setValue(1);
     Inicia();
     EXPECT_EQ(usuario.Textos(), std::vector<QString>{"Goleiro Defendeu"});
 }
 
-TEST_F(Partida, TempoEsgotado) {
+TEST_F(PartidaNaJanela, TempoEsgotado) {
     Prepara(Longe, "1");
     Inicia();
     EXPECT_EQ(usuario.Textos(), std::vector<QString>{"Fim de Jogo (Tempo Esgotado)"});
     EXPECT_EQ(janela.Campo().Cor(4, 7), clBlue) << "um passo do robô";
 }
 
-TEST_F(Partida, ConfiguracaoInvalidaSemPontoFinal) {
+TEST_F(PartidaNaJanela, ConfiguracaoInvalidaSemPontoFinal) {
     Prepara("0\n3 7\n10 7\n0 0\n20 5 0");
     Inicia();
     EXPECT_EQ(usuario.Textos(), std::vector<QString>{"Configuração Inválida"});
 }
 
-TEST_F(Partida, TextoVazioNaoFazNada) {
+TEST_F(PartidaNaJanela, TextoVazioNaoFazNada) {
     Prepara("");
     janela.PintaCelula(2, 2, clLime);
     Inicia();
@@ -79,14 +79,14 @@ TEST_F(Partida, TextoVazioNaoFazNada) {
     EXPECT_EQ(janela.Campo().Cor(2, 2), clLime);
 }
 
-TEST_F(Partida, TimeoutQueNaoConverteTerminaComCaixaDeErro) {
+TEST_F(PartidaNaJanela, TimeoutQueNaoConverteTerminaComCaixaDeErro) {
     Prepara(Longe, "trinta");
     Inicia();
     ASSERT_EQ(usuario.Textos(), std::vector<QString>{"'trinta' is not a valid integer value."});
     EXPECT_EQ(usuario.Mensagens[0].icone, QMessageBox::Critical);
 }
 
-TEST_F(Partida, FimDeJogoParaAPartidaSemMensagem) {
+TEST_F(PartidaNaJanela, FimDeJogoParaAPartidaSemMensagem) {
     Prepara(Longe);
     DuranteAPartida("BtnFim");
     Inicia();
@@ -95,21 +95,21 @@ TEST_F(Partida, FimDeJogoParaAPartidaSemMensagem) {
     EXPECT_FALSE(janela.PartidaEmCurso());
 }
 
-TEST_F(Partida, FimDeJogoAntesNaoImpedeAProximaPartida) {
+TEST_F(PartidaNaJanela, FimDeJogoAntesNaoImpedeAProximaPartida) {
     Ctrl<QPushButton>("BtnFim").click();
     Prepara(Longe, "1");
     Inicia();
     EXPECT_EQ(usuario.Textos(), std::vector<QString>{"Fim de Jogo (Tempo Esgotado)"});
 }
 
-TEST_F(Partida, IniciarDuranteAPartidaEIgnorado) {
+TEST_F(PartidaNaJanela, IniciarDuranteAPartidaEIgnorado) {
     Prepara(Longe, "1");
     DuranteAPartida("BStart");
     Inicia();
     EXPECT_EQ(usuario.Textos(), std::vector<QString>{"Fim de Jogo (Tempo Esgotado)"}) << "uma só partida";
 }
 
-TEST_F(Partida, SobreDuranteAPartidaAbreEAPartidaContinua) {
+TEST_F(PartidaNaJanela, SobreDuranteAPartidaAbreEAPartidaContinua) {
     Prepara(Longe, "1");
     DuranteAPartida("BtnSobre");
     Inicia();
@@ -117,7 +117,7 @@ TEST_F(Partida, SobreDuranteAPartidaAbreEAPartidaContinua) {
     EXPECT_EQ(usuario.Textos(), std::vector<QString>{"Fim de Jogo (Tempo Esgotado)"});
 }
 
-TEST_F(Partida, AtualizarCampoDuranteAPartidaRodaENaoMudaAPartida) {
+TEST_F(PartidaNaJanela, AtualizarCampoDuranteAPartidaRodaENaoMudaAPartida) {
     Prepara(Longe, "2");
     QTimer::singleShot(0, &janela, [this] {
         Ctrl<QPlainTextEdit>("Memo1").setPlainText("0\n3 7\n10 7\n0 0\n20 5 0");
@@ -127,14 +127,14 @@ TEST_F(Partida, AtualizarCampoDuranteAPartidaRodaENaoMudaAPartida) {
     EXPECT_EQ(usuario.Textos(), (std::vector<QString>{"Configuração Inválida.", "Fim de Jogo (Tempo Esgotado)"}));
 }
 
-TEST_F(Partida, RastroMarcadoDuranteAPartidaValeDoProximoQuadroEmDiante) {
+TEST_F(PartidaNaJanela, RastroMarcadoDuranteAPartidaValeDoProximoQuadroEmDiante) {
     Prepara(Longe, "1");
     QTimer::singleShot(0, &janela, [this] { Ctrl<QCheckBox>("CBRastroRobo").setChecked(true); });
     Inicia();
     EXPECT_EQ(janela.Campo().Cor(3, 7), clAqua);
 }
 
-TEST_F(Partida, FecharAJanelaDuranteAPartidaParaEEncerraOPrograma) {
+TEST_F(PartidaNaJanela, FecharAJanelaDuranteAPartidaParaEEncerraOPrograma) {
     Prepara(Longe);
     QTimer::singleShot(0, &janela, [this] {
         QTimer::singleShot(0, &janela, [this] { EXPECT_FALSE(janela.close()) << "fecha só depois da partida"; });
@@ -150,7 +150,7 @@ TEST_F(Partida, FecharAJanelaDuranteAPartidaParaEEncerraOPrograma) {
     EXPECT_TRUE(usuario.Mensagens.empty());
 }
 
-TEST_F(Partida, FecharForaDaPartidaFechaNaHora) {
+TEST_F(PartidaNaJanela, FecharForaDaPartidaFechaNaHora) {
     EXPECT_TRUE(janela.close());
     EXPECT_FALSE(janela.isVisible());
 }

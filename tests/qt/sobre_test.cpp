@@ -32,8 +32,9 @@ TEST_F(Sobre, NoveRotulosEOBotaoFecharNoLugar) {
         QLabel& rotulo = Rotulo(paragrafo.nome);
         EXPECT_EQ(rotulo.geometry(), paragrafo.geometria) << paragrafo.nome;
         EXPECT_FALSE(rotulo.text().isEmpty()) << paragrafo.nome;
-        if (rotulo.wordWrap())
+        if (rotulo.wordWrap()) {
             EXPECT_LE(rotulo.heightForWidth(rotulo.width()), rotulo.height()) << paragrafo.nome << " não cabe";
+        }
     }
     auto& fechar = Controle<QPushButton>(sobre, "Button1");
     EXPECT_EQ(fechar.geometry(), QRect(139, 464, 99, 25));

@@ -33,6 +33,7 @@ public:
     // Each file dialog seen, with its settings.
     struct TDialogoVisto {
         QString nome;
+        QString titulo;
         QStringList filtros;
         QString extensaoPadrao;
     };

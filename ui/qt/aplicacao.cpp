@@ -1,7 +1,9 @@
 #include "ui/qt/aplicacao.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "ui/qt/icone.h"
 
@@ -30,6 +32,11 @@ void ConfiguraAplicacao(QApplication& aplicacao) {
     aplicacao.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     aplicacao.setFont(Fonte(11));
     aplicacao.setWindowIcon(IconeDoTardomil());
+    // Qt's own texts (the file dialogs' buttons and labels) in Portuguese, where
+    // the system has Qt's translations; in English otherwise.
+    auto* traducao = new QTranslator(&aplicacao);
+    if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducao);
 }
 
 }  // namespace tardomil

@@ -23,4 +23,11 @@ inline QLabel* CriaRotulo(QWidget* pai, const char* nome, int esquerda, int topo
     return rotulo;
 }
 
+// Gives one colour role of a control's palette a colour of its own.
+inline void DefineCor(QWidget* controle, QPalette::ColorRole papel, const QColor& cor) {
+    QPalette paleta = controle->palette();
+    paleta.setColor(papel, cor);
+    controle->setPalette(paleta);
+}
+
 }  // namespace tardomil

@@ -15,9 +15,9 @@ void MostraMensagemModal(QWidget* pai, const QString& texto, QMessageBox::Icon i
 
 namespace {
 
-std::optional<QString> EscolheArquivo(QWidget* pai, const QString& nome, QFileDialog::AcceptMode modo,
-                                      const QStringList& filtros) {
-    QFileDialog dialogo(pai);
+std::optional<QString> EscolheArquivo(QWidget* pai, const QString& nome, const QString& titulo,
+                                      QFileDialog::AcceptMode modo, const QStringList& filtros) {
+    QFileDialog dialogo(pai, titulo);
     dialogo.setObjectName(nome);
     dialogo.setAcceptMode(modo);
     // Opening a name that does not exist is allowed; it fails with the usual error.
@@ -32,12 +32,12 @@ std::optional<QString> EscolheArquivo(QWidget* pai, const QString& nome, QFileDi
 }  // namespace
 
 std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) {
-    return EscolheArquivo(pai, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
+    return EscolheArquivo(pai, QStringLiteral("OpenDialog1"), QStringLiteral("Abrir"), QFileDialog::AcceptOpen,
                           {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Todos os Arquivos (*.*)")});
 }
 
 std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai) {
-    return EscolheArquivo(pai, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
+    return EscolheArquivo(pai, QStringLiteral("SaveDialog1"), QStringLiteral("Salvar Como"), QFileDialog::AcceptSave,
                           {QStringLiteral("Arquivo Texto (*.txt)")});
 }
 

@@ -44,18 +44,12 @@ QScrollBar* CriaBarra(QWidget* pai, const char* nome, int esquerda, int topo, in
     return barra;
 }
 
-void PintaFundo(QWidget* controle, QPalette::ColorRole papel, const QColor& cor) {
-    QPalette paleta = controle->palette();
-    paleta.setColor(papel, cor);
-    controle->setPalette(paleta);
-}
-
 void CriaAmostra(QWidget* legenda, const char* painel, int topo, TColor cor, const char* rotulo, int esquerdaRotulo,
                  const QString& texto) {
     auto* amostra = Cria<QFrame>(legenda, painel, 8, topo, 25, 25);
     amostra->setFrameStyle(QFrame::Panel | QFrame::Raised);
     amostra->setAutoFillBackground(true);
-    PintaFundo(amostra, QPalette::Window, CorQt(cor));
+    DefineCor(amostra, QPalette::Window, CorQt(cor));
     CriaRotulo(legenda, rotulo, esquerdaRotulo, topo + 4, texto);
 }
 
@@ -169,7 +163,7 @@ void TForm1::CriaConfiguracao() {
     sintaxe->setText(QStringLiteral("Sintaxe da Configuração"));
     sintaxe->setFont(Fonte(15, true));
     sintaxe->adjustSize();  // a bold caption a little wider than the layout's box
-    PintaFundo(sintaxe, QPalette::WindowText, CorQt(clRed));
+    DefineCor(sintaxe, QPalette::WindowText, CorQt(clRed));
 
     auto* lembrete = Cria<QPlainTextEdit>(config, "Memo2", 16, 296, 193, 161);
     lembrete->setPlainText(LinhasDaSintaxe.join(QLatin1Char('\n')));

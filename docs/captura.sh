@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Makes docs/tardomil.png: the main window at the end of the README's example match,
+# played in the real window without a screen (robot's and ball's trails on).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/dependencias.sh testes
+cmake -S . -B build/captura -DCMAKE_BUILD_TYPE=Release -DTARDOMIL_BENCH=OFF >/dev/null
+cmake --build build/captura --target tardomil_captura -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen build/captura/tests/qt/tardomil_captura docs/tardomil.png
+echo "docs/tardomil.png"
