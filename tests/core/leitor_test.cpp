@@ -170,6 +170,16 @@ TEST(LeConfiguracao, ErroDeConversaoParaNoTokenEGuardaOQueJaFoiPintado) {
     EXPECT_EQ(l.dados.GolX1, 0);
 }
 
+TEST(LeConfiguracao, TextoDeVariosMegabytesLeLinhaALinha) {
+    // 200000 opponent lines, one in three malformed, behind a line of a million spaces.
+    std::vector<std::string> linhas = {"2147483647", std::string(1000000, ' ') + "3 7", "10 7", "0 0", "20 5 5"};
+    for (int i = 0; i < 200000; ++i) linhas.push_back(i % 3 == 2 ? "1 2 3" : "30 30 1 -1");
+    Leitura l;
+    l.Le(linhas);
+    EXPECT_EQ(l.dados.Robo.X, 3);
+    EXPECT_EQ(l.dados.Adversarios.Count(), 133334);
+}
+
 TEST(LeConfiguracao, TabNaPrimeiraLinhaEhErroDeConversao) {
     Leitura l;
     EXPECT_THROW(l.Le({"2\t3"}), EErro);
