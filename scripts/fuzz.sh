@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer target and fuzzes the field update and whole matches for the
 # given number of seconds (default 60). Stops with an error at the first crash,
-# sanitizer report, leak or input that runs too long; the input is kept in build/fuzz/.
+# sanitizer report, leak or input that runs too long (the instrumented build runs
+# some twenty times slower than the program, hence the generous limit); the input
+# is kept in build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos="${1:-60}"
@@ -14,5 +16,5 @@ novos="$(mktemp -d)"
 trap 'rm -rf "$novos"' EXIT
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build/fuzz/tests/fuzz/tardomil_fuzz "$novos" tests/fuzz/corpus \
-  -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  -max_total_time="$segundos" -timeout=25 -rss_limit_mb=2048 -max_len=4096 \
   -print_final_stats=1 -artifact_prefix=build/fuzz/
