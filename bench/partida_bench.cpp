@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "simulation/partida.h"
-#include "ui/janela_memoria.h"
+#include "memoria/janela_memoria.h"
 
 using namespace tardomil;
 
@@ -51,7 +51,7 @@ int64_t Joga(const Cenario& cenario, int32_t limiteBusca) {
 void PartidaInteira(benchmark::State& estado) {
     const Cenario& cenario = Cenarios[estado.range(0)];
     int64_t ciclos = 0;
-    for (auto _ : estado) ciclos += Joga(cenario, TBuscaA::LimiteBuscaPadrao);
+    for (auto _ : estado) ciclos += Joga(cenario, LimiteBuscaPadrao);
     estado.counters["ciclos/partida"] = static_cast<double>(ciclos) / static_cast<double>(estado.iterations());
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "simulation/gerador_aleatorio.h"
-#include "ui/janela.h"
+#include "janela/janela.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {

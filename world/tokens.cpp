@@ -1,6 +1,6 @@
 #include "world/tokens.h"
 
-#include "world/erro.h"
+#include "janela/erro.h"
 
 namespace tardomil {
 

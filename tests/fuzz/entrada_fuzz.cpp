@@ -3,8 +3,8 @@
 #include <array>
 
 #include "simulation/partida.h"
-#include "ui/janela_memoria.h"
-#include "ui/texto_configuracao.h"
+#include "memoria/janela_memoria.h"
+#include "world/texto_configuracao.h"
 
 namespace tardomil {
 

@@ -5,8 +5,8 @@
 
 #include "entrada_fuzz.h"
 #include "simulation/partida.h"
-#include "ui/comandos_edicao.h"
-#include "ui/janela_memoria.h"
+#include "simulation/comandos_edicao.h"
+#include "memoria/janela_memoria.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     using namespace tardomil;

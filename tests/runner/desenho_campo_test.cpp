@@ -3,7 +3,7 @@
 #include <string>
 
 #include "runner/desenho_campo.h"
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 using namespace tardomil;
 

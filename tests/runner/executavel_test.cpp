@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ TEST(AnalisaArgumentos, SoOArquivoDeixaCadaControleNoPadraoDaJanela) {
     EXPECT_FALSE(o.Timeout.has_value());
     EXPECT_FALSE(o.Semente.has_value());
     EXPECT_FALSE(o.PararApos.has_value());
-    EXPECT_EQ(o.LimiteBusca, TBuscaA::LimiteBuscaPadrao);
+    EXPECT_EQ(o.LimiteBusca, LimiteBuscaPadrao);
     EXPECT_FALSE(o.Atualizar || o.Eventos);
 }
 

@@ -7,8 +7,8 @@
 
 #include "runner/relato_eventos.h"
 #include "runner/simulador.h"
-#include "ui/janela_memoria.h"
-#include "ui/texto_configuracao.h"
+#include "memoria/janela_memoria.h"
+#include "world/texto_configuracao.h"
 #include "world/leitor_configuracao.h"
 
 using namespace tardomil;

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "ui/texto_configuracao.h"
-#include "world/erro.h"
+#include "world/texto_configuracao.h"
+#include "janela/erro.h"
 
 namespace tardomil {
 

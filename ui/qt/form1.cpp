@@ -12,14 +12,14 @@
 #include <QTime>
 
 #include "simulation/partida.h"
-#include "ui/comando.h"
-#include "ui/comandos_edicao.h"
+#include "janela/comando.h"
+#include "simulation/comandos_edicao.h"
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/arquivo_configuracao.h"
 #include "ui/qt/campo.h"
 #include "ui/qt/dialogos.h"
 #include "ui/qt/form2.h"
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 namespace tardomil {
 
