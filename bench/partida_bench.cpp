@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "simulation/partida.h"
 #include "memoria/janela_memoria.h"
+#include "simulation/partida.h"
 
 using namespace tardomil;
 
@@ -19,8 +19,8 @@ struct Cenario {
 };
 
 const std::vector<std::string> Exemplo = {"2", "3 7", "10 7", "0 0", "20 5 5", "15 3 0 1", "15 11 0 -1"};
-const std::vector<std::string> QuatroAdversariosEGoleiro = {
-    "4", "1 2", "12 6", "22 7", "24 4 7", "8 1 0 1", "8 13 0 -1", "16 2 -1 1", "18 12 -1 0"};
+const std::vector<std::string> QuatroAdversariosEGoleiro = {"4",       "1 2",       "12 6",      "22 7",      "24 4 7",
+                                                            "8 1 0 1", "8 13 0 -1", "16 2 -1 1", "18 12 -1 0"};
 
 const Cenario Cenarios[] = {
     {Exemplo, {}},

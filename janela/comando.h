@@ -1,8 +1,8 @@
 #pragma once
 #include <utility>
 
-#include "janela/janela.h"
 #include "janela/erro.h"
+#include "janela/janela.h"
 
 namespace tardomil {
 

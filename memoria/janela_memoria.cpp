@@ -3,10 +3,12 @@
 namespace tardomil {
 
 TJanelaMemoria::TJanelaMemoria()
-    : Caixas{{Caixa::CBPlan, false},       {Caixa::CBPassoAPasso, false}, {Caixa::CBRastroRobo, false},
-             {Caixa::CBRastroAdversario, false}, {Caixa::CBRastroBola, false}, {Caixa::CBRastroGoleiro, false},
-             {Caixa::CBAdversario, false}, {Caixa::CBProtetor, false},    {Caixa::CBAtaque, false},
-             {Caixa::CBPoschute, true},    {Caixa::CBGoleiro, true}},
+    : Caixas{{Caixa::CBPlan, false},       {Caixa::CBPassoAPasso, false},
+             {Caixa::CBRastroRobo, false}, {Caixa::CBRastroAdversario, false},
+             {Caixa::CBRastroBola, false}, {Caixa::CBRastroGoleiro, false},
+             {Caixa::CBAdversario, false}, {Caixa::CBProtetor, false},
+             {Caixa::CBAtaque, false},     {Caixa::CBPoschute, true},
+             {Caixa::CBGoleiro, true}},
       Controles{{Controle::ScrollBarVelocidade, 200}, {Controle::ScrollBola, 2}, {Controle::SpinEdit1, 4}} {
     for (auto& coluna : campo_) coluna.fill(clGreen);
 }

@@ -9,12 +9,12 @@ namespace tardomil {
 
 // What became of one of the nine moves that Expande considers, in its order.
 enum class DestinoCandidato : uint8_t {
-    Novo,            // kept: a new node appended to the open list
-    Objetivo,        // kept: the goal cell, which ends the search
-    Repetido,        // generated, but the state (cell, G) is already held: that node stands for it
-    RecusaBola,      // refused: the ball's cell, entered from a cell that is not a kick position
-    RecusaChegada,   // refused: an opponent is predicted on the cell at that time
-    RecusaCruzamento // refused: robot and opponent would exchange cells during the step
+    Novo,             // kept: a new node appended to the open list
+    Objetivo,         // kept: the goal cell, which ends the search
+    Repetido,         // generated, but the state (cell, G) is already held: that node stands for it
+    RecusaBola,       // refused: the ball's cell, entered from a cell that is not a kick position
+    RecusaChegada,    // refused: an opponent is predicted on the cell at that time
+    RecusaCruzamento  // refused: robot and opponent would exchange cells during the step
 };
 
 // The Portuguese words for a destination, as the inspector and the trace show them.

@@ -32,9 +32,7 @@ inline TArquivoDados Cenario(int32_t roboX, int32_t roboY, int32_t bolaX, int32_
 
 // A search that cannot succeed: opponents stand still on the three kick positions of
 // the ball on (18, 7), so it runs until the bound on picks.
-inline TArquivoDados CenarioSemSaida() {
-    return Cenario(2, 7, 18, 7, {{17, 7, 0, 0}, {17, 6, 0, 0}, {17, 8, 0, 0}});
-}
+inline TArquivoDados CenarioSemSaida() { return Cenario(2, 7, 18, 7, {{17, 7, 0, 0}, {17, 6, 0, 0}, {17, 8, 0, 0}}); }
 
 // Robot, ball and goal column anywhere on the field, a goal mouth that mostly holds
 // the ball's row (so that there are kick positions), 0 to 8 opponents with

@@ -45,8 +45,7 @@ constexpr OpcaoNumerica kOpcoesNumericas[] = {
      [](OpcoesSimulador& o, int64_t v) { o.Semente = static_cast<uint32_t>(v); }},
     {"--limite-busca", 1, std::numeric_limits<int32_t>::max(),
      [](OpcoesSimulador& o, int64_t v) { o.LimiteBusca = static_cast<int32_t>(v); }},
-    {"--parar-apos", 1, std::numeric_limits<int64_t>::max(),
-     [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
+    {"--parar-apos", 1, std::numeric_limits<int64_t>::max(), [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
 };
 
 // Plain decimal digits within the range; anything else is refused.

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "planner/limite_busca.h"
 #include "janela/janela.h"
+#include "planner/limite_busca.h"
 
 namespace tardomil {
 

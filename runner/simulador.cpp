@@ -3,8 +3,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "memoria/janela_memoria.h"
 #include "janela/comando.h"
+#include "memoria/janela_memoria.h"
 #include "simulation/comandos_edicao.h"
 
 namespace tardomil {

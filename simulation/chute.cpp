@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "simulation/adversarios.h"
+#include "simulation/animacao.h"
 #include "simulation/goleiro.h"
 #include "simulation/rota.h"
-#include "simulation/animacao.h"
 #include "world/aritmetica32.h"
 
 namespace tardomil {

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "janela/comando.h"
 #include "simulation/adversarios.h"
+#include "simulation/animacao.h"
 #include "simulation/chute.h"
 #include "simulation/contexto_partida.h"
 #include "simulation/rota.h"
-#include "simulation/animacao.h"
-#include "janela/comando.h"
 #include "world/aritmetica32.h"
 #include "world/leitor_configuracao.h"
 #include "world/tokens.h"
@@ -22,16 +22,13 @@ namespace {
 std::optional<FimDoVoo> AvancaEChuta(TContextoPartida& partida, const TRota& rota) {
     TArquivoDados& dados = partida.Dados;
     switch (rota.Tipo()) {
-        case TipoDeRota::SemPasso:
-            MoveAdversarios(partida.Janela, dados, dados.Robo);
-            return std::nullopt;
+        case TipoDeRota::SemPasso: MoveAdversarios(partida.Janela, dados, dados.Robo); return std::nullopt;
         case TipoDeRota::UmPasso: {
             const TNOH& nohBola = *rota.Final();
             MoveAdversarios(partida.Janela, dados, *nohBola.Estado);
             return ChutaBola(partida, nohBola);
         }
-        case TipoDeRota::VariosPassos:
-            break;
+        case TipoDeRota::VariosPassos: break;
     }
     const TNOH& seguinte = *AvancaRobo(rota, dados)->Proximo;
     MoveAdversarios(partida.Janela, dados, *seguinte.Estado);

@@ -8,8 +8,8 @@ namespace tardomil {
 
 // The route that the last search left, by what the robot can do with it.
 enum class TipoDeRota {
-    SemPasso,     // no route, or the robot already stands on Objetivo
-    UmPasso,      // the next cell is Objetivo itself
+    SemPasso,  // no route, or the robot already stands on Objetivo
+    UmPasso,   // the next cell is Objetivo itself
     VariosPassos,
 };
 

@@ -1,6 +1,5 @@
 #include "simulation/separacao_ataque.h"
 
-
 namespace tardomil {
 
 namespace {

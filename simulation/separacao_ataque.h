@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "simulation/gerador_aleatorio.h"
 #include "janela/janela.h"
+#include "simulation/gerador_aleatorio.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {

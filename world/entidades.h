@@ -29,9 +29,7 @@ struct TMovel {
     int32_t Dy = 0;
 
     // The cell after the given number of steps at the present velocity, wrapped.
-    TEstado CelulaApos(int32_t passos) const {
-        return {Soma32(X, Mul32(passos, Dx)), Soma32(Y, Mul32(passos, Dy))};
-    }
+    TEstado CelulaApos(int32_t passos) const { return {Soma32(X, Mul32(passos, Dx)), Soma32(Y, Mul32(passos, Dy))}; }
 
     // The same cell in exact whole numbers. A step count of an int32 times a velocity
     // of an int32 fits in 63 bits, and so does the sum.

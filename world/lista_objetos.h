@@ -25,8 +25,7 @@ public:
 
 private:
     size_t Confere(int32_t indice) const {
-        if (indice < 0 || indice >= Count())
-            throw EErro("List index out of bounds (" + std::to_string(indice) + ")");
+        if (indice < 0 || indice >= Count()) throw EErro("List index out of bounds (" + std::to_string(indice) + ")");
         return static_cast<size_t>(indice);
     }
 

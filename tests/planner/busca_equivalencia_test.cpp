@@ -2,9 +2,9 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <span>
-#include <ostream>
 #include <vector>
 
 #include "planner/busca_a.h"

@@ -1,10 +1,11 @@
+#include "planner/lista_abertos.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <random>
 #include <vector>
 
-#include "planner/lista_abertos.h"
 #include "referencia/busca_referencia.h"
 
 using namespace tardomil;
@@ -88,8 +89,8 @@ TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmDuasSequenciasOrdenadas) {
 }
 
 struct CasoAleatorio {
-    int chaves;     // how many distinct values of F
-    double base;    // the smallest F
+    int chaves;   // how many distinct values of F
+    double base;  // the smallest F
 };
 
 class ListaAbertosAleatoriaTest : public ListaAbertosTest, public testing::WithParamInterface<CasoAleatorio> {};

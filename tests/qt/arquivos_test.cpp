@@ -8,9 +8,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "janela/erro.h"
 #include "janela_teste.h"
 #include "ui/qt/arquivo_configuracao.h"
-#include "janela/erro.h"
 
 using namespace tardomil;
 
@@ -83,8 +83,7 @@ TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
     ASSERT_EQ(usuario.DialogosDeArquivo.size(), 2u);
     EXPECT_EQ(usuario.DialogosDeArquivo[0].nome, "OpenDialog1");
     EXPECT_EQ(usuario.DialogosDeArquivo[0].titulo, "Abrir");
-    EXPECT_EQ(usuario.DialogosDeArquivo[0].filtros,
-              QStringList({"Arquivos Texto (*.txt)", "Todos os Arquivos (*.*)"}));
+    EXPECT_EQ(usuario.DialogosDeArquivo[0].filtros, QStringList({"Arquivos Texto (*.txt)", "Todos os Arquivos (*.*)"}));
     EXPECT_EQ(usuario.DialogosDeArquivo[0].extensaoPadrao, "txt");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].nome, "SaveDialog1");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].titulo, "Salvar Como");
@@ -192,7 +191,8 @@ TEST_F(Arquivos, CaractereForaDos8BitsRecusadoSemGravarNada) {
     Salva("antigo.txt");
     Salva("novo.txt");
     ASSERT_EQ(usuario.Mensagens.size(), 2u);
-    EXPECT_TRUE(usuario.Mensagens[0].texto.startsWith("A configuração tem um caractere que um arquivo de texto de 8 bits"));
+    EXPECT_TRUE(
+        usuario.Mensagens[0].texto.startsWith("A configuração tem um caractere que um arquivo de texto de 8 bits"));
     EXPECT_TRUE(usuario.Mensagens[0].texto.endsWith("."));
     EXPECT_EQ(Le("antigo.txt"), QByteArray("0\r\n3 7"));
     EXPECT_FALSE(QFile::exists(Caminho("novo.txt")));

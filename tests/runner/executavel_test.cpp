@@ -1,15 +1,14 @@
 // tardomil-sim as scripts use it: arguments in, standard output, standard error
 // and the exit status out.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "world/texto_configuracao.h"

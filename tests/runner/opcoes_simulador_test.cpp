@@ -1,10 +1,10 @@
+#include "runner/opcoes_simulador.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "runner/opcoes_simulador.h"
 
 using namespace tardomil;
 
@@ -30,12 +30,32 @@ TEST(AnalisaArgumentos, SoOArquivoDeixaCadaControleNoPadraoDaJanela) {
 }
 
 TEST(AnalisaArgumentos, CadaOpcaoMudaSeuControle) {
-    const OpcoesSimulador o = Analisa({"--timeout", "-5", "--forca", "3", "--area", "20", "--sem-goleiro",
-                                       "--sem-replanejamento", "--aleatorio", "--protetor", "--ataque",
-                                       "--rastro-robo", "--rastro-adversario", "--rastro-bola", "--rastro-goleiro",
-                                       "--mostrar-rota", "--passo-a-passo", "--semente", "4294967295",
-                                       "--limite-busca", "2147483647", "--atualizar", "--parar-apos", "7",
-                                       "--eventos", "-"});
+    const OpcoesSimulador o = Analisa({"--timeout",
+                                       "-5",
+                                       "--forca",
+                                       "3",
+                                       "--area",
+                                       "20",
+                                       "--sem-goleiro",
+                                       "--sem-replanejamento",
+                                       "--aleatorio",
+                                       "--protetor",
+                                       "--ataque",
+                                       "--rastro-robo",
+                                       "--rastro-adversario",
+                                       "--rastro-bola",
+                                       "--rastro-goleiro",
+                                       "--mostrar-rota",
+                                       "--passo-a-passo",
+                                       "--semente",
+                                       "4294967295",
+                                       "--limite-busca",
+                                       "2147483647",
+                                       "--atualizar",
+                                       "--parar-apos",
+                                       "7",
+                                       "--eventos",
+                                       "-"});
     EXPECT_EQ(o.Arquivo, "-");
     EXPECT_EQ(o.Timeout, "-5");
     EXPECT_EQ(o.Controles, (std::map<Controle, int32_t>{{Controle::ScrollBola, 3}, {Controle::SpinEdit1, 20}}));

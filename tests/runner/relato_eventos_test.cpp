@@ -1,3 +1,5 @@
+#include "runner/relato_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "runner/relato_eventos.h"
-#include "runner/simulador.h"
 #include "memoria/janela_memoria.h"
-#include "world/texto_configuracao.h"
+#include "runner/simulador.h"
 #include "world/leitor_configuracao.h"
+#include "world/texto_configuracao.h"
 
 using namespace tardomil;
 
@@ -33,8 +34,14 @@ Execucao Executa(const Linhas& cenario, OpcoesSimulador opcoes = {}) {
 // A robot four columns from the ball, no opponent, no goalkeeper: the first cycle
 // cannot reach the ball.
 const Linhas kSemChuteNoPrimeiroCiclo = {"0", "6 7", "10 7", "0 0", "20 5 5"};
-const Linhas kCarga = {"limpa",           "pinta 6 7 clBlue",  "pinta 10 7 clWhite", "pinta 20 5 clBlack",
-                       "pinta 20 6 clBlack", "pinta 20 7 clBlack", "pinta 20 8 clBlack", "pinta 20 9 clBlack"};
+const Linhas kCarga = {"limpa",
+                       "pinta 6 7 clBlue",
+                       "pinta 10 7 clWhite",
+                       "pinta 20 5 clBlack",
+                       "pinta 20 6 clBlack",
+                       "pinta 20 7 clBlack",
+                       "pinta 20 8 clBlack",
+                       "pinta 20 9 clBlack"};
 
 // What the planner itself finds for that scenario's first search.
 struct PrimeiraBusca {
@@ -61,8 +68,9 @@ struct PrimeiraBusca {
 
 // The two frames of the first step: the ball stays, the robot moves on its route.
 Linhas QuadrosDoPrimeiroPasso(const TEstado& passo) {
-    return {"pinta 10 7 clWhite", "pinta 6 7 clBlue", "pinta 10 7 clGreen", "pinta 10 7 clWhite",
-            "pinta 6 7 clGreen", "pinta " + std::to_string(passo.X) + " " + std::to_string(passo.Y) + " clBlue"};
+    return {"pinta 10 7 clWhite", "pinta 6 7 clBlue",
+            "pinta 10 7 clGreen", "pinta 10 7 clWhite",
+            "pinta 6 7 clGreen",  "pinta " + std::to_string(passo.X) + " " + std::to_string(passo.Y) + " clBlue"};
 }
 
 Linhas Junta(std::initializer_list<Linhas> partes) {
@@ -179,18 +187,17 @@ TEST_P(Atualizar, RodaAAtualizacaoDoCampoETerminaEmCampo) {
     EXPECT_FALSE(e.desfecho.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RegistroDeEventos, Atualizar,
-    testing::Values(
-        // As after opening an empty file: the update runs anyway.
-        CasoAtualizar{{}, {"limpa", "fim campo"}},
-        CasoAtualizar{{"0", "3 7", "10 7", "4 4", "20 7 1"},
-                      {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "pinta 4 4 clMaroon", "pinta 20 7 clBlack",
-                       "fim campo"}},
-        CasoAtualizar{{"0", "3 7", "10 7", "0 0", "20 7 0"},
-                      {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "mensagem Configuração Inválida.",
-                       "fim campo"}},
-        CasoAtualizar{{"$"}, {"limpa", "erro '$' is not a valid integer value.", "fim campo"}}));
+INSTANTIATE_TEST_SUITE_P(RegistroDeEventos, Atualizar,
+                         testing::Values(
+                             // As after opening an empty file: the update runs anyway.
+                             CasoAtualizar{{}, {"limpa", "fim campo"}},
+                             CasoAtualizar{{"0", "3 7", "10 7", "4 4", "20 7 1"},
+                                           {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "pinta 4 4 clMaroon",
+                                            "pinta 20 7 clBlack", "fim campo"}},
+                             CasoAtualizar{{"0", "3 7", "10 7", "0 0", "20 7 0"},
+                                           {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite",
+                                            "mensagem Configuração Inválida.", "fim campo"}},
+                             CasoAtualizar{{"$"}, {"limpa", "erro '$' is not a valid integer value.", "fim campo"}}));
 
 TEST(RegistroDeEventosSemPartida, AtualizarRespeitaSemGoleiro) {
     OpcoesSimulador opcoes;

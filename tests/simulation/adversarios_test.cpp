@@ -1,12 +1,13 @@
+#include "simulation/adversarios.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <vector>
 
-#include "simulation/adversarios.h"
-#include "simulation/gerador_aleatorio.h"
 #include "memoria/janela_memoria.h"
+#include "simulation/gerador_aleatorio.h"
 
 using namespace tardomil;
 

@@ -1,3 +1,5 @@
+#include "simulation/animacao.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "apoio/janela_registro.h"
 #include "planner/busca_a.h"
-#include "simulation/animacao.h"
 #include "world/leitor_configuracao.h"
 
 using namespace tardomil;
@@ -43,14 +44,12 @@ TEST_F(MostraResultadoTest, LigaARotaParaFrenteEMostraOsDoisQuadros) {
     EXPECT_EQ(inicio.Proximo, busca.NohFinal->Pai);
     EXPECT_EQ(inicio.Proximo->Proximo, busca.NohFinal);
     EXPECT_EQ(busca.NohFinal->Proximo, nullptr);
-    EXPECT_EQ(janela.Registro, (Registro{
-                                   "8,7 clLime", "msg Rota Mostrada em Verde Claro", "8,7 clGreen",
-                                   // frame 0
-                                   "3,3 clRed", "9,7 clWhite", "7,7 clBlue", "eventos", "pausa 1000",
-                                   // frame 1
-                                   "3,3 clGreen", "4,3 clRed", "9,7 clGreen", "9,7 clWhite", "7,7 clGreen",
-                                   "8,7 clBlue", "eventos", "pausa 1000",
-                                   "eventos"}));
+    EXPECT_EQ(janela.Registro, (Registro{"8,7 clLime", "msg Rota Mostrada em Verde Claro", "8,7 clGreen",
+                                         // frame 0
+                                         "3,3 clRed", "9,7 clWhite", "7,7 clBlue", "eventos", "pausa 1000",
+                                         // frame 1
+                                         "3,3 clGreen", "4,3 clRed", "9,7 clGreen", "9,7 clWhite", "7,7 clGreen",
+                                         "8,7 clBlue", "eventos", "pausa 1000", "eventos"}));
 }
 
 TEST_F(MostraResultadoTest, RastrosEPassoAPasso) {
@@ -58,12 +57,10 @@ TEST_F(MostraResultadoTest, RastrosEPassoAPasso) {
         janela.Caixas[caixa] = true;
     janela.Controles[Controle::ScrollBarVelocidade] = 40;
     Mostra();
-    EXPECT_EQ(janela.Registro, (Registro{
-                                   "3,3 clRed", "9,7 clWhite", "7,7 clBlue", "msg Próximo Passo!", "eventos",
-                                   "pausa 200",
-                                   "3,3 clPurple", "4,3 clRed", "9,7 clSilver", "9,7 clWhite", "7,7 clAqua",
-                                   "8,7 clBlue", "msg Próximo Passo!", "eventos", "pausa 200",
-                                   "eventos"}));
+    EXPECT_EQ(janela.Registro,
+              (Registro{"3,3 clRed", "9,7 clWhite", "7,7 clBlue", "msg Próximo Passo!", "eventos", "pausa 200",
+                        "3,3 clPurple", "4,3 clRed", "9,7 clSilver", "9,7 clWhite", "7,7 clAqua", "8,7 clBlue",
+                        "msg Próximo Passo!", "eventos", "pausa 200", "eventos"}));
 }
 
 TEST_F(MostraResultadoTest, OpcoesMudadasNoPrimeiroQuadroValemNoSegundo) {
@@ -138,9 +135,9 @@ TEST_P(CruzamentoExemploTest, PintaACelulaDaColunaDoGolNosDoisQuadros) {
     mostraResultado(janela, TRota(semRota), dados, PassoDoRobo::Parado);
     const TEstado c = GetParam().cruzamento;
     const std::string branca = std::to_string(c.X) + "," + std::to_string(c.Y) + " clWhite";
-    EXPECT_EQ(janela.Registro, (Registro{"10,7 clWhite", branca, "0,14 clBlue", "eventos", "pausa 1000",
-                                         "10,7 clGreen", "13,4 clWhite", branca, "0,14 clGreen", "0,14 clBlue",
-                                         "eventos", "pausa 1000", "eventos"}));
+    EXPECT_EQ(janela.Registro,
+              (Registro{"10,7 clWhite", branca, "0,14 clBlue", "eventos", "pausa 1000", "10,7 clGreen", "13,4 clWhite",
+                        branca, "0,14 clGreen", "0,14 clBlue", "eventos", "pausa 1000", "eventos"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Animacao, CruzamentoExemploTest,

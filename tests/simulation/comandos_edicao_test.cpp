@@ -1,6 +1,7 @@
+#include "simulation/comandos_edicao.h"
+
 #include <gtest/gtest.h>
 
-#include "simulation/comandos_edicao.h"
 #include "memoria/janela_memoria.h"
 #include "world/texto_configuracao.h"
 

@@ -1,3 +1,5 @@
+#include "simulation/partida.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "apoio/janela_registro.h"
-#include "simulation/partida.h"
 
 using namespace tardomil;
 

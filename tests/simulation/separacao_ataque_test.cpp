@@ -3,9 +3,9 @@
 #include <memory>
 #include <random>
 
+#include "memoria/janela_memoria.h"
 #include "simulation/adversarios.h"
 #include "simulation/gerador_aleatorio.h"
-#include "memoria/janela_memoria.h"
 #include "world/aritmetica32.h"
 
 using namespace tardomil;

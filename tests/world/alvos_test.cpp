@@ -14,7 +14,8 @@ using Celulas = std::vector<std::pair<int32_t, int32_t>>;
 
 Celulas CelulasDosAlvos(const TArquivoDados& dados) {
     Celulas celulas;
-    for (int32_t i = 0; i < dados.Alvos.Count(); ++i) celulas.emplace_back(dados.Alvos.Items(i).X, dados.Alvos.Items(i).Y);
+    for (int32_t i = 0; i < dados.Alvos.Count(); ++i)
+        celulas.emplace_back(dados.Alvos.Items(i).X, dados.Alvos.Items(i).Y);
     return celulas;
 }
 
@@ -37,20 +38,24 @@ TEST_P(GeraAlvosTest, ReteDiagonalAcimaDiagonalAbaixoNestaOrdem) {
     EXPECT_EQ(CelulasDosAlvos(dados), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, GeraAlvosTest,
-    testing::Values(CasoAlvos{10, 7, 20, 5, 9, {{9, 7}}},
-                    CasoAlvos{18, 7, 20, 5, 9, {{17, 7}, {17, 6}, {17, 8}}},
-                    CasoAlvos{18, 3, 20, 5, 9, {{17, 2}}}, CasoAlvos{10, 2, 20, 5, 9, {}},
-                    CasoAlvos{20, 6, 20, 5, 9, {{19, 6}, {19, 5}, {19, 7}}},
-                    // goal left of the ball: d is negative and the tests apply unchanged
-                    CasoAlvos{22, 3, 20, 5, 9, {{21, 4}}},
-                    // off the field at the edges
-                    CasoAlvos{0, 0, 0, 0, 0, {{-1, 0}, {-1, -1}, {-1, 1}}},
-                    CasoAlvos{5, 14, 7, 12, 16, {{4, 14}, {4, 13}, {4, 15}}},
-                    CasoAlvos{10, 7, 20, 9, 5, {}},
-                    // 32-bit limits wrap instead of overflowing
-                    CasoAlvos{INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, {{INT_MAX, INT_MAX}, {INT_MAX, INT_MAX - 1}, {INT_MAX, INT_MIN}}}));
+INSTANTIATE_TEST_SUITE_P(Casos, GeraAlvosTest,
+                         testing::Values(CasoAlvos{10, 7, 20, 5, 9, {{9, 7}}},
+                                         CasoAlvos{18, 7, 20, 5, 9, {{17, 7}, {17, 6}, {17, 8}}},
+                                         CasoAlvos{18, 3, 20, 5, 9, {{17, 2}}}, CasoAlvos{10, 2, 20, 5, 9, {}},
+                                         CasoAlvos{20, 6, 20, 5, 9, {{19, 6}, {19, 5}, {19, 7}}},
+                                         // goal left of the ball: d is negative and the tests apply unchanged
+                                         CasoAlvos{22, 3, 20, 5, 9, {{21, 4}}},
+                                         // off the field at the edges
+                                         CasoAlvos{0, 0, 0, 0, 0, {{-1, 0}, {-1, -1}, {-1, 1}}},
+                                         CasoAlvos{5, 14, 7, 12, 16, {{4, 14}, {4, 13}, {4, 15}}},
+                                         CasoAlvos{10, 7, 20, 9, 5, {}},
+                                         // 32-bit limits wrap instead of overflowing
+                                         CasoAlvos{INT_MIN,
+                                                   INT_MAX,
+                                                   INT_MAX,
+                                                   INT_MIN,
+                                                   INT_MAX,
+                                                   {{INT_MAX, INT_MAX}, {INT_MAX, INT_MAX - 1}, {INT_MAX, INT_MIN}}}));
 
 TEST(GeraAlvos, AcrescentaACadaChamadaSemEsvaziarALista) {
     TArquivoDados dados;

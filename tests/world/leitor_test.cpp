@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "memoria/janela_memoria.h"
 #include "janela/erro.h"
+#include "memoria/janela_memoria.h"
 #include "world/leitor_configuracao.h"
 
 using namespace tardomil;
@@ -128,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinhaPulada{{"0", "3 7", "10 7", "0 0", "20 5 5", "1 1 0 0"}, 3, 7, 0, 0},
         CasoLinhaPulada{{"-3", "3 7", "10 7", "0 0", "20 5 5", "1 1 0 0"}, 3, 7, -3, 0},
         // an empty first line stops the reading
-        CasoLinhaPulada{{"", "3 7", "10 7"}, 0, 0, 0, 0},
-        CasoLinhaPulada{{"1 2", "3 7", "10 7"}, 0, 0, 0, 0},
+        CasoLinhaPulada{{"", "3 7", "10 7"}, 0, 0, 0, 0}, CasoLinhaPulada{{"1 2", "3 7", "10 7"}, 0, 0, 0, 0},
         // a huge declared count reads the lines that exist and no more
         CasoLinhaPulada{{"2147483647", "3 7", "10 7", "0 0", "20 5 5", "1 1 0 0"}, 3, 7, INT_MAX, 1}));
 

@@ -11,9 +11,9 @@
 #include <QThread>
 #include <QTime>
 
-#include "simulation/partida.h"
 #include "janela/comando.h"
 #include "simulation/comandos_edicao.h"
+#include "simulation/partida.h"
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/arquivo_configuracao.h"
 #include "ui/qt/campo.h"
