@@ -17,7 +17,9 @@ struct TCandidatos {
 // The rules that refuse a move: the ball's cell may be entered only from a kick
 // position, the robot may not arrive where an opponent is predicted to be, and on a
 // straight move or a stay it may not exchange cells with an opponent. Opponents are
-// predicted in straight lines from where they stand when the search starts.
+// predicted in straight lines from where they stand when the search starts, in exact
+// whole numbers: a prediction that leaves the 32-bit range does not wrap back onto
+// the field.
 class TRegrasMovimento {
 public:
     explicit TRegrasMovimento(const TArquivoDados& dados);
@@ -30,9 +32,5 @@ private:
     TEstado bola_;
     std::vector<TAdversario> adversarios_;
 };
-
-// Where an opponent stands after s cycles at its present velocity. Like the rest of
-// the game's coordinates the products and sums wrap at 32 bits.
-TEstado PosicaoPrevista(const TAdversario& adversario, int32_t s);
 
 }  // namespace tardomil

@@ -160,7 +160,8 @@ TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
 }
 
 // Cells and velocities at the ends of the 32-bit range: the robot reaches the ball
-// across the wrap of the columns, predictions wrap, and the heuristic stays exact
+// across the wrap of the columns, predictions leave the 32-bit range without wrapping
+// back, and the heuristic stays exact
 // (the robot's cell is 2^32 - 2 columns from the kick positions, so its H is 10000).
 TArquivoDados CenarioNaVoltaDosInteiros() {
     TArquivoDados dados;
