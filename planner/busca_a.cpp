@@ -23,6 +23,7 @@ bool TBuscaA::Busca(TArquivoDados& dados) {
     Dados = &dados;
     alvos_.emplace(dados.Alvos);
     regras_.emplace(dados);
+    if (Registro != nullptr) gravador_.emplace(*Registro);
     Inicializa(dados.Robo);
     while (!achou && !abertos_.Vazia() && Escolhas() < LimiteBusca) {
         TNOH* n = Escolhe();
@@ -30,10 +31,16 @@ bool TBuscaA::Busca(TArquivoDados& dados) {
         if (EhObjetivo(*n->Estado)) {
             NohFinal = n;
             achou = true;
-            break;
+        } else {
+            Expande(*n);
+            achou = AssentaFilhos(*n);
         }
-        Expande(*n);
-        achou = AssentaFilhos(*n);
+        if (gravador_) gravador_->AbertosAposEscolha(abertos_.Nos().size());
+    }
+    if (gravador_) {
+        gravador_->Termina(achou ? FimDaBusca::Rota : abertos_.Vazia() ? FimDaBusca::Esgotada : FimDaBusca::Limite,
+                           NohFinal);
+        gravador_.reset();
     }
     regras_.reset();
     alvos_.reset();
@@ -57,6 +64,7 @@ void TBuscaA::Inicializa(TEstado& celula) {
 // Sorts the open list and moves its head to the closed list.
 TNOH* TBuscaA::Escolhe() {
     abertos_.Ordena();
+    if (gravador_) gravador_->Escolhe(abertos_.Nos());
     TNOH* n = abertos_.RetiraPrimeiro();
     fechados_.push_back(n);
     return n;
@@ -66,6 +74,7 @@ TNOH* TBuscaA::Escolhe() {
 void TBuscaA::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);
     const TCandidatos candidatos = regras_->Sucessores(*noh.Estado, t, noh.H == 0);
+    if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
     for (int32_t i = 0; i < candidatos.Quantos; ++i) {
         TNOH* filho = reserva_.Novo();
         filho->CelulaPropria = candidatos.Celulas[static_cast<size_t>(i)];
@@ -83,14 +92,17 @@ void TBuscaA::Expande(TNOH& noh) {
 // and the pass still covers the ones after it. True when there was one.
 bool TBuscaA::AssentaFilhos(TNOH& noh) {
     bool achou = false;
-    for (TNOH*& s : noh.Filhos) {
+    for (size_t k = 0; k < noh.Filhos.size(); ++k) {
+        TNOH*& s = noh.Filhos[k];
         if (EhObjetivo(*s->Estado)) {
             NohFinal = s;
             AdicionaAberto(s);
             achou = true;
+            if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
         } else if (TNOH* mantido = indice_.Procura(*s->Estado, s->G)) {
             reserva_.Devolve(s);
             s = mantido;
+            if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
         } else {
             AdicionaAberto(s);
         }

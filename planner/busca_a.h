@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "planner/alvos_distintos.h"
+#include "planner/gravador_busca.h"
 #include "planner/indice_estados.h"
 #include "planner/limite_busca.h"
 #include "planner/lista_abertos.h"
 #include "planner/noh.h"
+#include "planner/registro_busca.h"
 #include "planner/regras_movimento.h"
 #include "planner/reserva_nos.h"
 #include "world/arquivo_dados.h"
@@ -30,6 +32,9 @@ public:
     // Called with every node taken from the open list, once it stands in the closed
     // list and before it is expanded.
     std::function<void(const TNOH&)> AoEscolher;
+
+    // When set, each Busca empties it and writes the search into it pick by pick.
+    TRegistroBusca* Registro = nullptr;
 
     // Runs one search on the scenario; true when the goal cell was reached.
     bool Busca(TArquivoDados& dados);
@@ -62,6 +67,7 @@ private:
     TArquivoDados* Dados = nullptr;
     std::optional<TAlvosDistintos> alvos_;
     std::optional<TRegrasMovimento> regras_;
+    std::optional<TGravadorBusca> gravador_;
 
     TListaAbertos abertos_;
     std::vector<TNOH*> fechados_;

@@ -30,11 +30,14 @@ TRegrasMovimento::TRegrasMovimento(const TArquivoDados& dados) : bola_{dados.Bol
     for (int32_t i = 0; i < dados.Adversarios.Count(); ++i) adversarios_.push_back(dados.Adversarios.Items(i));
 }
 
+// The rules are tried in the order ball, arrival, crossing, and a move carries the
+// first one that refuses it, whichever opponent it was for.
 TCandidatos TRegrasMovimento::Sucessores(const TEstado& origem, int32_t t, bool naPosicaoDeChute) const {
-    std::array<bool, 9> recusado{};
+    TCandidatos candidatos;
+    std::array<DestinoCandidato, 9>& destinos = candidatos.Destinos;
     if (!naPosicaoDeChute) {
         const int32_t ordem = OrdemDoVizinho(origem, {bola_.X, bola_.Y});
-        if (ordem >= 0) recusado[static_cast<size_t>(ordem)] = true;
+        if (ordem >= 0) destinos[static_cast<size_t>(ordem)] = DestinoCandidato::RecusaBola;
     }
     for (const TAdversario& adversario : adversarios_) {
         // The time index t + 1 may lie just past the 32-bit range, so the arrival is
@@ -42,19 +45,21 @@ TCandidatos TRegrasMovimento::Sucessores(const TEstado& origem, int32_t t, bool 
         const TCelulaExata agora = adversario.CelulaPrevista(t);
         const TCelulaExata chegada{agora.X + adversario.Dx, agora.Y + adversario.Dy};
         const int32_t ordemChegada = OrdemDoVizinho(origem, chegada);
-        if (ordemChegada >= 0) recusado[static_cast<size_t>(ordemChegada)] = true;
+        if (ordemChegada < 0) continue;
+        DestinoCandidato& destinoChegada = destinos[static_cast<size_t>(ordemChegada)];
+        if (destinoChegada != DestinoCandidato::RecusaBola) destinoChegada = DestinoCandidato::RecusaChegada;
         // An exchange of cells: the opponent steps onto origem while the robot steps
         // onto the opponent's present cell. Diagonal steps are not tested for it.
         if (ordemChegada == 4) {
             const int32_t ordemCruzamento = OrdemDoVizinho(origem, agora);
-            if (ordemCruzamento >= 0 && MovimentoReto(ordemCruzamento))
-                recusado[static_cast<size_t>(ordemCruzamento)] = true;
+            if (ordemCruzamento < 0 || !MovimentoReto(ordemCruzamento)) continue;
+            DestinoCandidato& destino = destinos[static_cast<size_t>(ordemCruzamento)];
+            if (destino == DestinoCandidato::Novo) destino = DestinoCandidato::RecusaCruzamento;
         }
     }
-    TCandidatos candidatos;
     for (int32_t i = -1; i <= 1; ++i) {
         for (int32_t j = -1; j <= 1; ++j) {
-            if (recusado[static_cast<size_t>((i + 1) * 3 + (j + 1))]) continue;
+            if (destinos[static_cast<size_t>((i + 1) * 3 + (j + 1))] != DestinoCandidato::Novo) continue;
             candidatos.Celulas[static_cast<size_t>(candidatos.Quantos++)] = {Soma32(origem.X, i), Soma32(origem.Y, j)};
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "planner/registro_busca.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -12,6 +13,9 @@ namespace tardomil {
 struct TCandidatos {
     std::array<TEstado, 9> Celulas{};
     int32_t Quantos = 0;
+    // For each of the nine moves in that order: the first rule that refuses it, or
+    // Novo when it is allowed and stands among Celulas.
+    std::array<DestinoCandidato, 9> Destinos{};
 };
 
 // The rules that refuse a move: the ball's cell may be entered only from a kick
