@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "planner/busca_a.h"
+#include "planner/registro_busca.h"
 #include "referencia/busca_referencia.h"
 #include "referencia/cenarios_busca.h"
 

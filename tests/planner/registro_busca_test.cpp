@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "planner/busca_a.h"
+#include "planner/registro_busca.h"
 #include "referencia/cenarios_busca.h"
 
 using namespace tardomil;
