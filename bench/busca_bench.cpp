@@ -2,6 +2,8 @@
 // the literal planner on the same inputs, with the ratio measured side by side.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -83,6 +85,29 @@ void Referencia(benchmark::State& state, const CenarioNomeado& cenario) {
     Contadores(state, busca.Escolhas());
 }
 
+// Bytes the process has taken from the heap and not given back.
+double MegabytesEmUso() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// A search ten times past the default bound, and the memory a fresh planner holds
+// once it is done: its nodes and lists, which stay until the next search.
+void ProducaoAteVinteMil(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA busca;
+    busca.LimiteBusca = 20000;
+    for (auto _ : state) benchmark::DoNotOptimize(busca.Busca(dados));
+    Contadores(state, busca.Escolhas());
+    const double antes = MegabytesEmUso();
+    {
+        TBuscaA nova;
+        nova.LimiteBusca = 20000;
+        nova.Busca(dados);
+        state.counters["MB_retidos"] = MegabytesEmUso() - antes;
+    }
+}
+
 // The search with its recorder on, every pick written down.
 void ProducaoRegistrada(benchmark::State& state, const CenarioNomeado& cenario) {
     TArquivoDados dados = cenario.cria();
@@ -151,6 +176,8 @@ const bool registrados = [] {
     }
     benchmark::RegisterBenchmark("BuscaPlanejadorNovo/sem_saida", ProducaoPlanejadorNovo, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Busca20000/sem_saida", ProducaoAteVinteMil, Cenarios().back())
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BuscaRegistrada/sem_saida", ProducaoRegistrada, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CustoDoRegistro/sem_saida", CustoDoRegistro, Cenarios().back())

@@ -33,9 +33,7 @@ void TDoisBlocos::Ordena(std::span<TNOH*> nos, size_t menores) {
 
     // Writes a block at destino + desde as the quicksort leaves a part of one F.
     auto poeIguais = [this, &destino](std::ptrdiff_t desde, const Trecho& bloco) {
-        if (bloco.tamanho == 0) return;
-        const std::vector<int32_t>& padrao = padroes_.Padrao(static_cast<size_t>(bloco.tamanho));
-        for (std::ptrdiff_t p = 0; p < bloco.tamanho; ++p) destino[desde + p] = bloco[padrao[static_cast<size_t>(p)]];
+        padroes_.Aplica(destino + desde, bloco.origem, bloco.inicio, bloco.passo, bloco.tamanho);
     };
 
     while (baixo.tamanho > 0 && alto.tamanho > 0) {

@@ -6,13 +6,11 @@ namespace tardomil {
 
 namespace {
 
+// One multiply of a 64-bit odd constant and the high bits: the three parts of a
+// state differ in few low bits, and the table takes the bits that mixed most.
 uint64_t Espalha(uint64_t v) {
-    v ^= v >> 33;
-    v *= 0xff51afd7ed558ccdULL;
-    v ^= v >> 33;
-    v *= 0xc4ceb9fe1a85ec53ULL;
-    v ^= v >> 33;
-    return v;
+    v *= 0x9e3779b97f4a7c15ULL;
+    return v ^ (v >> 29);
 }
 
 }  // namespace
@@ -29,7 +27,8 @@ void TIndiceEstados::Esvazia() {
 
 size_t TIndiceEstados::Posicao(int32_t x, int32_t y, int64_t g) const {
     const uint64_t celula = (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
-    return static_cast<size_t>(Espalha(celula ^ Espalha(static_cast<uint64_t>(g)))) & (entradas_.size() - 1);
+    return static_cast<size_t>(Espalha(celula ^ (static_cast<uint64_t>(g) * 0xc2b2ae3d27d4eb4fULL)) >> 20) &
+           (entradas_.size() - 1);
 }
 
 void TIndiceEstados::Insere(TNOH& noh) {

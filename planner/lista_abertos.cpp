@@ -37,6 +37,10 @@ void TListaAbertos::Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t qua
 
 void TListaAbertos::Ordena() {
     if (Vazia()) return;
+    if (nos_.size() - cabeca_ <= OrdenaDiretoAte) {
+        OrdenaDireto();
+        return;
+    }
     blocos_.erase(blocos_.begin(), blocos_.begin() + static_cast<std::ptrdiff_t>(blocoCabeca_));
     blocoCabeca_ = 0;
     pilha_ = blocos_;
@@ -52,6 +56,40 @@ void TListaAbertos::Ordena() {
             blocos_[juntos++] = b;
     }
     blocos_.resize(juntos);
+}
+
+void TListaAbertos::OrdenaDireto() {
+    nos_.erase(nos_.begin(), nos_.begin() + static_cast<std::ptrdiff_t>(cabeca_));
+    cabeca_ = 0;
+    chaves_.clear();
+    for (const TNOH* noh : nos_) chaves_.push_back(static_cast<int64_t>(noh->F));
+    QuicksortDireto(0, static_cast<int64_t>(nos_.size()) - 1);
+    blocos_.clear();
+    blocoCabeca_ = 0;
+    for (const int64_t chave : chaves_) Junta(blocos_, chave, 1);
+}
+
+void TListaAbertos::QuicksortDireto(int64_t L, int64_t R) {
+    int64_t* chaves = chaves_.data();
+    TNOH** nos = nos_.data();
+    int64_t I;
+    do {
+        I = L;
+        int64_t J = R;
+        const int64_t pivo = chaves[L + (R - L) / 2];
+        do {
+            while (chaves[I] < pivo) ++I;
+            while (chaves[J] > pivo) --J;
+            if (I <= J) {
+                std::swap(chaves[I], chaves[J]);
+                std::swap(nos[I], nos[J]);
+                ++I;
+                --J;
+            }
+        } while (I <= J);
+        if (L < J) QuicksortDireto(L, J);
+        L = I;
+    } while (I < R);
 }
 
 // Sorts positions L on, whose blocks are pilha_[b0, b1). Each partition leaves the

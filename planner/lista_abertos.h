@@ -42,6 +42,12 @@ private:
         int64_t J;
     };
 
+    // Below this length the quicksort itself, entry by entry, costs less than the
+    // bookkeeping of blocks.
+    static constexpr size_t OrdenaDiretoAte = 64;
+
+    void OrdenaDireto();
+    void QuicksortDireto(int64_t L, int64_t R);
     void OrdenaFaixa(int64_t L, size_t b0, size_t b1);
     Corte Particiona(int64_t L, int64_t R, size_t b0, size_t b1);
     static void Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t quantos);
@@ -55,6 +61,7 @@ private:
 
     // The blocks of the parts that the sort works on, and of the two sides of a partition.
     std::vector<Bloco> pilha_;
+    std::vector<int64_t> chaves_;  // the keys of a list sorted entry by entry
     std::vector<Bloco> esquerda_;
     std::vector<Bloco> direita_;
     TDoisBlocos doisBlocos_;

@@ -61,6 +61,8 @@ void TNucleoBusca::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);
     const TCandidatos candidatos = regras_->Sucessores(*noh.Estado, t, noh.H == 0);
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
+    // One allocation of the exact size: a long search holds thousands of these lists.
+    noh.Filhos.reserve(static_cast<size_t>(candidatos.Quantos));
     for (int32_t i = 0; i < candidatos.Quantos; ++i) {
         TNOH* filho = reserva_.Novo();
         filho->CelulaPropria = candidatos.Celulas[static_cast<size_t>(i)];
