@@ -228,6 +228,31 @@ TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
 
 INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria, testing::Combine(testing::Range(0u, 6u), testing::Bool()));
 
+// Crowded fields, where searches are long and end in every way: the same picks, the
+// same lists and the same routes over a few cycles, a little past the default bound.
+class BuscaEquivalenciaLotada : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(BuscaEquivalenciaLotada, MesmasEscolhasERotasQueOPlanejadorLiteral) {
+    const uint32_t primeira = GetParam() * 10 + 1000;
+    for (uint32_t semente = primeira; semente < primeira + 10; ++semente) {
+        SCOPED_TRACE(testing::Message() << "semente " << semente);
+        ComparaCiclos(
+            [semente] {
+                std::mt19937 gerador(semente);
+                return cenarios::CenarioLotado(gerador);
+            },
+            2500, 3, semente % 2 == 0);
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaLotada, testing::Range(0u, 3u));
+
+// Ten times the default bound: every pick and the whole of both lists at the end.
+TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteVinteMilEscolhas) {
+    ComparaCiclos(cenarios::CenarioSemSaida, 20000, 1);
+}
+
 TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
     TArquivoDados dadosProducao = cenarios::CenarioSemSaida();
     TArquivoDados dadosReferencia = cenarios::CenarioSemSaida();
