@@ -6,7 +6,7 @@ namespace tardomil {
 
 namespace {
 
-// A block as a stretch of the copy made before the sort: entry i is origem[inicio + passo * i].
+// A block as a stretch of the part as it stood before the sort: entry i is origem[inicio + passo * i].
 struct Trecho {
     TNOH* const* origem;
     std::ptrdiff_t inicio;
@@ -23,13 +23,12 @@ struct Trecho {
 
 }  // namespace
 
-void TDoisBlocos::Ordena(std::span<TNOH*> nos, size_t menores) {
-    copia_.assign(nos.begin(), nos.end());
-    const auto total = static_cast<std::ptrdiff_t>(nos.size());
+void TDoisBlocos::Ordena(std::span<TNOH*> saida, std::span<TNOH* const> origem, size_t menores) {
+    const auto total = static_cast<std::ptrdiff_t>(origem.size());
     const auto a0 = static_cast<std::ptrdiff_t>(menores);
-    Trecho baixo{copia_.data(), 0, 1, a0};
-    Trecho alto{copia_.data(), a0, 1, total - a0};
-    TNOH** destino = nos.data();  // where the part still to sort begins
+    Trecho baixo{origem.data(), 0, 1, a0};
+    Trecho alto{origem.data(), a0, 1, total - a0};
+    TNOH** destino = saida.data();  // where the part still to sort begins
 
     // Writes a block at destino + desde as the quicksort leaves a part of one F.
     auto poeIguais = [this, &destino](std::ptrdiff_t desde, const Trecho& bloco) {

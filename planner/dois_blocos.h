@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "planner/noh.h"
 #include "planner/padroes_iguais.h"
@@ -18,12 +17,11 @@ namespace tardomil {
 // every node is written once, where the quicksort leaves it.
 class TDoisBlocos {
 public:
-    // Sorts nos, whose first 'menores' entries hold the lower F (all of them when the
-    // part has one F only).
-    void Ordena(std::span<TNOH*> nos, size_t menores);
+    // Writes to destino the nodes of origem as the sort leaves them; origem's first
+    // 'menores' entries hold the lower F (all of them when the part has one F only).
+    void Ordena(std::span<TNOH*> destino, std::span<TNOH* const> origem, size_t menores);
 
 private:
-    std::vector<TNOH*> copia_;
     TPadroesIguais padroes_;
 };
 

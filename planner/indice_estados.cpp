@@ -53,6 +53,10 @@ TNOH* TIndiceEstados::Procura(const TEstado& celula, double G) const {
     return nullptr;
 }
 
+void TIndiceEstados::Antecipa(const TEstado& celula, double G) const {
+    __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, static_cast<int64_t>(G))]);
+}
+
 void TIndiceEstados::Cresce() {
     std::vector<Entrada> antigas(entradas_.size() * 2);
     std::swap(antigas, entradas_);

@@ -15,6 +15,9 @@ public:
     void Esvazia();
     void Insere(TNOH& noh);
     TNOH* Procura(const TEstado& celula, double G) const;
+    // Starts loading the place where Procura will look for the state, so that the
+    // lookups of one expansion's successors wait on memory together.
+    void Antecipa(const TEstado& celula, double G) const;
 
 private:
     struct Entrada {

@@ -44,7 +44,9 @@ void TListaAbertos::Ordena() {
     blocos_.erase(blocos_.begin(), blocos_.begin() + static_cast<std::ptrdiff_t>(blocoCabeca_));
     blocoCabeca_ = 0;
     pilha_ = blocos_;
+    saida_.resize(nos_.size());
     OrdenaFaixa(0, 0, pilha_.size());
+    std::swap(nos_, saida_);
 
     // Sorted, the list holds the same blocks gathered by key in ascending order.
     std::sort(blocos_.begin(), blocos_.end(), [](const Bloco& a, const Bloco& b) { return a.Chave < b.Chave; });
@@ -100,24 +102,38 @@ void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
         int64_t R = L - 1;
         for (size_t b = b0; b < b1; ++b) R += pilha_[b].Tamanho;
         if (b1 - b0 == 1 || (b1 - b0 == 2 && pilha_[b0].Chave < pilha_[b0 + 1].Chave)) {
-            doisBlocos_.Ordena(
-                std::span(nos_).subspan(cabeca_ + static_cast<size_t>(L), static_cast<size_t>(R - L + 1)),
-                static_cast<size_t>(pilha_[b0].Tamanho));
+            const size_t inicio = cabeca_ + static_cast<size_t>(L);
+            const auto tamanho = static_cast<size_t>(R - L + 1);
+            doisBlocos_.Ordena(std::span(saida_).subspan(inicio, tamanho),
+                               std::span<TNOH* const>(nos_).subspan(inicio, tamanho),
+                               static_cast<size_t>(pilha_[b0].Tamanho));
             break;
         }
         const Corte corte = Particiona(L, R, b0, b1);
+        Mantem(std::max(L, corte.J + 1), std::min(R, corte.I - 1));
         const size_t e0 = pilha_.size();
         pilha_.insert(pilha_.end(), esquerda_.begin(), esquerda_.end());
         const size_t d0 = pilha_.size();
         pilha_.insert(pilha_.end(), direita_.rbegin(), direita_.rend());
         const size_t d1 = pilha_.size();
-        if (L < corte.J) OrdenaFaixa(L, e0, d0);
-        if (corte.I >= R) break;
+        if (L < corte.J)
+            OrdenaFaixa(L, e0, d0);
+        else
+            Mantem(L, corte.J);
+        if (corte.I >= R) {
+            Mantem(corte.I, R);
+            break;
+        }
         L = corte.I;
         b0 = d0;
         b1 = d1;
     }
     pilha_.resize(base);
+}
+
+void TListaAbertos::Mantem(int64_t desde, int64_t ate) {
+    for (int64_t p = desde; p <= ate; ++p)
+        saida_[cabeca_ + static_cast<size_t>(p)] = nos_[cabeca_ + static_cast<size_t>(p)];
 }
 
 // One partition of positions L to R around the key at position (L + R) div 2, with

@@ -49,6 +49,8 @@ private:
     void OrdenaDireto();
     void QuicksortDireto(int64_t L, int64_t R);
     void OrdenaFaixa(int64_t L, size_t b0, size_t b1);
+    // Positions desde to ate, which the sort leaves where they are.
+    void Mantem(int64_t desde, int64_t ate);
     Corte Particiona(int64_t L, int64_t R, size_t b0, size_t b1);
     static void Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t quantos);
 
@@ -56,6 +58,8 @@ private:
     // taking the head moves them instead of shifting the rest.
     std::vector<TNOH*> nos_;
     size_t cabeca_ = 0;
+    // Where a sort of blocks writes the list, read from nos_; the two then change places.
+    std::vector<TNOH*> saida_;
     std::vector<Bloco> blocos_;
     size_t blocoCabeca_ = 0;
 

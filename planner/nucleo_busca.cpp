@@ -80,6 +80,7 @@ void TNucleoBusca::Expande(TNOH& noh) {
 // and the pass still covers the ones after it. Returns that successor, if any.
 TNOH* TNucleoBusca::AssentaFilhos(TNOH& noh) {
     TNOH* final = nullptr;
+    for (const TNOH* s : noh.Filhos) indice_.Antecipa(*s->Estado, s->G);
     for (size_t k = 0; k < noh.Filhos.size(); ++k) {
         TNOH*& s = noh.Filhos[k];
         if (EhObjetivo(*s->Estado)) {
