@@ -100,13 +100,13 @@ void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
     const size_t base = pilha_.size();
     for (;;) {
         int64_t R = L - 1;
-        for (size_t b = b0; b < b1; ++b) R += pilha_[b].Tamanho;
-        if (b1 - b0 == 1 || (b1 - b0 == 2 && pilha_[b0].Chave < pilha_[b0 + 1].Chave)) {
-            const size_t inicio = cabeca_ + static_cast<size_t>(L);
-            const auto tamanho = static_cast<size_t>(R - L + 1);
-            doisBlocos_.Ordena(std::span(saida_).subspan(inicio, tamanho),
-                               std::span<TNOH* const>(nos_).subspan(inicio, tamanho),
-                               static_cast<size_t>(pilha_[b0].Tamanho));
+        bool emOrdem = true;
+        for (size_t b = b0; b < b1; ++b) {
+            R += pilha_[b].Tamanho;
+            emOrdem = emOrdem && (b == b0 || pilha_[b - 1].Chave < pilha_[b].Chave);
+        }
+        if (emOrdem) {
+            OrdenaEmOrdem(L, b0, b1);
             break;
         }
         const Corte corte = Particiona(L, R, b0, b1);
@@ -129,6 +129,18 @@ void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
         b1 = d1;
     }
     pilha_.resize(base);
+}
+
+// A part already in order, one block for each F, ends with each block as quicksort
+// leaves a part of that F alone: each partition meets such a part only at a pivot's
+// block, turns it end for end and splits it in two halves that are blocks of the
+// parts on either side, which are in order again.
+void TListaAbertos::OrdenaEmOrdem(int64_t L, size_t b0, size_t b1) {
+    auto inicio = static_cast<std::ptrdiff_t>(cabeca_) + L;
+    for (size_t b = b0; b < b1; ++b) {
+        padroes_.Aplica(saida_.data() + inicio, nos_.data(), inicio, 1, pilha_[b].Tamanho);
+        inicio += pilha_[b].Tamanho;
+    }
 }
 
 void TListaAbertos::Mantem(int64_t desde, int64_t ate) {
