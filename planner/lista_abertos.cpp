@@ -60,12 +60,12 @@ void TListaAbertos::Ordena() {
     blocos_.resize(juntos);
 }
 
+// The keys come from the blocks, which hold them in the list's order.
 void TListaAbertos::OrdenaDireto() {
-    nos_.erase(nos_.begin(), nos_.begin() + static_cast<std::ptrdiff_t>(cabeca_));
-    cabeca_ = 0;
     chaves_.clear();
-    for (const TNOH* noh : nos_) chaves_.push_back(static_cast<int64_t>(noh->F));
-    QuicksortDireto(0, static_cast<int64_t>(nos_.size()) - 1);
+    for (size_t b = blocoCabeca_; b < blocos_.size(); ++b)
+        chaves_.insert(chaves_.end(), static_cast<size_t>(blocos_[b].Tamanho), blocos_[b].Chave);
+    QuicksortDireto(0, static_cast<int64_t>(chaves_.size()) - 1);
     blocos_.clear();
     blocoCabeca_ = 0;
     for (const int64_t chave : chaves_) Junta(blocos_, chave, 1);
@@ -73,7 +73,7 @@ void TListaAbertos::OrdenaDireto() {
 
 void TListaAbertos::QuicksortDireto(int64_t L, int64_t R) {
     int64_t* chaves = chaves_.data();
-    TNOH** nos = nos_.data();
+    TNOH** nos = nos_.data() + cabeca_;
     int64_t I;
     do {
         I = L;
