@@ -44,9 +44,11 @@ void TListaAbertos::Ordena() {
     blocos_.erase(blocos_.begin(), blocos_.begin() + static_cast<std::ptrdiff_t>(blocoCabeca_));
     blocoCabeca_ = 0;
     pilha_ = blocos_;
-    saida_.resize(nos_.size());
+    // The sorted list is written without the heads taken before it.
+    saida_.resize(nos_.size() - cabeca_);
     OrdenaFaixa(0, 0, pilha_.size());
     std::swap(nos_, saida_);
+    cabeca_ = 0;
 
     // Sorted, the list holds the same blocks gathered by key in ascending order.
     std::sort(blocos_.begin(), blocos_.end(), [](const Bloco& a, const Bloco& b) { return a.Chave < b.Chave; });
@@ -136,16 +138,14 @@ void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
 // block, turns it end for end and splits it in two halves that are blocks of the
 // parts on either side, which are in order again.
 void TListaAbertos::OrdenaEmOrdem(int64_t L, size_t b0, size_t b1) {
-    auto inicio = static_cast<std::ptrdiff_t>(cabeca_) + L;
     for (size_t b = b0; b < b1; ++b) {
-        padroes_.Aplica(saida_.data() + inicio, nos_.data(), inicio, 1, pilha_[b].Tamanho);
-        inicio += pilha_[b].Tamanho;
+        padroes_.Aplica(saida_.data() + L, nos_.data(), static_cast<std::ptrdiff_t>(cabeca_) + L, 1, pilha_[b].Tamanho);
+        L += pilha_[b].Tamanho;
     }
 }
 
 void TListaAbertos::Mantem(int64_t desde, int64_t ate) {
-    for (int64_t p = desde; p <= ate; ++p)
-        saida_[cabeca_ + static_cast<size_t>(p)] = nos_[cabeca_ + static_cast<size_t>(p)];
+    for (int64_t p = desde; p <= ate; ++p) saida_[static_cast<size_t>(p)] = nos_[cabeca_ + static_cast<size_t>(p)];
 }
 
 // One partition of positions L to R around the key at position (L + R) div 2, with

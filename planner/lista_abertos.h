@@ -59,7 +59,8 @@ private:
     // taking the head moves them instead of shifting the rest.
     std::vector<TNOH*> nos_;
     size_t cabeca_ = 0;
-    // Where a sort of blocks writes the list, read from nos_; the two then change places.
+    // Where a sort of blocks writes the list, read from nos_ from cabeca_ on; the two
+    // then change places.
     std::vector<TNOH*> saida_;
     std::vector<Bloco> blocos_;
     size_t blocoCabeca_ = 0;
