@@ -22,7 +22,7 @@ public:
 private:
     // Patterns are kept for short lengths only; a longer part is split into its
     // halves, which keeps the memory small however long the open list grows.
-    static constexpr std::ptrdiff_t MaiorGuardado = 64;
+    static constexpr std::ptrdiff_t MaiorGuardado = 256;
 
     // Padrao(n)[p] is the position before the sort of the node that ends at position p.
     const std::vector<int32_t>& Padrao(std::ptrdiff_t n);
