@@ -25,15 +25,15 @@ void TIndiceEstados::Esvazia() {
     }
 }
 
-size_t TIndiceEstados::Posicao(int32_t x, int32_t y, int64_t g) const {
+size_t TIndiceEstados::Posicao(int32_t x, int32_t y, int32_t g) const {
     const uint64_t celula = (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
-    return static_cast<size_t>(Espalha(celula ^ (static_cast<uint64_t>(g) * 0xc2b2ae3d27d4eb4fULL)) >> 20) &
+    return static_cast<size_t>(Espalha(celula ^ (uint64_t{static_cast<uint32_t>(g)} * 0xc2b2ae3d27d4eb4fULL)) >> 20) &
            (entradas_.size() - 1);
 }
 
 void TIndiceEstados::Insere(TNOH& noh) {
     if (2 * (ocupadas_ + 1) > entradas_.size()) Cresce();
-    Coloca({noh.Estado->X, noh.Estado->Y, static_cast<int64_t>(noh.G), &noh, geracao_});
+    Coloca({noh.Estado->X, noh.Estado->Y, static_cast<int32_t>(noh.G), geracao_, &noh});
 }
 
 void TIndiceEstados::Coloca(const Entrada& entrada) {
@@ -43,18 +43,22 @@ void TIndiceEstados::Coloca(const Entrada& entrada) {
     ++ocupadas_;
 }
 
-TNOH* TIndiceEstados::Procura(const TEstado& celula, double G) const {
-    const auto g = static_cast<int64_t>(G);
-    for (size_t p = Posicao(celula.X, celula.Y, g); entradas_[p].Geracao == geracao_;
-         p = (p + 1) & (entradas_.size() - 1)) {
+TNOH* TIndiceEstados::ProcuraOuInsere(TNOH& noh) {
+    if (2 * (ocupadas_ + 1) > entradas_.size()) Cresce();
+    const TEstado& celula = *noh.Estado;
+    const auto g = static_cast<int32_t>(noh.G);
+    size_t p = Posicao(celula.X, celula.Y, g);
+    for (; entradas_[p].Geracao == geracao_; p = (p + 1) & (entradas_.size() - 1)) {
         const Entrada& e = entradas_[p];
         if (e.X == celula.X && e.Y == celula.Y && e.G == g) return e.Noh;
     }
+    entradas_[p] = {celula.X, celula.Y, g, geracao_, &noh};
+    ++ocupadas_;
     return nullptr;
 }
 
 void TIndiceEstados::Antecipa(const TEstado& celula, double G) const {
-    __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, static_cast<int64_t>(G))]);
+    __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, static_cast<int32_t>(G))]);
 }
 
 void TIndiceEstados::Cresce() {

@@ -87,12 +87,12 @@ TNOH* TNucleoBusca::AssentaFilhos(TNOH& noh) {
             final = s;
             AdicionaAberto(s);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
-        } else if (TNOH* mantido = indice_.Procura(*s->Estado, s->G)) {
+        } else if (TNOH* mantido = indice_.ProcuraOuInsere(*s)) {
             reserva_.Devolve(s);
             s = mantido;
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
         } else {
-            AdicionaAberto(s);
+            abertos_.Adiciona(s);
         }
     }
     return final;
