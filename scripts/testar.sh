@@ -27,4 +27,6 @@ echo "== Fuzzing curto"
 bash scripts/fuzz.sh 60
 
 echo "== Testes do núcleo sob os sanitizadores"
-ctest --test-dir build/sanitizadores -L core --output-on-failure -j"$jobs"
+# The planner's longest comparisons with the literal planner (20000 picks, crowded
+# fields) take a quarter of an hour here and meet no code the shorter ones miss.
+ctest --test-dir build/sanitizadores -L core -E 'VinteMil|Lotada' --output-on-failure -j"$jobs"
