@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Quebras, AbrirArquivo,
                                          CasoDeLeitura{"LF", "0\n3 7\n10 7\n0 0\n20 5 5\n"},
                                          CasoDeLeitura{"CR", "0\r3 7\r10 7\r0 0\r20 5 5\r"},
                                          CasoDeLeitura{"Misturadas", "0\r\n3 7\n10 7\r0 0\r\n20 5 5\r\n"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
     Abre("");

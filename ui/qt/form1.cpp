@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSpinBox>
 #include <QThread>
 #include <QTime>
 
@@ -16,7 +14,9 @@
 #include "ui/comandos_edicao.h"
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/arquivo_configuracao.h"
+#include "ui/qt/barra_de_rolagem.h"
 #include "ui/qt/campo.h"
+#include "ui/qt/campo_numerico.h"
 #include "ui/qt/dialogos.h"
 #include "ui/qt/form2.h"
 #include "ui/texto_configuracao.h"
@@ -111,12 +111,7 @@ int32_t TForm1::Posicao(Controle controle) {
     switch (controle) {
         case Controle::ScrollBarVelocidade: return ScrollBarVelocidade->value();
         case Controle::ScrollBola: return ScrollBola->value();
-        case Controle::SpinEdit1: {
-            // What is written now, even while the user is still typing it.
-            bool inteiro = false;
-            const int valor = SpinEdit1->cleanText().toInt(&inteiro);
-            return inteiro ? valor : SpinEdit1->minimum();
-        }
+        case Controle::SpinEdit1: return SpinEdit1->ValorAtual();
     }
     return 0;
 }

@@ -8,12 +8,12 @@
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QScrollBar;
-class QSpinBox;
 
 namespace tardomil {
 
+class TBarraDeRolagem;
 class TCampo;
+class TCampoNumerico;
 class TForm2;
 
 // The main window: the field, the legend, the options, the configuration text and
@@ -64,9 +64,9 @@ private:
 
     TCampo* campo_ = nullptr;
     std::map<Caixa, QCheckBox*> caixas_;
-    QScrollBar* ScrollBarVelocidade = nullptr;
-    QScrollBar* ScrollBola = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
+    TBarraDeRolagem* ScrollBarVelocidade = nullptr;
+    TBarraDeRolagem* ScrollBola = nullptr;
+    TCampoNumerico* SpinEdit1 = nullptr;
     QLineEdit* TimeOutEdit = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::unique_ptr<TForm2> form2_;

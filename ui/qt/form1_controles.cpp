@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QSpinBox>
 
 #include "ui/qt/aplicacao.h"
+#include "ui/qt/barra_de_rolagem.h"
 #include "ui/qt/campo.h"
+#include "ui/qt/campo_numerico.h"
 #include "ui/qt/controles.h"
 #include "ui/qt/cor_qt.h"
 #include "ui/qt/form1.h"
@@ -32,15 +32,13 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, int esquerda, int topo, i
     return botao;
 }
 
-QScrollBar* CriaBarra(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int minimo, int maximo,
-                      int posicao) {
-    auto* barra = Cria<QScrollBar>(pai, nome, esquerda, topo, largura, 17);
-    barra->setOrientation(Qt::Horizontal);
+TBarraDeRolagem* CriaBarra(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int minimo, int maximo,
+                           int posicao) {
+    auto* barra = Cria<TBarraDeRolagem>(pai, nome, esquerda, topo, largura, 17);
     barra->setRange(minimo, maximo);
     barra->setSingleStep(1);
     barra->setPageStep(1);
     barra->setValue(posicao);
-    barra->setFocusPolicy(Qt::StrongFocus);
     return barra;
 }
 
@@ -151,6 +149,9 @@ void TForm1::CriaConfiguracao() {
     Memo1 = Cria<QPlainTextEdit>(config, "Memo1", 8, 24, 209, 137);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab and Shift+Tab move along the window's controls; a tab typed into the
+    // configuration would only break its numbers.
+    Memo1->setTabChangesFocus(true);
 
     connect(CriaBotao(config, "BtnSalvar", 56, 168, 113, 25, QStringLiteral("Atualizar Campo")), &QPushButton::clicked,
             this, &TForm1::BtnSalvarClick);
@@ -188,7 +189,7 @@ void TForm1::CriaBotoes() {
     CriaRotulo(this, "Label1", 392, 352, QStringLiteral("Timeout (iterações)"));
     TimeOutEdit = Cria<QLineEdit>(this, "TimeOutEdit", 392, 368, 121, 21);
     CriaRotulo(this, "Label12", 392, 400, QStringLiteral("Área do Goleiro (espaços)"));
-    SpinEdit1 = Cria<QSpinBox>(this, "SpinEdit1", 392, 416, 121, 22);
+    SpinEdit1 = Cria<TCampoNumerico>(this, "SpinEdit1", 392, 416, 121, 22);
     SpinEdit1->setRange(1, 20);
     SpinEdit1->setValue(4);
 }
