@@ -19,6 +19,7 @@
 #include "ui/qt/campo_numerico.h"
 #include "ui/qt/dialogos.h"
 #include "ui/qt/form2.h"
+#include "ui/qt/texto_exato.h"
 #include "ui/texto_configuracao.h"
 
 namespace tardomil {
@@ -70,7 +71,7 @@ void TForm1::BtnAbrirClick() {
 void TForm1::Button1Click() {
     const std::optional<QString> arquivo = EscolheArquivoParaSalvar(this);
     if (!arquivo) return;
-    ExecutaComando(*this, [&] { GravaArquivoDeConfiguracao(*arquivo, LinhasConfiguracao()); });
+    ExecutaComando(*this, [&] { GravaArquivoDeConfiguracao(*arquivo, TextoExato(*Memo1)); });
 }
 
 void TForm1::BtnFimClick() { FimDeJogo = true; }
@@ -118,6 +119,6 @@ int32_t TForm1::Posicao(Controle controle) {
 
 std::string TForm1::TextoTimeout() { return TimeOutEdit->text().toStdString(); }
 
-std::vector<std::string> TForm1::LinhasConfiguracao() { return DivideLinhas(Memo1->toPlainText().toStdString()); }
+std::vector<std::string> TForm1::LinhasConfiguracao() { return DivideLinhas(TextoExato(*Memo1).toStdString()); }
 
 }  // namespace tardomil
