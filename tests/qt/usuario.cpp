@@ -25,6 +25,7 @@ std::vector<QString> TUsuario::Textos() const {
 void TUsuario::Responde() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
+    if (AoVerJanelaModal) AoVerJanelaModal(*modal);
     if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
         TMensagemVista vista{caixa->windowTitle(), caixa->text(), caixa->icon(), {}};
         for (QAbstractButton* botao : caixa->buttons()) vista.botoes << botao->text();

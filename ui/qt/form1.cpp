@@ -34,7 +34,7 @@ TForm1::TForm1() {
         move(tela->availableGeometry().center() - rect().center());
     CriaControles();
     FormCreate();
-    form2_ = std::make_unique<TForm2>();
+    form2_ = std::make_unique<TForm2>(this);
 }
 
 TForm1::~TForm1() = default;
