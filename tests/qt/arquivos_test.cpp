@@ -1,13 +1,17 @@
 // "Abrir de um Arquivo" and "Salvar para Arquivo": the dialogs, the bytes on disk,
 // and the failures.
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "janela_teste.h"
 #include "ui/qt/arquivo_configuracao.h"
@@ -97,6 +101,29 @@ TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
     EXPECT_EQ(usuario.DialogosDeArquivo[1].titulo, "Salvar Como");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].filtros, QStringList({"Arquivo Texto (*.txt)"}));
     EXPECT_EQ(usuario.DialogosDeArquivo[1].extensaoPadrao, "txt");
+}
+
+TEST_F(Arquivos, DialogosNaoLeemOsArquivosParaMostrarTipoEIcone) {
+    // A text file that begins as a PNG picture does, and a pipe nobody writes to,
+    // whose reading never ends (as that of /proc/kmsg).
+    Grava("imagem.txt", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Caminho("cano.txt")).constData(), 0600), 0);
+    QStringList tipos;
+    usuario.AoVerJanelaModal = [&](QWidget& modal) {
+        auto& dialogo = dynamic_cast<QFileDialog&>(modal);
+        EXPECT_TRUE(dialogo.testOption(QFileDialog::DontUseNativeDialog));
+        QAbstractFileIconProvider& icones = *dialogo.iconProvider();
+        for (const char* nome : {"imagem.txt", "cano.txt"}) {
+            const QFileInfo arquivo(Caminho(nome));
+            EXPECT_FALSE(icones.icon(arquivo).isNull()) << nome;
+            tipos << icones.type(arquivo);
+        }
+    };
+    Abre("");
+    Salva("");
+    const QString texto = QMimeDatabase().mimeTypeForName("text/plain").comment();
+    const QString cano = QMimeDatabase().mimeTypeForName("inode/fifo").comment();
+    EXPECT_EQ(tipos, QStringList({texto, cano, texto, cano})) << "o tipo vem do nome e da espécie do arquivo";
 }
 
 TEST_F(Arquivos, CancelarNaoMudaNada) {

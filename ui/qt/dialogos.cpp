@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/qt/aplicacao.h"
+#include "ui/qt/icones_de_arquivo.h"
 
 namespace tardomil {
 
@@ -51,8 +52,12 @@ namespace {
 
 std::optional<QString> EscolheArquivo(QWidget* pai, const QString& nome, const QString& titulo,
                                       QFileDialog::AcceptMode modo, const QStringList& filtros) {
+    TIconesDeArquivo icones;
     QFileDialog dialogo(pai, titulo);
     dialogo.setObjectName(nome);
+    // Qt's own dialog, so that it uses these icons.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setIconProvider(&icones);
     dialogo.setAcceptMode(modo);
     // Opening a name that does not exist is allowed; it fails with the usual error.
     dialogo.setFileMode(QFileDialog::AnyFile);
