@@ -153,12 +153,9 @@ void TForm1::CriaConfiguracao() {
     // configuration would only break its numbers.
     Memo1->setTabChangesFocus(true);
 
-    connect(CriaBotao(config, "BtnSalvar", 56, 168, 113, 25, QStringLiteral("Atualizar Campo")), &QPushButton::clicked,
-            this, &TForm1::BtnSalvarClick);
-    connect(CriaBotao(config, "BtnAbrir", 6, 200, 107, 25, QStringLiteral("Abrir de um Arquivo")),
-            &QPushButton::clicked, this, &TForm1::BtnAbrirClick);
-    connect(CriaBotao(config, "Button1", 112, 200, 105, 25, QStringLiteral("Salvar para Arquivo")),
-            &QPushButton::clicked, this, &TForm1::Button1Click);
+    Liga(CriaBotao(config, "BtnSalvar", 56, 168, 113, 25, QStringLiteral("Atualizar Campo")), &TForm1::BtnSalvarClick);
+    Liga(CriaBotao(config, "BtnAbrir", 6, 200, 107, 25, QStringLiteral("Abrir de um Arquivo")), &TForm1::BtnAbrirClick);
+    Liga(CriaBotao(config, "Button1", 112, 200, 105, 25, QStringLiteral("Salvar para Arquivo")), &TForm1::Button1Click);
 
     auto* sintaxe = Cria<QLabel>(config, "LabelSintaxe", 24, 272, 170, 16);
     sintaxe->setText(QStringLiteral("Sintaxe da Configuração"));
@@ -180,11 +177,9 @@ void TForm1::CriaConfiguracao() {
 void TForm1::CriaBotoes() {
     auto* iniciar = CriaBotao(this, "BStart", 392, 200, 121, 41, QStringLiteral("Iniciar Simulação"));
     iniciar->setFont(Fonte(15));
-    connect(iniciar, &QPushButton::clicked, this, &TForm1::BStartClick);
-    connect(CriaBotao(this, "BtnSobre", 392, 296, 121, 41, QStringLiteral("About This")), &QPushButton::clicked, this,
-            &TForm1::BtnSobreClick);
-    connect(CriaBotao(this, "BtnFim", 392, 248, 121, 41, QStringLiteral("Fim de Jogo")), &QPushButton::clicked, this,
-            &TForm1::BtnFimClick);
+    Liga(iniciar, &TForm1::BStartClick);
+    Liga(CriaBotao(this, "BtnSobre", 392, 296, 121, 41, QStringLiteral("About This")), &TForm1::BtnSobreClick);
+    Liga(CriaBotao(this, "BtnFim", 392, 248, 121, 41, QStringLiteral("Fim de Jogo")), &TForm1::BtnFimClick);
 
     CriaRotulo(this, "Label1", 392, 352, QStringLiteral("Timeout (iterações)"));
     TimeOutEdit = Cria<QLineEdit>(this, "TimeOutEdit", 392, 368, 121, 21);
