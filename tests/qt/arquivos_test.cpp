@@ -104,16 +104,16 @@ TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
 }
 
 TEST_F(Arquivos, DialogosNaoLeemOsArquivosParaMostrarTipoEIcone) {
-    // A text file that begins as a PNG picture does, and a pipe nobody writes to,
-    // whose reading never ends (as that of /proc/kmsg).
-    Grava("imagem.txt", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+    // A file with no extension that begins as a PNG picture does (only reading it
+    // tells), and a pipe nobody writes to, whose reading would never end.
+    Grava("imagem", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
     ASSERT_EQ(mkfifo(QFile::encodeName(Caminho("cano.txt")).constData(), 0600), 0);
     QStringList tipos;
     usuario.AoVerJanelaModal = [&](QWidget& modal) {
         auto& dialogo = dynamic_cast<QFileDialog&>(modal);
         EXPECT_TRUE(dialogo.testOption(QFileDialog::DontUseNativeDialog));
         QAbstractFileIconProvider& icones = *dialogo.iconProvider();
-        for (const char* nome : {"imagem.txt", "cano.txt"}) {
+        for (const char* nome : {"imagem", "cano.txt"}) {
             const QFileInfo arquivo(Caminho(nome));
             EXPECT_FALSE(icones.icon(arquivo).isNull()) << nome;
             tipos << icones.type(arquivo);
@@ -121,9 +121,10 @@ TEST_F(Arquivos, DialogosNaoLeemOsArquivosParaMostrarTipoEIcone) {
     };
     Abre("");
     Salva("");
-    const QString texto = QMimeDatabase().mimeTypeForName("text/plain").comment();
+    const QString desconhecido = QMimeDatabase().mimeTypeForName("application/octet-stream").comment();
     const QString cano = QMimeDatabase().mimeTypeForName("inode/fifo").comment();
-    EXPECT_EQ(tipos, QStringList({texto, cano, texto, cano})) << "o tipo vem do nome e da espécie do arquivo";
+    EXPECT_EQ(tipos, QStringList({desconhecido, cano, desconhecido, cano}))
+        << "o tipo vem do nome e da espécie do arquivo, não do conteúdo";
 }
 
 TEST_F(Arquivos, CancelarNaoMudaNada) {
