@@ -24,7 +24,10 @@ const std::vector<CenarioNomeado>& Cenarios() {
     static const std::vector<CenarioNomeado> cenarios = {
         {"livre", [] { return cenarios::Cenario(2, 7, 10, 7); }},
         {"contornar_a_bola", [] { return cenarios::Cenario(15, 7, 10, 7); }},
-        {"dois_adversarios", [] { return cenarios::Cenario(3, 7, 10, 7, {{15, 3, 0, 1}, {15, 11, 0, -1}}); }},
+        {"dois_adversarios",
+         [] {
+             return cenarios::Cenario(3, 7, 10, 7, {{15, 3, 0, 1}, {15, 11, 0, -1}});
+         }},
         {"travessia",
          [] {
              return cenarios::Cenario(1, 1, 18, 7,
@@ -33,8 +36,14 @@ const std::vector<CenarioNomeado>& Cenarios() {
         {"barreira",
          [] {
              return cenarios::Cenario(2, 7, 18, 7,
-                                      {{10, 4, 0, 0}, {10, 5, 0, 0}, {10, 6, 0, 0}, {10, 7, 0, 0}, {10, 8, 0, 0},
-                                       {10, 9, 0, 0}, {10, 10, 0, 0}, {17, 6, 0, 0}});
+                                      {{10, 4, 0, 0},
+                                       {10, 5, 0, 0},
+                                       {10, 6, 0, 0},
+                                       {10, 7, 0, 0},
+                                       {10, 8, 0, 0},
+                                       {10, 9, 0, 0},
+                                       {10, 10, 0, 0},
+                                       {17, 6, 0, 0}});
          }},
         {"sem_saida", cenarios::CenarioSemSaida},
     };
@@ -43,8 +52,8 @@ const std::vector<CenarioNomeado>& Cenarios() {
 
 void Contadores(benchmark::State& state, int32_t escolhas) {
     state.counters["escolhas"] = escolhas;
-    state.counters["s_por_busca"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_por_busca"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void Producao(benchmark::State& state, const CenarioNomeado& cenario) {

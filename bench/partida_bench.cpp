@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "memoria/janela_memoria.h"
 #include "simulation/partida.h"
-#include "ui/janela_memoria.h"
 
 using namespace tardomil;
 
@@ -19,8 +19,8 @@ struct Cenario {
 };
 
 const std::vector<std::string> Exemplo = {"2", "3 7", "10 7", "0 0", "20 5 5", "15 3 0 1", "15 11 0 -1"};
-const std::vector<std::string> QuatroAdversariosEGoleiro = {
-    "4", "1 2", "12 6", "22 7", "24 4 7", "8 1 0 1", "8 13 0 -1", "16 2 -1 1", "18 12 -1 0"};
+const std::vector<std::string> QuatroAdversariosEGoleiro = {"4",       "1 2",       "12 6",      "22 7",      "24 4 7",
+                                                            "8 1 0 1", "8 13 0 -1", "16 2 -1 1", "18 12 -1 0"};
 
 const Cenario Cenarios[] = {
     {Exemplo, {}},
@@ -51,7 +51,7 @@ int64_t Joga(const Cenario& cenario, int32_t limiteBusca) {
 void PartidaInteira(benchmark::State& estado) {
     const Cenario& cenario = Cenarios[estado.range(0)];
     int64_t ciclos = 0;
-    for (auto _ : estado) ciclos += Joga(cenario, TBuscaA::LimiteBuscaPadrao);
+    for (auto _ : estado) ciclos += Joga(cenario, LimiteBuscaPadrao);
     estado.counters["ciclos/partida"] = static_cast<double>(ciclos) / static_cast<double>(estado.iterations());
 }
 

@@ -7,6 +7,7 @@
 
 #include "planner/alvos_distintos.h"
 #include "planner/indice_estados.h"
+#include "planner/limite_busca.h"
 #include "planner/lista_abertos.h"
 #include "planner/noh.h"
 #include "planner/regras_movimento.h"
@@ -19,8 +20,7 @@ namespace tardomil {
 // robot to Objetivo, avoiding the cells where the opponents are predicted to be.
 class TBuscaA {
 public:
-    // Picks after which a search gives up, as when the open list runs empty.
-    static constexpr int32_t LimiteBuscaPadrao = 2000;
+    static constexpr int32_t LimiteBuscaPadrao = tardomil::LimiteBuscaPadrao;
     int32_t LimiteBusca = LimiteBuscaPadrao;
 
     // The node on the goal cell found by the last search, or nullptr. It and the

@@ -63,4 +63,3 @@ void TIndiceEstados::Cresce() {
 }
 
 }  // namespace tardomil
-

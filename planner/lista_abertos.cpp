@@ -62,8 +62,9 @@ void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
         int64_t R = L - 1;
         for (size_t b = b0; b < b1; ++b) R += pilha_[b].Tamanho;
         if (b1 - b0 == 1 || (b1 - b0 == 2 && pilha_[b0].Chave < pilha_[b0 + 1].Chave)) {
-            doisBlocos_.Ordena(std::span(nos_).subspan(cabeca_ + static_cast<size_t>(L), static_cast<size_t>(R - L + 1)),
-                               static_cast<size_t>(pilha_[b0].Tamanho));
+            doisBlocos_.Ordena(
+                std::span(nos_).subspan(cabeca_ + static_cast<size_t>(L), static_cast<size_t>(R - L + 1)),
+                static_cast<size_t>(pilha_[b0].Tamanho));
             break;
         }
         const Corte corte = Particiona(L, R, b0, b1);

@@ -20,9 +20,7 @@ bool MovimentoReto(int32_t ordem) { return ordem % 2 == 1 || ordem == 4; }
 
 }  // namespace
 
-TEstado PosicaoPrevista(const TAdversario& adversario, int32_t s) {
-    return {Soma32(adversario.X, Mul32(adversario.Dx, s)), Soma32(adversario.Y, Mul32(adversario.Dy, s))};
-}
+TEstado PosicaoPrevista(const TAdversario& adversario, int32_t s) { return adversario.CelulaApos(s); }
 
 TRegrasMovimento::TRegrasMovimento(const TArquivoDados& dados) : bola_{dados.Bola.X, dados.Bola.Y} {
     adversarios_.reserve(static_cast<size_t>(dados.Adversarios.Count()));

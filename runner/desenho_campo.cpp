@@ -49,8 +49,8 @@ std::string CorDoTerminal(TColor cor) {
     const int claridade = (Vermelho(cor) * 299 + Verde(cor) * 587 + Azul(cor) * 114) / 1000;
     const int letra = claridade > 128 ? 0 : 255;
     char codigo[64];
-    std::snprintf(codigo, sizeof codigo, "\x1b[48;2;%d;%d;%dm\x1b[38;2;%d;%d;%dm", Vermelho(cor), Verde(cor),
-                  Azul(cor), letra, letra, letra);
+    std::snprintf(codigo, sizeof codigo, "\x1b[48;2;%d;%d;%dm\x1b[38;2;%d;%d;%dm", Vermelho(cor), Verde(cor), Azul(cor),
+                  letra, letra, letra);
     return codigo;
 }
 
@@ -91,7 +91,8 @@ std::string LegendaDoCampo() {
     for (size_t i = 0; i < std::size(kSimbolos); ++i) {
         // The trails, which come last, get a line of their own.
         if (i == kPrimeiroRastro) texto += "\n        ";
-        texto += (i == 0 || i == kPrimeiroRastro ? " " : "  ") + std::string(kSimbolos[i].letra) + " " + std::string(kSimbolos[i].significado);
+        texto += (i == 0 || i == kPrimeiroRastro ? " " : "  ") + std::string(kSimbolos[i].letra) + " " +
+                 std::string(kSimbolos[i].significado);
     }
     return texto + "\n";
 }

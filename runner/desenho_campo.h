@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/cores.h"
-#include "ui/janela.h"
+#include "janela/cores.h"
+#include "janela/janela.h"
 
 namespace tardomil {
 

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 namespace tardomil {
 

@@ -1,10 +1,9 @@
 // tardomil-sim: plays a scenario without a window, for scripts, for checking many
 // scenarios and for reproducing a match exactly.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"

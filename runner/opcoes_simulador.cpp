@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 namespace tardomil {
 
@@ -47,8 +47,7 @@ constexpr OpcaoNumerica kOpcoesNumericas[] = {
      [](OpcoesSimulador& o, int64_t v) { o.Semente = static_cast<uint32_t>(v); }},
     {"--limite-busca", 1, std::numeric_limits<int32_t>::max(),
      [](OpcoesSimulador& o, int64_t v) { o.LimiteBusca = static_cast<int32_t>(v); }},
-    {"--parar-apos", 1, std::numeric_limits<int64_t>::max(),
-     [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
+    {"--parar-apos", 1, std::numeric_limits<int64_t>::max(), [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
 };
 
 // Plain decimal digits within the range; anything else is refused.

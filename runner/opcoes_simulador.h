@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "planner/busca_a.h"
-#include "ui/janela.h"
+#include "janela/janela.h"
+#include "planner/limite_busca.h"
 
 namespace tardomil {
 
@@ -20,7 +20,7 @@ struct OpcoesSimulador {
     std::optional<std::string> Timeout;
     // Start of the virtual clock; without it, the time of day in milliseconds.
     std::optional<uint32_t> Semente;
-    int32_t LimiteBusca = TBuscaA::LimiteBuscaPadrao;
+    int32_t LimiteBusca = LimiteBuscaPadrao;
     bool Atualizar = false;
     // The processing of pending events during which "Fim de Jogo" is clicked.
     std::optional<int64_t> PararApos;

@@ -1,6 +1,6 @@
 #include "runner/relato_eventos.h"
 
-#include "runner/celulas_da_rota.h"
+#include "simulation/rota.h"
 
 namespace tardomil {
 

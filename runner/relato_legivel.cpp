@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runner/celulas_da_rota.h"
+#include "simulation/rota.h"
 
 namespace tardomil {
 

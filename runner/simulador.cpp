@@ -3,9 +3,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "runner/janela_simulador.h"
-#include "ui/comando.h"
-#include "ui/comandos_edicao.h"
+#include "janela/comando.h"
+#include "memoria/janela_memoria.h"
+#include "simulation/comandos_edicao.h"
 
 namespace tardomil {
 
@@ -28,7 +28,7 @@ void AjustaControles(const OpcoesSimulador& opcoes, TJanelaMemoria& janela) {
     if (opcoes.Timeout) janela.Timeout = *opcoes.Timeout;
 }
 
-ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaSimulador& janela, TRelato& relato) {
+ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, TRelato& relato) {
     if (opcoes.PararApos) {
         // The user's click on "Fim de Jogo", arriving while the window handles events.
         janela.AoProcessarEventos = [&janela, vez = *opcoes.PararApos] {
@@ -47,7 +47,11 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaSimulador& ja
 }  // namespace
 
 Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato) {
-    TJanelaSimulador janela(relato);
+    // Messages are acknowledged at once and told to the relato alone, so a long run
+    // does not pile them up.
+    TJanelaMemoria janela;
+    janela.Ouvinte = &relato;
+    janela.GuardaMensagens = false;
     AjustaControles(opcoes, janela);
     janela.Configuracao = linhas;
     janela.Relogio = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();

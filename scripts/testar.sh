@@ -9,12 +9,12 @@ jobs="$(nproc)"
 bash scripts/dependencias.sh testes
 
 echo "== Compilando e testando"
-cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Release -DTARDOMIL_WERROR=ON >/dev/null
 cmake --build build/testes -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/testes --output-on-failure -j"$jobs"
 
 echo "== Núcleo e simulador sob AddressSanitizer e UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitizadores -DCMAKE_BUILD_TYPE=Debug -DTARDOMIL_SANITIZE=ON \
+cmake -S . -B build/sanitizadores -DCMAKE_BUILD_TYPE=Debug -DTARDOMIL_SANITIZE=ON -DTARDOMIL_WERROR=ON \
   -DTARDOMIL_QT=OFF -DTARDOMIL_BENCH=OFF >/dev/null
 cmake --build build/sanitizadores -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "simulation/celula_seguinte.h"
 #include "simulation/gerador_aleatorio.h"
 #include "simulation/separacao_ataque.h"
 #include "world/aritmetica32.h"
@@ -11,18 +10,12 @@ namespace tardomil {
 
 namespace {
 
-void Avanca(TAdversario& o) {
-    o.X = Soma32(o.X, o.Dx);
-    o.Y = Soma32(o.Y, o.Dy);
-}
-
 // Steers toward a cell, judged from where the opponent would be two steps on at its
 // present velocity.
 void Persegue(TAdversario& o, int32_t alvoX, int32_t alvoY) {
-    const int32_t dx = Sinal(Sub32(alvoX, Soma32(o.X, Mul32(2, o.Dx))));
-    const int32_t dy = Sinal(Sub32(alvoY, Soma32(o.Y, Mul32(2, o.Dy))));
-    o.Dx = dx;
-    o.Dy = dy;
+    const TEstado daquiADoisPassos = o.CelulaApos(2);
+    o.Dx = Sinal(Sub32(alvoX, daquiADoisPassos.X));
+    o.Dy = Sinal(Sub32(alvoY, daquiADoisPassos.Y));
 }
 
 void MovimentoAleatorio(TJanela& janela, TGeradorAleatorio& gerador, TAdversario& o) {
@@ -38,7 +31,7 @@ void Protetor(TJanela& janela, TArquivoDados& dados, int32_t indice, TAdversario
     if (indice == 0 || janela.FimDeJogo) return;
     // Stopping is all the check can do: should the previous opponent's next cell
     // be O's own cell, the clash remains and O simply stays stopped.
-    if (MesmaCelulaSeguinte(dados.Adversarios.Items(indice - 1), o)) {
+    if (dados.Adversarios.Items(indice - 1).CelulaApos(1) == o.CelulaApos(1)) {
         o.Dy = 0;
         o.Dx = 0;
     }
@@ -53,7 +46,7 @@ void MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoD
     std::optional<TSeparacaoAtaque> separacao;
     for (int32_t i = 0; i < dados.NumAdversarios; ++i) {
         TAdversario& o = dados.Adversarios.Items(i);
-        Avanca(o);
+        o.Avanca();
         bool ataca = false;
         if (janela.Marcada(Caixa::CBAdversario)) {
             MovimentoAleatorio(janela, gerador, o);
@@ -72,7 +65,7 @@ void MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoD
 }
 
 void AvancaAdversarios(TArquivoDados& dados) {
-    for (int32_t i = 0; i < dados.NumAdversarios; ++i) Avanca(dados.Adversarios.Items(i));
+    for (int32_t i = 0; i < dados.NumAdversarios; ++i) dados.Adversarios.Items(i).Avanca();
 }
 
 }  // namespace tardomil

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "simulation/adversarios.h"
+#include "simulation/animacao.h"
 #include "simulation/goleiro.h"
 #include "simulation/rota.h"
-#include "ui/animacao.h"
 #include "world/aritmetica32.h"
 
 namespace tardomil {
@@ -28,23 +28,22 @@ std::optional<FimDoVoo> PassoDoVoo(TContextoPartida& partida) {
     TBola& bola = dados.Bola;
 
     if (janela.FimDeJogo) return FimDoVoo::Parada;
-    dados.Objetivo.X = Soma32(bola.X, bola.Dx);
-    dados.Objetivo.Y = Soma32(bola.Y, bola.Dy);
+    dados.Objetivo = bola.CelulaApos(1);
     dados.GeraAlvos();
 
     const bool replanejou = janela.Marcada(Caixa::CBPoschute);
     if (replanejou) partida.Planeja();
+    const TRota rota(partida.Busca);
     // Without a fresh route the robot is drawn where it stands: an older route may
     // still lead onto the ball's old cell.
-    const bool roboSegue = replanejou && TipoDaRota(partida.Busca) != TipoDeRota::SemPasso;
-    mostraResultado(janela, partida.Busca, dados, roboSegue ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
+    const bool roboSegue = replanejou && rota.Tipo() != TipoDeRota::SemPasso;
+    mostraResultado(janela, rota, dados, roboSegue ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
 
     // Judged before the column wraps, so that a goal near the end of the integer
     // range is still seen and the flight cannot go on forever.
     const bool chegaAoGol = int64_t{bola.X} + bola.Dx >= dados.GolX1;
-    bola.X = Soma32(bola.X, bola.Dx);
-    bola.Y = Soma32(bola.Y, bola.Dy);
-    if (janela.Marcada(Caixa::CBPoschute)) AvancaRobo(partida.Busca, dados);
+    bola.Avanca();
+    if (janela.Marcada(Caixa::CBPoschute)) AvancaRobo(rota, dados);
 
     if (chegaAoGol) {
         janela.ProcessaEventos();

@@ -1,7 +1,7 @@
 #pragma once
+#include "janela/janela.h"
 #include "planner/busca_a.h"
-#include "simulation/partida.h"
-#include "ui/janela.h"
+#include "simulation/opcoes_partida.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {

@@ -29,11 +29,12 @@ double QuadradoDaDistanciaALinha(const TBola& bola, int32_t dX, int32_t dY) {
 }  // namespace
 
 bool GoleiroDefende(const TBola& bola, const TGoleiro& goleiro) {
-    const int32_t dX = Sub32(Soma32(bola.X, bola.Dx), goleiro.X);
-    const int32_t dY = Sub32(Soma32(bola.Y, bola.Dy), goleiro.Y);
+    const TEstado seguinte = bola.CelulaApos(1);
+    const int32_t dX = Sub32(seguinte.X, goleiro.X);
+    const int32_t dY = Sub32(seguinte.Y, goleiro.Y);
     if (dX == 0 && dY == 0) return true;  // the ball's next cell is the goalkeeper's
     const double v = QuadradoDaDistanciaALinha(bola, dX, dY);
-    return v < 1.0 && std::llabs(dX) > Margem(bola.Dx);
+    return v < 1.0 && static_cast<double>(std::llabs(dX)) > Margem(bola.Dx);
 }
 
 bool MoveGoleiro(TJanela& janela, TArquivoDados& dados) {
@@ -41,8 +42,7 @@ bool MoveGoleiro(TJanela& janela, TArquivoDados& dados) {
     goleiro.Dx = Sinal(Sub32(dados.Bola.X, goleiro.X));
     goleiro.Dy = Sinal(Sub32(dados.Bola.Y, goleiro.Y));
     janela.PintaCelula(goleiro.X, goleiro.Y, janela.Marcada(Caixa::CBRastroGoleiro) ? clOlive : clGreen);
-    goleiro.X = Soma32(goleiro.X, goleiro.Dx);
-    goleiro.Y = Soma32(goleiro.Y, goleiro.Dy);
+    goleiro.Avanca();
     janela.PintaCelula(goleiro.X, goleiro.Y, clMaroon);
     return GoleiroDefende(dados.Bola, goleiro);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/janela.h"
+#include "janela/janela.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {

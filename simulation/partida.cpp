@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "janela/comando.h"
 #include "simulation/adversarios.h"
+#include "simulation/animacao.h"
 #include "simulation/chute.h"
 #include "simulation/contexto_partida.h"
 #include "simulation/rota.h"
-#include "ui/animacao.h"
-#include "ui/comando.h"
 #include "world/aritmetica32.h"
 #include "world/leitor_configuracao.h"
 #include "world/tokens.h"
@@ -16,28 +16,23 @@ namespace tardomil {
 
 namespace {
 
-bool MesmaCelula(const TEstado& a, const TEstado& b) { return a.X == b.X && a.Y == b.Y; }
-
 // The robot's advance, the opponent phase and, when the route leads onto the ball
 // next, the kick with its flight. Without a step to take the robot waits; on a kick
 // position beside the ball it kicks from where it stands.
-std::optional<FimDoVoo> AvancaEChuta(TContextoPartida& partida, TipoDeRota rota) {
+std::optional<FimDoVoo> AvancaEChuta(TContextoPartida& partida, const TRota& rota) {
     TArquivoDados& dados = partida.Dados;
-    switch (rota) {
-        case TipoDeRota::SemPasso:
-            MoveAdversarios(partida.Janela, dados, dados.Robo);
-            return std::nullopt;
+    switch (rota.Tipo()) {
+        case TipoDeRota::SemPasso: MoveAdversarios(partida.Janela, dados, dados.Robo); return std::nullopt;
         case TipoDeRota::UmPasso: {
-            const TNOH& nohBola = *partida.Busca.NohFinal;
+            const TNOH& nohBola = *rota.Final();
             MoveAdversarios(partida.Janela, dados, *nohBola.Estado);
             return ChutaBola(partida, nohBola);
         }
-        case TipoDeRota::VariosPassos:
-            break;
+        case TipoDeRota::VariosPassos: break;
     }
-    const TNOH& seguinte = *AvancaRobo(partida.Busca, dados)->Proximo;
+    const TNOH& seguinte = *AvancaRobo(rota, dados)->Proximo;
     MoveAdversarios(partida.Janela, dados, *seguinte.Estado);
-    if (!MesmaCelula(*seguinte.Estado, dados.Objetivo)) return std::nullopt;
+    if (*seguinte.Estado != dados.Objetivo) return std::nullopt;
     return ChutaBola(partida, seguinte);
 }
 
@@ -59,9 +54,9 @@ ResultadoPartida Joga(TContextoPartida& partida, const std::vector<std::string>&
     for (int32_t ciclo = 1;; ciclo = Soma32(ciclo, 1)) {
         if (janela.FimDeJogo) return ResultadoPartida::Parada;
         partida.Planeja();
-        const TipoDeRota rota = TipoDaRota(partida.Busca);
-        mostraResultado(janela, partida.Busca, dados,
-                        rota == TipoDeRota::VariosPassos ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
+        const TRota rota(partida.Busca);
+        mostraResultado(janela, rota, dados,
+                        rota.Tipo() == TipoDeRota::VariosPassos ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
         if (janela.FimDeJogo) return ResultadoPartida::Parada;
 
         const std::optional<FimDoVoo> voo = AvancaEChuta(partida, rota);

@@ -1,5 +1,7 @@
 #include "simulation/rota.h"
 
+#include <algorithm>
+
 namespace tardomil {
 
 TipoDeRota TipoDaRota(const TBuscaA& busca) {
@@ -8,17 +10,23 @@ TipoDeRota TipoDaRota(const TBuscaA& busca) {
     return final->Pai->Pai ? TipoDeRota::VariosPassos : TipoDeRota::UmPasso;
 }
 
-TNOH& NohInicial(TNOH& noh) {
-    TNOH* inicial = &noh;
-    while (inicial->Pai) inicial = inicial->Pai;
-    return *inicial;
+std::vector<TEstado> CelulasDaRota(const TBuscaA& busca) {
+    std::vector<TEstado> celulas;
+    for (const TNOH* noh = busca.NohFinal; noh; noh = noh->Pai) celulas.push_back(*noh->Estado);
+    std::reverse(celulas.begin(), celulas.end());
+    return celulas;
 }
 
-TNOH* AvancaRobo(const TBuscaA& busca, TArquivoDados& dados) {
-    if (TipoDaRota(busca) == TipoDeRota::SemPasso) return nullptr;
-    TNOH* passo = NohInicial(*busca.NohFinal).Proximo;
-    dados.Robo.X = passo->Estado->X;
-    dados.Robo.Y = passo->Estado->Y;
+TRota::TRota(TBuscaA& busca) : tipo_(TipoDaRota(busca)), final_(busca.NohFinal) {
+    if (!busca.NohFinal) return;
+    TNOH* noh = busca.NohFinal;
+    for (; noh->Pai; noh = noh->Pai) noh->Pai->Proximo = noh;
+    inicio_ = noh;
+}
+
+const TNOH* AvancaRobo(const TRota& rota, TArquivoDados& dados) {
+    const TNOH* passo = rota.Passo();
+    if (passo) dados.Robo = *passo->Estado;
     return passo;
 }
 

@@ -1,8 +1,5 @@
 #include "simulation/separacao_ataque.h"
 
-#include "simulation/celula_seguinte.h"
-#include "world/aritmetica32.h"
-
 namespace tardomil {
 
 namespace {
@@ -10,7 +7,7 @@ namespace {
 // Redraws A until its next cell differs from B's. Each redraw re-seeds from the
 // clock, which moves on at every read, so the draws change and the loop ends.
 void SeparaPar(TJanela& janela, TGeradorAleatorio& gerador, TAdversario& a, const TAdversario& b) {
-    while (!janela.FimDeJogo && MesmaCelulaSeguinte(a, b)) {
+    while (!janela.FimDeJogo && a.CelulaApos(1) == b.CelulaApos(1)) {
         gerador.Semeia(janela.RelogioMs());
         a.Dy = SorteiaPasso(gerador, 2);
         gerador.Semeia(janela.RelogioMs());
@@ -28,9 +25,8 @@ TSeparacaoAtaque::TSeparacaoAtaque(TArquivoDados& dados) : dados_(dados) {
 }
 
 TSeparacaoAtaque::Celula TSeparacaoAtaque::CelulaSeguinte(int32_t indice) const {
-    const TAdversario& o = dados_.Adversarios.Items(indice);
-    return (static_cast<uint64_t>(static_cast<uint32_t>(Soma32(o.X, o.Dx))) << 32) |
-           static_cast<uint32_t>(Soma32(o.Y, o.Dy));
+    const TEstado seguinte = dados_.Adversarios.Items(indice).CelulaApos(1);
+    return (uint64_t{static_cast<uint32_t>(seguinte.X)} << 32) | static_cast<uint32_t>(seguinte.Y);
 }
 
 void TSeparacaoAtaque::Coloca(int32_t indice) {

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "janela/janela.h"
 #include "simulation/gerador_aleatorio.h"
-#include "ui/janela.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {

@@ -82,8 +82,8 @@ void LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados
 
     // Declared opponents past the end of the text read as empty lines and are all
     // skipped, so the loop stops at the text's end whatever the declared count.
-    const int64_t ultimaLinha = std::min<int64_t>(5 + static_cast<int64_t>(dados.NumAdversarios),
-                                                  static_cast<int64_t>(linhas.size()));
+    const int64_t ultimaLinha =
+        std::min<int64_t>(5 + static_cast<int64_t>(dados.NumAdversarios), static_cast<int64_t>(linhas.size()));
     for (int64_t numero = 6; numero <= ultimaLinha; ++numero)
         if (auto t = TokensDaLinha(linhas, numero); t.size() == 4) LeAdversario(t, dados, janela);
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/janela.h"
+#include "janela/janela.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/erro.h"
+#include "janela/erro.h"
 
 namespace tardomil {
 
@@ -20,13 +20,15 @@ public:
 
     int32_t Count() const { return static_cast<int32_t>(itens_.size()); }
 
-    T& Items(int32_t indice) const {
-        if (indice < 0 || indice >= Count())
-            throw EErro("List index out of bounds (" + std::to_string(indice) + ")");
-        return *itens_[static_cast<size_t>(indice)];
-    }
+    T& Items(int32_t indice) { return *itens_[Confere(indice)]; }
+    const T& Items(int32_t indice) const { return *itens_[Confere(indice)]; }
 
 private:
+    size_t Confere(int32_t indice) const {
+        if (indice < 0 || indice >= Count()) throw EErro("List index out of bounds (" + std::to_string(indice) + ")");
+        return static_cast<size_t>(indice);
+    }
+
     std::vector<std::unique_ptr<T>> itens_;
 };
 

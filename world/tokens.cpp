@@ -1,6 +1,6 @@
 #include "world/tokens.h"
 
-#include "world/erro.h"
+#include "janela/erro.h"
 
 namespace tardomil {
 
@@ -18,8 +18,10 @@ std::vector<std::string> DivideTokens(const std::string& linha) {
             continue;
         }
         if (c == '\'' || c == '"') {
-            if (aspaAguardada == 0) aspaAguardada = c;
-            else aspaAguardada = (c == aspaAguardada) ? 0 : c;
+            if (aspaAguardada == 0)
+                aspaAguardada = c;
+            else
+                aspaAguardada = (c == aspaAguardada) ? 0 : c;
         }
         atual += c;
         temToken = true;

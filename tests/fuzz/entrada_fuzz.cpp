@@ -2,18 +2,18 @@
 
 #include <array>
 
+#include "memoria/janela_memoria.h"
 #include "simulation/partida.h"
-#include "ui/janela_memoria.h"
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 namespace tardomil {
 
 namespace {
 
-constexpr std::array kCaixas = {Caixa::CBPlan,          Caixa::CBPassoAPasso, Caixa::CBRastroRobo,
-                                Caixa::CBRastroAdversario, Caixa::CBRastroBola, Caixa::CBRastroGoleiro,
-                                Caixa::CBAdversario,    Caixa::CBProtetor,    Caixa::CBAtaque,
-                                Caixa::CBPoschute,      Caixa::CBGoleiro};
+constexpr std::array kCaixas = {
+    Caixa::CBPlan,       Caixa::CBPassoAPasso,   Caixa::CBRastroRobo, Caixa::CBRastroAdversario,
+    Caixa::CBRastroBola, Caixa::CBRastroGoleiro, Caixa::CBAdversario, Caixa::CBProtetor,
+    Caixa::CBAtaque,     Caixa::CBPoschute,      Caixa::CBGoleiro};
 
 // Small timeouts keep each match short; the odd ones exercise the conversion.
 constexpr std::array kTimeouts = {"1", "2", "3", "4", "6", "0", "-5", " 3", "$4", "x", "", "2.5", "8", "12"};

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "entrada_fuzz.h"
+#include "memoria/janela_memoria.h"
+#include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
-#include "ui/comandos_edicao.h"
-#include "ui/janela_memoria.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     using namespace tardomil;

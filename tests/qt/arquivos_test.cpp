@@ -13,9 +13,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "janela/erro.h"
 #include "janela_teste.h"
 #include "ui/qt/arquivo_configuracao.h"
-#include "world/erro.h"
 
 using namespace tardomil;
 
@@ -60,6 +60,8 @@ struct CasoDeLeitura {
     const char* nome;
     QByteArray bytes;
     QByteArray salvo;  // what saving the text writes: CR LF at every break the file had
+
+    friend void PrintTo(const CasoDeLeitura& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class AbrirArquivo : public Arquivos, public testing::WithParamInterface<CasoDeLeitura> {};
@@ -94,8 +96,7 @@ TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
     ASSERT_EQ(usuario.DialogosDeArquivo.size(), 2u);
     EXPECT_EQ(usuario.DialogosDeArquivo[0].nome, "OpenDialog1");
     EXPECT_EQ(usuario.DialogosDeArquivo[0].titulo, "Abrir");
-    EXPECT_EQ(usuario.DialogosDeArquivo[0].filtros,
-              QStringList({"Arquivos Texto (*.txt)", "Todos os Arquivos (*.*)"}));
+    EXPECT_EQ(usuario.DialogosDeArquivo[0].filtros, QStringList({"Arquivos Texto (*.txt)", "Todos os Arquivos (*.*)"}));
     EXPECT_EQ(usuario.DialogosDeArquivo[0].extensaoPadrao, "txt");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].nome, "SaveDialog1");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].titulo, "Salvar Como");
@@ -196,7 +197,8 @@ TEST_F(Arquivos, EspacoInseparavelDigitadoNaoSeparaNumeros) {
     EXPECT_EQ(janela.Campo().Cor(3, 7), clGreen) << "uma só palavra: a linha do robô é pulada";
     EXPECT_EQ(janela.Campo().Cor(10, 7), clWhite);
     Salva("nbsp.txt");
-    EXPECT_EQ(Le("nbsp.txt"), QByteArray("0\r\n3\xA0" "7\r\n10 7\r\n0 0\r\n20 5 5"));
+    EXPECT_EQ(Le("nbsp.txt"), QByteArray("0\r\n3\xA0"
+                                         "7\r\n10 7\r\n0 0\r\n20 5 5"));
 }
 
 TEST_F(Arquivos, NomeSemExtensaoGanhaTxt) {
@@ -269,7 +271,8 @@ TEST_F(Arquivos, CaractereForaDos8BitsRecusadoSemGravarNada) {
     Salva("antigo.txt");
     Salva("novo.txt");
     ASSERT_EQ(usuario.Mensagens.size(), 2u);
-    EXPECT_TRUE(usuario.Mensagens[0].texto.startsWith("A configuração tem um caractere que um arquivo de texto de 8 bits"));
+    EXPECT_TRUE(
+        usuario.Mensagens[0].texto.startsWith("A configuração tem um caractere que um arquivo de texto de 8 bits"));
     EXPECT_TRUE(usuario.Mensagens[0].texto.endsWith("."));
     EXPECT_EQ(Le("antigo.txt"), QByteArray("0\r\n3 7"));
     EXPECT_FALSE(QFile::exists(Caminho("novo.txt")));

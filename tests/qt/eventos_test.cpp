@@ -42,7 +42,9 @@ protected:
     }
 
     template <typename Tipo = QWidget>
-    Tipo& Ctrl(const char* nome) { return Controle<Tipo>(janela, nome); }
+    Tipo& Ctrl(const char* nome) {
+        return Controle<Tipo>(janela, nome);
+    }
 
     void Inicia(const char* timeout) {
         Ctrl<QLineEdit>("TimeOutEdit").setText(timeout);
@@ -110,6 +112,8 @@ TEST_F(Eventos, FecharComOSobreAbertoNaPartidaFechaQuandoElaPara) {
 struct CaixaForaDaPartida {
     const char* nome;
     const char* botao;
+
+    friend void PrintTo(const CaixaForaDaPartida& caso, std::ostream* saida) { *saida << caso.botao; }
 };
 
 class FecharComCaixaAberta : public Eventos, public testing::WithParamInterface<CaixaForaDaPartida> {};

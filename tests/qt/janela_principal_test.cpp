@@ -25,19 +25,25 @@ struct Lugar {
 
 // Every control whose size the layout fixes (labels size themselves to their captions).
 const Lugar Lugares[] = {
-    {"Panel1", {12, 8, 373, 225}},       {"GroupBox1", {392, 8, 121, 185}},    {"GroupBox2", {8, 240, 377, 241}},
-    {"BStart", {392, 200, 121, 41}},     {"GBConfig", {520, 8, 225, 473}},     {"BtnSobre", {392, 296, 121, 41}},
-    {"TimeOutEdit", {392, 368, 121, 21}}, {"SpinEdit1", {392, 416, 121, 22}},  {"BtnFim", {392, 248, 121, 41}},
-    {"Panel2", {8, 24, 25, 25}},         {"Panel3", {8, 56, 25, 25}},          {"Panel4", {8, 88, 25, 25}},
-    {"Panel5", {8, 120, 25, 25}},        {"Panel7", {8, 152, 25, 25}},         {"GroupBox3", {8, 16, 185, 89}},
-    {"CBRastroBola", {8, 16, 137, 17}},  {"CBRastroRobo", {8, 32, 145, 17}},   {"CBRastroAdversario", {8, 48, 169, 17}},
-    {"CBRastroGoleiro", {8, 64, 169, 17}}, {"GBVelocidade", {200, 16, 169, 81}}, {"CBPassoAPasso", {8, 16, 145, 17}},
-    {"ScrollBarVelocidade", {8, 40, 137, 17}}, {"GroupBox4", {8, 112, 185, 73}}, {"CBProtetor", {8, 16, 97, 17}},
-    {"CBAtaque", {8, 32, 97, 17}},       {"CBAdversario", {8, 48, 145, 17}},   {"GBPlan", {200, 104, 169, 65}},
-    {"CBPlan", {8, 16, 137, 17}},        {"CBPoschute", {8, 32, 153, 25}},     {"GroupBox5", {200, 176, 169, 57}},
-    {"ScrollBola", {10, 16, 135, 17}},   {"GroupBox6", {8, 192, 185, 41}},     {"CBGoleiro", {8, 16, 145, 17}},
-    {"Memo1", {8, 24, 209, 137}},        {"BtnSalvar", {56, 168, 113, 25}},    {"BtnAbrir", {6, 200, 107, 25}},
-    {"Button1", {112, 200, 105, 25}},    {"Memo2", {16, 296, 193, 161}},
+    {"Panel1", {12, 8, 373, 225}},         {"GroupBox1", {392, 8, 121, 185}},
+    {"GroupBox2", {8, 240, 377, 241}},     {"BStart", {392, 200, 121, 41}},
+    {"GBConfig", {520, 8, 225, 473}},      {"BtnSobre", {392, 296, 121, 41}},
+    {"TimeOutEdit", {392, 368, 121, 21}},  {"SpinEdit1", {392, 416, 121, 22}},
+    {"BtnFim", {392, 248, 121, 41}},       {"Panel2", {8, 24, 25, 25}},
+    {"Panel3", {8, 56, 25, 25}},           {"Panel4", {8, 88, 25, 25}},
+    {"Panel5", {8, 120, 25, 25}},          {"Panel7", {8, 152, 25, 25}},
+    {"GroupBox3", {8, 16, 185, 89}},       {"CBRastroBola", {8, 16, 137, 17}},
+    {"CBRastroRobo", {8, 32, 145, 17}},    {"CBRastroAdversario", {8, 48, 169, 17}},
+    {"CBRastroGoleiro", {8, 64, 169, 17}}, {"GBVelocidade", {200, 16, 169, 81}},
+    {"CBPassoAPasso", {8, 16, 145, 17}},   {"ScrollBarVelocidade", {8, 40, 137, 17}},
+    {"GroupBox4", {8, 112, 185, 73}},      {"CBProtetor", {8, 16, 97, 17}},
+    {"CBAtaque", {8, 32, 97, 17}},         {"CBAdversario", {8, 48, 145, 17}},
+    {"GBPlan", {200, 104, 169, 65}},       {"CBPlan", {8, 16, 137, 17}},
+    {"CBPoschute", {8, 32, 153, 25}},      {"GroupBox5", {200, 176, 169, 57}},
+    {"ScrollBola", {10, 16, 135, 17}},     {"GroupBox6", {8, 192, 185, 41}},
+    {"CBGoleiro", {8, 16, 145, 17}},       {"Memo1", {8, 24, 209, 137}},
+    {"BtnSalvar", {56, 168, 113, 25}},     {"BtnAbrir", {6, 200, 107, 25}},
+    {"Button1", {112, 200, 105, 25}},      {"Memo2", {16, 296, 193, 161}},
 };
 
 TEST_F(JanelaPrincipal, CadaControleNoSeuLugar) {
@@ -53,11 +59,19 @@ struct Rotulo {
 
 TEST_F(JanelaPrincipal, RotulosNoLugarComSeusTextos) {
     const Rotulo rotulos[] = {
-        {"Label2", {39, 28}, "Adversário"},   {"Label3", {39, 60}, "Robô"},  {"Label4", {41, 92}, "Gol"},
-        {"Label9", {41, 124}, "Goleiro"},      {"Label5", {40, 156}, "Bola"}, {"Label11", {8, 64}, "Rápido"},
-        {"Label10", {120, 64}, "Lento"},       {"Label8", {8, 40}, "Fraco"},  {"Label7", {64, 40}, "Médio"},
-        {"Label6", {120, 40}, "Forte"},        {"Label1", {392, 352}, "Timeout (iterações)"},
-        {"Label12", {392, 400}, "Área do Goleiro (espaços)"}, {"LabelSintaxe", {24, 272}, "Sintaxe da Configuração"},
+        {"Label2", {39, 28}, "Adversário"},
+        {"Label3", {39, 60}, "Robô"},
+        {"Label4", {41, 92}, "Gol"},
+        {"Label9", {41, 124}, "Goleiro"},
+        {"Label5", {40, 156}, "Bola"},
+        {"Label11", {8, 64}, "Rápido"},
+        {"Label10", {120, 64}, "Lento"},
+        {"Label8", {8, 40}, "Fraco"},
+        {"Label7", {64, 40}, "Médio"},
+        {"Label6", {120, 40}, "Forte"},
+        {"Label1", {392, 352}, "Timeout (iterações)"},
+        {"Label12", {392, 400}, "Área do Goleiro (espaços)"},
+        {"LabelSintaxe", {24, 272}, "Sintaxe da Configuração"},
     };
     for (const Rotulo& rotulo : rotulos) {
         auto& label = Ctrl<QLabel>(rotulo.nome);
@@ -69,15 +83,19 @@ TEST_F(JanelaPrincipal, RotulosNoLugarComSeusTextos) {
 
 TEST_F(JanelaPrincipal, TitulosDosGruposEBotoes) {
     const std::pair<const char*, const char*> grupos[] = {
-        {"GroupBox1", "Legenda"},         {"GroupBox2", "Opções"},
-        {"GroupBox3", "Rastros"},         {"GBVelocidade", "Velocidade de Execução"},
-        {"GroupBox4", "Comportamento do Time Adversário"}, {"GBPlan", "Planejamento de Rotas"},
-        {"GroupBox5", "Velocidade da Bola"}, {"GroupBox6", "Goleiro"},
+        {"GroupBox1", "Legenda"},
+        {"GroupBox2", "Opções"},
+        {"GroupBox3", "Rastros"},
+        {"GBVelocidade", "Velocidade de Execução"},
+        {"GroupBox4", "Comportamento do Time Adversário"},
+        {"GBPlan", "Planejamento de Rotas"},
+        {"GroupBox5", "Velocidade da Bola"},
+        {"GroupBox6", "Goleiro"},
         {"GBConfig", "Configuração Inicial do Jogo"},
     };
     for (auto [nome, titulo] : grupos) EXPECT_EQ(Ctrl<QGroupBox>(nome).title(), QString::fromUtf8(titulo)) << nome;
     const std::pair<const char*, const char*> botoes[] = {
-        {"BStart", "Iniciar Simulação"},  {"BtnFim", "Fim de Jogo"},         {"BtnSobre", "About This"},
+        {"BStart", "Iniciar Simulação"},  {"BtnFim", "Fim de Jogo"},           {"BtnSobre", "About This"},
         {"BtnSalvar", "Atualizar Campo"}, {"BtnAbrir", "Abrir de um Arquivo"}, {"Button1", "Salvar para Arquivo"},
     };
     for (auto [nome, texto] : botoes) EXPECT_EQ(Ctrl<QAbstractButton>(nome).text(), QString::fromUtf8(texto)) << nome;
@@ -116,7 +134,8 @@ int LarguraNecessaria(const QAbstractButton& botao) {
     const QStyle& estilo = *botao.style();
     const int texto = botao.fontMetrics().horizontalAdvance(botao.text());
     if (qobject_cast<const QCheckBox*>(&botao))
-        return texto + estilo.pixelMetric(QStyle::PM_IndicatorWidth) + estilo.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        return texto + estilo.pixelMetric(QStyle::PM_IndicatorWidth) +
+               estilo.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     return texto + 2 * estilo.pixelMetric(QStyle::PM_ButtonMargin);
 }
 
@@ -167,20 +186,20 @@ TEST_F(JanelaPrincipal, LegendaNasCoresDoCampo) {
 TEST_F(JanelaPrincipal, LembreteDaSintaxeEmVermelhoEDesabilitado) {
     auto& lembrete = Ctrl<QPlainTextEdit>("Memo2");
     EXPECT_FALSE(lembrete.isEnabled());
-    EXPECT_EQ(lembrete.toPlainText().split('\n'),
-              QStringList({"(Número de Adversários)", "(Robo.X) (Robo.Y)", "(Bola.X) (Bola.Y)",
-                           "(Goleiro.X) (Goleiro.Y)", "(Gol.X) (Gol.Y) (Gol.size)",
-                           "(Adv1.X) (Adv1.Y) (Adv1.Dx) (Adv1.Dy)", "..", "..", "..", "(AdvN.X) (AdvN.Y) (AdvN.Dx) ",
-                           "(AdvN.Dy)"}));
+    EXPECT_EQ(
+        lembrete.toPlainText().split('\n'),
+        QStringList({"(Número de Adversários)", "(Robo.X) (Robo.Y)", "(Bola.X) (Bola.Y)", "(Goleiro.X) (Goleiro.Y)",
+                     "(Gol.X) (Gol.Y) (Gol.size)", "(Adv1.X) (Adv1.Y) (Adv1.Dx) (Adv1.Dy)", "..", "..", "..",
+                     "(AdvN.X) (AdvN.Y) (AdvN.Dx) ", "(AdvN.Dy)"}));
     EXPECT_EQ(lembrete.palette().color(QPalette::Disabled, QPalette::Text), CorQt(clRed));
     EXPECT_EQ(Ctrl<QLabel>("LabelSintaxe").palette().color(QPalette::WindowText), CorQt(clRed));
     EXPECT_EQ(Ctrl<QPlainTextEdit>("Memo1").lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(JanelaPrincipal, FontesNasAlturasDoLayout) {
-    const std::tuple<const char*, int, bool> fontes[] = {
-        {"GroupBox1", 13, false}, {"BStart", 15, false}, {"LabelSintaxe", 15, true},
-        {"GroupBox2", 11, false}, {"Memo1", 11, false},  {"BtnFim", 11, false}};
+    const std::tuple<const char*, int, bool> fontes[] = {{"GroupBox1", 13, false},   {"BStart", 15, false},
+                                                         {"LabelSintaxe", 15, true}, {"GroupBox2", 11, false},
+                                                         {"Memo1", 11, false},       {"BtnFim", 11, false}};
     for (auto [nome, pixels, negrito] : fontes) {
         const QFont fonte = Ctrl(nome).font();
         EXPECT_EQ(fonte.pixelSize(), pixels) << nome;
@@ -190,14 +209,33 @@ TEST_F(JanelaPrincipal, FontesNasAlturasDoLayout) {
 }
 
 TEST_F(JanelaPrincipal, TabulacaoNaOrdemDoLayout) {
-    const QStringList esperada = {"CBRastroRobo", "CBRastroAdversario", "CBRastroBola", "CBRastroGoleiro",
-                                  "ScrollBarVelocidade", "CBPassoAPasso", "CBAdversario", "CBProtetor", "CBAtaque",
-                                  "CBPlan", "CBPoschute", "ScrollBola", "CBGoleiro", "BStart", "Memo1", "BtnAbrir",
-                                  "BtnSalvar", "Button1", "BtnSobre", "TimeOutEdit", "SpinEdit1", "BtnFim"};
+    const QStringList esperada = {"CBRastroRobo",
+                                  "CBRastroAdversario",
+                                  "CBRastroBola",
+                                  "CBRastroGoleiro",
+                                  "ScrollBarVelocidade",
+                                  "CBPassoAPasso",
+                                  "CBAdversario",
+                                  "CBProtetor",
+                                  "CBAtaque",
+                                  "CBPlan",
+                                  "CBPoschute",
+                                  "ScrollBola",
+                                  "CBGoleiro",
+                                  "BStart",
+                                  "Memo1",
+                                  "BtnAbrir",
+                                  "BtnSalvar",
+                                  "Button1",
+                                  "BtnSobre",
+                                  "TimeOutEdit",
+                                  "SpinEdit1",
+                                  "BtnFim"};
     QStringList vista;
     QWidget* controle = &Ctrl(esperada.first().toLatin1().constData());
     do {
-        if (esperada.contains(controle->objectName()) && controle->focusPolicy() & Qt::TabFocus && controle->isEnabled())
+        if (esperada.contains(controle->objectName()) && controle->focusPolicy() & Qt::TabFocus &&
+            controle->isEnabled())
             vista << controle->objectName();
         controle = controle->nextInFocusChain();
     } while (vista.size() < esperada.size() && controle->objectName() != esperada.first());

@@ -28,7 +28,9 @@ protected:
     JanelaPrincipal() { janela.show(); }
 
     template <typename Tipo = QWidget>
-    Tipo& Ctrl(const char* nome) { return Controle<Tipo>(janela, nome); }
+    Tipo& Ctrl(const char* nome) {
+        return Controle<Tipo>(janela, nome);
+    }
 
     int ContaCor(TColor cor) {
         int n = 0;

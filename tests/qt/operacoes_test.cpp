@@ -126,11 +126,16 @@ TEST_F(JanelaPrincipal, OpcoesLidasNoMomentoDoUso) {
 
 TEST_F(JanelaPrincipal, CadaCaixaDeOpcaoLidaPeloSeuNome) {
     const std::pair<Caixa, const char*> caixas[] = {
-        {Caixa::CBPlan, "CBPlan"},           {Caixa::CBPassoAPasso, "CBPassoAPasso"},
-        {Caixa::CBRastroRobo, "CBRastroRobo"}, {Caixa::CBRastroAdversario, "CBRastroAdversario"},
-        {Caixa::CBRastroBola, "CBRastroBola"}, {Caixa::CBRastroGoleiro, "CBRastroGoleiro"},
-        {Caixa::CBAdversario, "CBAdversario"}, {Caixa::CBProtetor, "CBProtetor"},
-        {Caixa::CBAtaque, "CBAtaque"},       {Caixa::CBPoschute, "CBPoschute"},
+        {Caixa::CBPlan, "CBPlan"},
+        {Caixa::CBPassoAPasso, "CBPassoAPasso"},
+        {Caixa::CBRastroRobo, "CBRastroRobo"},
+        {Caixa::CBRastroAdversario, "CBRastroAdversario"},
+        {Caixa::CBRastroBola, "CBRastroBola"},
+        {Caixa::CBRastroGoleiro, "CBRastroGoleiro"},
+        {Caixa::CBAdversario, "CBAdversario"},
+        {Caixa::CBProtetor, "CBProtetor"},
+        {Caixa::CBAtaque, "CBAtaque"},
+        {Caixa::CBPoschute, "CBPoschute"},
         {Caixa::CBGoleiro, "CBGoleiro"},
     };
     for (auto [caixa, nome] : caixas) {

@@ -17,8 +17,8 @@ inline void CliqueNaFila(QWidget& controle) {
         &janela,
         [&janela, local, global] {
             using Sistema = QWindowSystemInterface;
-            Sistema::handleMouseEvent<Sistema::SynchronousDelivery>(janela.windowHandle(), local, global, Qt::LeftButton,
-                                                                    Qt::LeftButton, QEvent::MouseButtonPress);
+            Sistema::handleMouseEvent<Sistema::SynchronousDelivery>(
+                janela.windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
             Sistema::handleMouseEvent<Sistema::SynchronousDelivery>(janela.windowHandle(), local, global, Qt::NoButton,
                                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
         },

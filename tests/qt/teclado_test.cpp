@@ -20,7 +20,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
     }
 
-    static QString Foco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "<nenhum>"; }
+    static QString Foco() {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "<nenhum>";
+    }
     static void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
     }
@@ -48,8 +50,8 @@ class SetasNaBarra : public Teclado, public testing::WithParamInterface<const ch
 
 TEST_P(SetasNaBarra, CadaTeclaMoveOPolegarParaOLadoQueAponta) {
     const TeclaNaBarra teclas[] = {
-        {Qt::Key_Left, -1},    {Qt::Key_Up, -1},      {Qt::Key_Right, +1}, {Qt::Key_Down, +1},
-        {Qt::Key_PageUp, -1},  {Qt::Key_PageDown, +1}, {Qt::Key_Home, -1000}, {Qt::Key_End, +1000},
+        {Qt::Key_Left, -1},   {Qt::Key_Up, -1},       {Qt::Key_Right, +1},   {Qt::Key_Down, +1},
+        {Qt::Key_PageUp, -1}, {Qt::Key_PageDown, +1}, {Qt::Key_Home, -1000}, {Qt::Key_End, +1000},
     };
     auto& barra = Ctrl<QScrollBar>(GetParam());
     barra.setFocus();
@@ -57,7 +59,7 @@ TEST_P(SetasNaBarra, CadaTeclaMoveOPolegarParaOLadoQueAponta) {
     for (const TeclaNaBarra& caso : teclas) {
         barra.setValue(meio);
         Tecla(caso.tecla);
-        const int esperado = caso.mudanca == -1000 ? barra.minimum()
+        const int esperado = caso.mudanca == -1000  ? barra.minimum()
                              : caso.mudanca == 1000 ? barra.maximum()
                                                     : meio + caso.mudanca;
         EXPECT_EQ(barra.value(), esperado) << QKeySequence(caso.tecla).toString().toStdString();
@@ -79,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Barras, SetasNaBarra, testing::Values("ScrollBarVelocid
 struct Digitado {
     const char* texto;
     int valor;
+
+    friend void PrintTo(const Digitado& caso, std::ostream* saida) { *saida << '"' << caso.texto << '"'; }
 };
 
 class AreaDoGoleiro : public Teclado, public testing::WithParamInterface<Digitado> {

@@ -1,9 +1,10 @@
+#include "runner/desenho_campo.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "runner/desenho_campo.h"
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 using namespace tardomil;
 
@@ -30,7 +31,7 @@ TEST(DesenhaCampo, NumerosDasColunasELinhasCercamOCampo) {
 }
 
 TEST(DesenhaCampo, CadaCorTemSeuSimbolo) {
-    const TColor cores[] = {clGreen, clBlue,  clRed,    clWhite,  clBlack, clMaroon,
+    const TColor cores[] = {clGreen, clBlue, clRed,    clWhite,  clBlack, clMaroon,
                             clLime,  clAqua, clPurple, clSilver, clOlive};
     std::string simbolos;
     for (TColor cor : cores) {
@@ -44,10 +45,12 @@ TEST(DesenhaCampo, EmCoresPintaOFundoDeCadaCelulaEVoltaAoNormalNoFimDaLinha) {
     GradeDoCampo grade = GradeToda(clGreen);
     grade[3][0] = clMaroon;
     const auto linhas = DivideLinhas(DesenhaCampo(grade, true));
-    EXPECT_NE(linhas[2].find("\x1b[48;2;128;0;0m\x1b[38;2;255;255;255mG "), std::string::npos) << "maroon, white letter";
+    EXPECT_NE(linhas[2].find("\x1b[48;2;128;0;0m\x1b[38;2;255;255;255mG "), std::string::npos)
+        << "maroon, white letter";
     EXPECT_NE(linhas[2].find("\x1b[48;2;0;128;0m"), std::string::npos);
     for (size_t i = 2; i < linhas.size(); ++i) EXPECT_EQ(linhas[i].substr(linhas[i].size() - 4), "\x1b[0m");
-    EXPECT_NE(DesenhaCampo(GradeToda(clWhite), true).find("\x1b[38;2;0;0;0mo"), std::string::npos) << "black letter on white";
+    EXPECT_NE(DesenhaCampo(GradeToda(clWhite), true).find("\x1b[38;2;0;0;0mo"), std::string::npos)
+        << "black letter on white";
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
 // tardomil-sim as scripts use it: arguments in, standard output, standard error
 // and the exit status out.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "runner/leitura_cenario.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,8 +7,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "runner/leitura_cenario.h"
 
 using namespace tardomil;
 

@@ -1,3 +1,5 @@
+#include "runner/relato_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "runner/relato_eventos.h"
+#include "memoria/janela_memoria.h"
 #include "runner/simulador.h"
-#include "ui/janela_memoria.h"
-#include "ui/texto_configuracao.h"
 #include "world/leitor_configuracao.h"
+#include "world/texto_configuracao.h"
 
 using namespace tardomil;
 
@@ -33,8 +34,14 @@ Execucao Executa(const Linhas& cenario, OpcoesSimulador opcoes = {}) {
 // A robot four columns from the ball, no opponent, no goalkeeper: the first cycle
 // cannot reach the ball.
 const Linhas kSemChuteNoPrimeiroCiclo = {"0", "6 7", "10 7", "0 0", "20 5 5"};
-const Linhas kCarga = {"limpa",           "pinta 6 7 clBlue",  "pinta 10 7 clWhite", "pinta 20 5 clBlack",
-                       "pinta 20 6 clBlack", "pinta 20 7 clBlack", "pinta 20 8 clBlack", "pinta 20 9 clBlack"};
+const Linhas kCarga = {"limpa",
+                       "pinta 6 7 clBlue",
+                       "pinta 10 7 clWhite",
+                       "pinta 20 5 clBlack",
+                       "pinta 20 6 clBlack",
+                       "pinta 20 7 clBlack",
+                       "pinta 20 8 clBlack",
+                       "pinta 20 9 clBlack"};
 
 // What the planner itself finds for that scenario's first search.
 struct PrimeiraBusca {
@@ -61,8 +68,9 @@ struct PrimeiraBusca {
 
 // The two frames of the first step: the ball stays, the robot moves on its route.
 Linhas QuadrosDoPrimeiroPasso(const TEstado& passo) {
-    return {"pinta 10 7 clWhite", "pinta 6 7 clBlue", "pinta 10 7 clGreen", "pinta 10 7 clWhite",
-            "pinta 6 7 clGreen", "pinta " + std::to_string(passo.X) + " " + std::to_string(passo.Y) + " clBlue"};
+    return {"pinta 10 7 clWhite", "pinta 6 7 clBlue",
+            "pinta 10 7 clGreen", "pinta 10 7 clWhite",
+            "pinta 6 7 clGreen",  "pinta " + std::to_string(passo.X) + " " + std::to_string(passo.Y) + " clBlue"};
 }
 
 Linhas Junta(std::initializer_list<Linhas> partes) {
@@ -189,12 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "pinta 4 4 clMaroon", "pinta 20 7 clBlack",
                        "fim campo"},
                       std::nullopt},
-        CasoAtualizar{{"0", "3 7", "10 7", "0 0", "20 7 0"},
-                      {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "mensagem Configuração Inválida.",
-                       "fim campo"},
-                      std::nullopt},
         CasoAtualizar{
-            {"$"}, {"limpa", "erro '$' is not a valid integer value.", "fim erro"}, ResultadoPartida::Erro}));
+            {"0", "3 7", "10 7", "0 0", "20 7 0"},
+            {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "mensagem Configuração Inválida.", "fim campo"},
+            std::nullopt},
+        CasoAtualizar{{"$"}, {"limpa", "erro '$' is not a valid integer value.", "fim erro"}, ResultadoPartida::Erro}));
 
 TEST(RegistroDeEventosSemPartida, AtualizarRespeitaSemGoleiro) {
     OpcoesSimulador opcoes;

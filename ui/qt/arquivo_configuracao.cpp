@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "ui/texto_configuracao.h"
-#include "world/erro.h"
+#include "janela/erro.h"
+#include "world/texto_configuracao.h"
 
 namespace tardomil {
 
@@ -33,8 +33,9 @@ void GravaArquivoDeConfiguracao(const QString& caminho, const QString& texto) {
     for (const QString& linha : texto.split(QLatin1Char('\n'))) linhas.push_back(linha.toStdString());
     const std::optional<std::string> conteudo = ConteudoDoArquivo(linhas);
     if (!conteudo)
-        throw EErro("A configuração tem um caractere que um arquivo de texto de 8 bits não comporta; "
-                    "o arquivo não foi gravado");
+        throw EErro(
+            "A configuração tem um caractere que um arquivo de texto de 8 bits não comporta; "
+            "o arquivo não foi gravado");
     QSaveFile arquivo(caminho);
     const auto tamanho = static_cast<qint64>(conteudo->size());
     // Unbuffered, so that a disk filling up shows as a short write here: QSaveFile

@@ -7,9 +7,7 @@
 
 namespace tardomil {
 
-TBarraDeRolagem::TBarraDeRolagem(QWidget* pai) : QScrollBar(Qt::Horizontal, pai) {
-    setFocusPolicy(Qt::StrongFocus);
-}
+TBarraDeRolagem::TBarraDeRolagem(QWidget* pai) : QScrollBar(Qt::Horizontal, pai) { setFocusPolicy(Qt::StrongFocus); }
 
 void TBarraDeRolagem::keyPressEvent(QKeyEvent* evento) {
     // Qt's scroll bars invert their keys (Left moves the thumb right), which suits
@@ -39,7 +37,8 @@ void TBarraDeRolagem::paintEvent(QPaintEvent* evento) {
     foco.initFrom(this);
     // Shown however the focus came, not only after the keyboard moved it.
     foco.state |= QStyle::State_KeyboardFocusChange;
-    foco.rect = style()->subControlRect(QStyle::CC_ScrollBar, &barra, QStyle::SC_ScrollBarSlider, this).adjusted(1, 1, -1, -1);
+    foco.rect =
+        style()->subControlRect(QStyle::CC_ScrollBar, &barra, QStyle::SC_ScrollBarSlider, this).adjusted(1, 1, -1, -1);
     QPainter pintor(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &pintor, this);
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/janela.h"
+#include "janela/janela.h"
 
 namespace tardomil {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/erro.h"
+#include "janela/erro.h"
 #include "world/tokens.h"
 
 namespace tardomil {

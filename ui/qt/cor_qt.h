@@ -1,7 +1,7 @@
 #pragma once
 #include <QColor>
 
-#include "ui/cores.h"
+#include "janela/cores.h"
 
 namespace tardomil {
 

@@ -13,9 +13,9 @@
 #include <QTime>
 #include <algorithm>
 
+#include "janela/comando.h"
+#include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
-#include "ui/comando.h"
-#include "ui/comandos_edicao.h"
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/arquivo_configuracao.h"
 #include "ui/qt/barra_de_rolagem.h"
@@ -25,7 +25,7 @@
 #include "ui/qt/form2.h"
 #include "ui/qt/texto_exato.h"
 #include "ui/qt/vigia_de_fechamento.h"
-#include "ui/texto_configuracao.h"
+#include "world/texto_configuracao.h"
 
 namespace tardomil {
 

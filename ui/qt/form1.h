@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "ui/janela.h"
+#include "janela/janela.h"
 
 class QCheckBox;
 class QLineEdit;

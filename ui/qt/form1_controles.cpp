@@ -68,10 +68,11 @@ const QStringList LinhasDaSintaxe = {
 
 // Where Tab goes next, control after control.
 const char* const OrdemDeTabulacao[] = {
-    "CBRastroRobo", "CBRastroAdversario", "CBRastroBola", "CBRastroGoleiro", "ScrollBarVelocidade",
-    "CBPassoAPasso", "CBAdversario", "CBProtetor", "CBAtaque", "CBPlan", "CBPoschute", "ScrollBola",
-    "CBGoleiro", "BStart", "Memo1", "Memo2", "BtnAbrir", "BtnSalvar", "Button1", "BtnSobre", "TimeOutEdit",
-    "SpinEdit1", "BtnFim",
+    "CBRastroRobo",  "CBRastroAdversario", "CBRastroBola", "CBRastroGoleiro", "ScrollBarVelocidade",
+    "CBPassoAPasso", "CBAdversario",       "CBProtetor",   "CBAtaque",        "CBPlan",
+    "CBPoschute",    "ScrollBola",         "CBGoleiro",    "BStart",          "Memo1",
+    "Memo2",         "BtnAbrir",           "BtnSalvar",    "Button1",         "BtnSobre",
+    "TimeOutEdit",   "SpinEdit1",          "BtnFim",
 };
 
 }  // namespace
@@ -116,8 +117,7 @@ void TForm1::CriaOpcoes() {
               QStringLiteral("Deixar Rastros do Goleiro"));
 
     auto* velocidade = CriaGrupo(opcoes, "GBVelocidade", 200, 16, 169, 81, QStringLiteral("Velocidade de Execução"));
-    CriaCaixa(velocidade, Caixa::CBPassoAPasso, "CBPassoAPasso", 16, 145, 17,
-              QStringLiteral("Execução Passo-a-Passo"));
+    CriaCaixa(velocidade, Caixa::CBPassoAPasso, "CBPassoAPasso", 16, 145, 17, QStringLiteral("Execução Passo-a-Passo"));
     ScrollBarVelocidade = CriaBarra(velocidade, "ScrollBarVelocidade", 8, 40, 137, 40, 400, 200);
     CriaRotulo(velocidade, "Label11", 8, 64, QStringLiteral("Rápido"));
     CriaRotulo(velocidade, "Label10", 120, 64, QStringLiteral("Lento"));

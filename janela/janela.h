@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "janela/cores.h"
+
+namespace tardomil {
+
+// Check boxes the logic reads, by name.
+enum class Caixa {
+    CBPlan,
+    CBPassoAPasso,
+    CBRastroRobo,
+    CBRastroAdversario,
+    CBRastroBola,
+    CBRastroGoleiro,
+    CBAdversario,
+    CBProtetor,
+    CBAtaque,
+    CBPoschute,
+    CBGoleiro,
+};
+
+// Integer controls the logic reads, by name.
+enum class Controle {
+    ScrollBarVelocidade,  // 40..400, pause per frame = position x 5 ms
+    ScrollBola,           // 1..3, kick strength
+    SpinEdit1,            // 1..20, goalkeeper's area in columns
+};
+
+// Everything the game logic needs of the main window. The Qt window, the headless
+// runner and the tests each provide one. Options are read through it at the moment
+// of use, never cached, because the user may change them while a match runs.
+class TJanela {
+public:
+    static constexpr int32_t Colunas = 25;
+    static constexpr int32_t Linhas = 15;
+
+    // A stop was requested; cleared at the start of each match.
+    bool FimDeJogo = false;
+    // A goalkeeper takes part; set by loading, kept from one command to the next.
+    bool GoleiroAtivo = false;
+
+    virtual ~TJanela() = default;
+
+    static bool DentroDoCampo(int32_t X, int32_t Y) { return X >= 0 && X < Colunas && Y >= 0 && Y < Linhas; }
+
+    // Paints one cell; a cell outside the field is silently left alone, since
+    // entities may stand or move off the field.
+    void PintaCelula(int32_t X, int32_t Y, TColor cor) {
+        if (DentroDoCampo(X, Y)) PintaCelulaDoCampo(X, Y, cor);
+    }
+
+    // Paints every cell clGreen, column by column.
+    virtual void LimpaCampo();
+
+    // A modal message; returns once the user has acknowledged it.
+    virtual void Mensagem(const std::string& texto) = 0;
+
+    // Shows an error's text in an error box, adding a full stop when the text's last
+    // character has a code above that of the full stop.
+    void MostraErro(const std::string& texto);
+
+    // Lets the window handle every pending event; any handler may run inside.
+    virtual void ProcessaEventos() = 0;
+
+    // Blocks for the given number of milliseconds, handling no event.
+    virtual void Sleep(uint32_t milissegundos) = 0;
+
+    // The time of day in milliseconds, which seeds the random behaviour.
+    virtual uint32_t RelogioMs() = 0;
+
+    virtual bool Marcada(Caixa caixa) = 0;
+    virtual int32_t Posicao(Controle controle) = 0;
+    // The text of the timeout edit, converted by the match at every cycle.
+    virtual std::string TextoTimeout() = 0;
+    // The configuration text (Memo1), one UTF-8 string per line.
+    virtual std::vector<std::string> LinhasConfiguracao() = 0;
+
+protected:
+    virtual void PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) = 0;
+    virtual void CaixaDeErro(const std::string& texto) = 0;
+};
+
+// The text an error box shows for an error's message.
+std::string TextoDaCaixaDeErro(const std::string& mensagem);
+
+}  // namespace tardomil

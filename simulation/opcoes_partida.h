@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "planner/limite_busca.h"
+#include "world/arquivo_dados.h"
+
+namespace tardomil {
+
+class TBuscaA;
+
+// How a match ended.
+enum class ResultadoPartida {
+    Vazia,     // the configuration text is empty: nothing was done
+    Invalida,  // no kick position after loading
+    Gol,       // a goal ended it
+    Defesa,    // the goalkeeper saved
+    Tempo,     // the timeout was reached (also in the cycle of a goal)
+    Parada,    // the user asked it to stop
+    Erro,      // an error ended it (shown in an error box)
+};
+
+// What a front end may add to a match: the search bound, and a look at every search
+// and every cycle.
+struct OpcoesPartida {
+    // Picks after which a search gives up.
+    int32_t LimiteBusca = LimiteBuscaPadrao;
+    // Called after every search, with the planner holding its result.
+    std::function<void(const TBuscaA&)> AposBusca;
+    // Called in every planning cycle once the robot, the opponents and any kicked
+    // ball have moved, before the timeout is checked (also in the cycle a save
+    // ends); with the cycle's number (1 first).
+    std::function<void(const TArquivoDados&, int32_t ciclo)> AposCiclo;
+};
+
+}  // namespace tardomil

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "planner/busca_a.h"
+#include "referencia/busca_referencia.h"
+#include "referencia/cenarios_busca.h"
+
+using namespace tardomil;
+using referencia::TBuscaReferencia;
+
+namespace {
+
+// A node as both planners can show it: its state (cell and G), F, and its parent's
+// state. A search never holds two nodes of one state, so this names one node.
+struct NohVisto {
+    int32_t X, Y;
+    double G, F;
+    bool TemPai;
+    int32_t PaiX, PaiY;
+    double PaiG;
+
+    bool operator==(const NohVisto&) const = default;
+};
+
+void PrintTo(const NohVisto& n, std::ostream* os) {
+    *os << '(' << n.X << ',' << n.Y << ")@" << n.G << " F=" << n.F;
+    if (n.TemPai) *os << " pai (" << n.PaiX << ',' << n.PaiY << ")@" << n.PaiG;
+}
+
+template <typename No>
+NohVisto Ve(const No& noh) {
+    NohVisto visto{noh.Estado->X, noh.Estado->Y, noh.G, noh.F, noh.Pai != nullptr, 0, 0, 0};
+    if (noh.Pai != nullptr) {
+        visto.PaiX = noh.Pai->Estado->X;
+        visto.PaiY = noh.Pai->Estado->Y;
+        visto.PaiG = noh.Pai->G;
+    }
+    return visto;
+}
+
+// All that a search leaves behind, in terms both planners share.
+struct Retrato {
+    bool achou = false;
+    std::vector<NohVisto> escolhas;               // each node as it was picked
+    std::vector<std::vector<NohVisto>> fechados;  // each taken node, then its settled successors
+    std::vector<NohVisto> abertos;                // in the open list's order
+    std::vector<NohVisto> rota;
+
+    bool operator==(const Retrato&) const = default;
+};
+
+void PrintTo(const Retrato& r, std::ostream* os) {
+    *os << (r.achou ? "achou" : "não achou") << " em " << r.escolhas.size() << " escolhas";
+}
+
+template <typename Busca>
+Retrato Retrata(Busca& busca, TArquivoDados& dados) {
+    Retrato r;
+    busca.AoEscolher = [&r](const auto& noh) { r.escolhas.push_back(Ve(noh)); };
+    r.achou = busca.Busca(dados);
+    for (const auto& noh : busca.Fechados) {
+        std::vector<NohVisto>& linha = r.fechados.emplace_back(1, Ve(*noh));
+        for (const auto* filho : noh->Filhos) linha.push_back(Ve(*filho));
+    }
+    for (const auto& noh : busca.Abertos) r.abertos.push_back(Ve(*noh));
+    for (const auto* noh = busca.NohFinal; noh != nullptr; noh = noh->Pai) r.rota.push_back(Ve(*noh));
+    return r;
+}
+
+// The production planner exposes its lists through accessors; this adapter gives it
+// the reference's shape for Retrata.
+struct Producao {
+    TBuscaA busca;
+    std::span<TNOH* const> Fechados;
+    std::span<TNOH* const> Abertos;
+    TNOH* NohFinal = nullptr;
+    std::function<void(const TNOH&)> AoEscolher;
+
+    bool Busca(TArquivoDados& dados) {
+        busca.AoEscolher = AoEscolher;
+        const bool achou = busca.Busca(dados);
+        Fechados = busca.Fechados();
+        Abertos = busca.Abertos();
+        NohFinal = busca.NohFinal;
+        return achou;
+    }
+};
+
+// One cycle of a match as far as the planner sees it: the robot takes the first step
+// of its route, the opponents step at their velocity, the kick positions are added again.
+template <typename No>
+void AvancaCiclo(TArquivoDados& dados, const No* final) {
+    if (final != nullptr && final->Pai != nullptr) {
+        while (final->Pai->Pai != nullptr) final = final->Pai;
+        dados.Robo = *final->Estado;
+    }
+    for (int32_t i = 0; i < dados.Adversarios.Count(); ++i) {
+        TAdversario& a = dados.Adversarios.Items(i);
+        a.X = Soma32(a.X, a.Dx);
+        a.Y = Soma32(a.Y, a.Dy);
+    }
+    dados.GeraAlvos();
+}
+
+// Runs both planners on two copies of a scenario for a few cycles, each planner kept
+// from one search to the next as in a match, and compares all they leave.
+void ComparaCiclos(const std::function<TArquivoDados()>& cria, int32_t limite, int ciclos) {
+    TArquivoDados dadosProducao = cria();
+    TArquivoDados dadosReferencia = cria();
+    Producao producao;
+    TBuscaReferencia literal;
+    producao.busca.LimiteBusca = literal.LimiteBusca = limite;
+    for (int ciclo = 0; ciclo < ciclos; ++ciclo) {
+        SCOPED_TRACE(testing::Message() << "ciclo " << ciclo);
+        const Retrato esperado = Retrata(literal, dadosReferencia);
+        const Retrato obtido = Retrata(producao, dadosProducao);
+        ASSERT_EQ(obtido.escolhas, esperado.escolhas);
+        ASSERT_EQ(obtido, esperado);
+        ASSERT_EQ(producao.busca.Escolhas(), literal.Escolhas());
+        AvancaCiclo(dadosReferencia, literal.NohFinal);
+        AvancaCiclo(dadosProducao, producao.NohFinal);
+    }
+}
+
+// Scenarios by blocks of seeds, so that the blocks can run side by side.
+class BuscaEquivalenciaAleatoria : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
+    const uint32_t primeira = GetParam() * 50 + 1;
+    for (uint32_t semente = primeira; semente < primeira + 50; ++semente) {
+        SCOPED_TRACE(testing::Message() << "semente " << semente);
+        ComparaCiclos(
+            [semente] {
+                std::mt19937 gerador(semente);
+                return cenarios::CenarioAleatorio(gerador);
+            },
+            200, 3);
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria, testing::Range(0u, 6u));
+
+TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
+    TArquivoDados dadosProducao = cenarios::CenarioSemSaida();
+    TArquivoDados dadosReferencia = cenarios::CenarioSemSaida();
+    Producao producao;
+    TBuscaReferencia literal;
+    const Retrato esperado = Retrata(literal, dadosReferencia);
+    const Retrato obtido = Retrata(producao, dadosProducao);
+    EXPECT_FALSE(obtido.achou);
+    EXPECT_EQ(obtido.escolhas.size(), size_t{TBuscaA::LimiteBuscaPadrao});
+    EXPECT_EQ(obtido, esperado);
+}
+
+// Cells and velocities at the ends of the 32-bit range: the robot reaches the ball
+// across the wrap of the columns, predictions wrap, and the heuristic stays exact
+// (the robot's cell is 2^32 - 2 columns from the kick positions, so its H is 10000).
+TArquivoDados CenarioNaVoltaDosInteiros() {
+    TArquivoDados dados;
+    dados.Robo = {INT32_MAX - 1, 5};
+    dados.Bola.X = dados.Objetivo.X = INT32_MIN + 1;
+    dados.Bola.Y = dados.Objetivo.Y = 5;
+    dados.GolX1 = dados.GolX2 = INT32_MIN + 4;
+    dados.GolY1 = 2;
+    dados.GolY2 = 8;
+    dados.GeraAlvos();
+    cenarios::PoeAdversario(dados, {INT32_MAX, 4, 1, 1});
+    cenarios::PoeAdversario(dados, {INT32_MIN, 7, INT32_MAX, -1});
+    cenarios::PoeAdversario(dados, {0, 0, INT32_MIN, INT32_MIN});
+    return dados;
+}
+
+TEST(BuscaEquivalencia, MesmasEscolhasNosExtremosDosInteiros) {
+    TArquivoDados dados = CenarioNaVoltaDosInteiros();
+    TBuscaA busca;
+    ASSERT_TRUE(busca.Busca(dados));
+    EXPECT_EQ(busca.NohFinal->G, 3);
+    EXPECT_EQ(busca.Fechados()[0]->H, 10000);
+    ComparaCiclos(CenarioNaVoltaDosInteiros, 300, 3);
+}
+
+}  // namespace

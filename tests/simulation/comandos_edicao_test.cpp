@@ -1,0 +1,104 @@
+#include "simulation/comandos_edicao.h"
+
+#include <gtest/gtest.h>
+
+#include "memoria/janela_memoria.h"
+#include "world/texto_configuracao.h"
+
+using namespace tardomil;
+
+namespace {
+
+TEST(AtualizarCampo, ConfiguracaoSemPosicaoDeChuteAvisaComPontoFinal) {
+    TJanelaMemoria janela;
+    janela.Configuracao = {"0", "3 7", "10 2", "0 0", "20 5 5"};
+    BtnSalvarClick(janela);
+    EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Configuração Inválida."});
+    EXPECT_EQ(janela.Cor(10, 2), clWhite) << "a cena lida continua pintada";
+}
+
+TEST(AtualizarCampo, ConfiguracaoValidaNaoMostraNada) {
+    TJanelaMemoria janela;
+    janela.Configuracao = {"0", "3 7", "10 7", "0 0", "20 5 5"};
+    BtnSalvarClick(janela);
+    EXPECT_TRUE(janela.Mensagens.empty());
+    EXPECT_TRUE(janela.Erros.empty());
+}
+
+TEST(AtualizarCampo, PrimeiraLinhaVaziaContaComoValida) {
+    TJanelaMemoria janela;
+    janela.Configuracao = {"", "3 7"};
+    BtnSalvarClick(janela);
+    EXPECT_TRUE(janela.Mensagens.empty());
+    EXPECT_EQ(janela.Cor(3, 7), clGreen);
+}
+
+TEST(BtnSalvarClick, TextoVazioNaoFazNada) {
+    TJanelaMemoria janela;
+    janela.PintaCelula(4, 4, clAqua);
+    janela.GoleiroAtivo = true;
+    BtnSalvarClick(janela);
+    EXPECT_EQ(janela.Cor(4, 4), clAqua);
+    EXPECT_TRUE(janela.GoleiroAtivo);
+    EXPECT_TRUE(janela.Mensagens.empty());
+}
+
+TEST(BtnSalvarClick, ErroDeConversaoVaiParaACaixaDeErroComPonto) {
+    TJanelaMemoria janela;
+    janela.Configuracao = {"dois"};
+    BtnSalvarClick(janela);
+    EXPECT_EQ(janela.Erros, std::vector<std::string>{"'dois' is not a valid integer value."});
+    EXPECT_TRUE(janela.Mensagens.empty());
+}
+
+TEST(CaixaDeErro, PontoFinalSoQuandoOUltimoCaractereVemDepoisDoPonto) {
+    EXPECT_EQ(TextoDaCaixaDeErro("abc"), "abc.");
+    EXPECT_EQ(TextoDaCaixaDeErro("abc."), "abc.");
+    EXPECT_EQ(TextoDaCaixaDeErro("abc!"), "abc!");
+    EXPECT_EQ(TextoDaCaixaDeErro("(3)"), "(3)");
+    EXPECT_EQ(TextoDaCaixaDeErro("abc/"), "abc/.");
+    EXPECT_EQ(TextoDaCaixaDeErro("valor ç"), "valor ç.");
+    EXPECT_EQ(TextoDaCaixaDeErro(""), "");
+}
+
+TEST(PintaCelula, ForaDoCampoNaoFazNada) {
+    TJanelaMemoria janela;
+    janela.PintaCelula(24, 14, clBlue);
+    EXPECT_EQ(janela.Cor(24, 14), clBlue);
+    for (auto [x, y] : {std::pair{25, 0}, {0, 15}, {-1, 3}, {3, -1}}) janela.PintaCelula(x, y, clRed);
+    int vermelhas = 0;
+    for (int32_t x = 0; x < 25; ++x)
+        for (int32_t y = 0; y < 15; ++y) vermelhas += janela.Cor(x, y) == clRed;
+    EXPECT_EQ(vermelhas, 0);
+}
+
+struct CasoLinhas {
+    std::string texto;
+    std::vector<std::string> linhas;
+};
+
+class DivideLinhasTest : public testing::TestWithParam<CasoLinhas> {};
+
+TEST_P(DivideLinhasTest, QuebraEmCrLfLfOuCr) { EXPECT_EQ(DivideLinhas(GetParam().texto), GetParam().linhas); }
+
+INSTANTIATE_TEST_SUITE_P(Casos, DivideLinhasTest,
+                         testing::Values(CasoLinhas{"", {}}, CasoLinhas{"a", {"a"}}, CasoLinhas{"a\r\nb", {"a", "b"}},
+                                         CasoLinhas{"a\nb\n", {"a", "b"}}, CasoLinhas{"a\rb\r", {"a", "b"}},
+                                         CasoLinhas{"a\r\n\r\nb", {"a", "", "b"}}, CasoLinhas{"\n", {""}},
+                                         CasoLinhas{"a\n\r\nb\r\rc", {"a", "", "b", "", "c"}}));
+
+TEST(ArquivoDeConfiguracao, IdaEVoltaEmLatin1ComCrLf) {
+    const std::string bytes = "2\r\n3 7\r\nol\xE1 \xFF";
+    const auto linhas = DivideLinhas(Latin1ParaUtf8(bytes));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"2", "3 7", "olá ÿ"}));
+    EXPECT_EQ(ConteudoDoArquivo(linhas), bytes);
+    EXPECT_EQ(ConteudoDoArquivo({}), "");
+    EXPECT_EQ(ConteudoDoArquivo({"a", ""}), "a\r\n");
+}
+
+TEST(ArquivoDeConfiguracao, CaractereForaDoLatin1NaoCabe) {
+    EXPECT_FALSE(ConteudoDoArquivo({"2", "€"}).has_value());
+    EXPECT_FALSE(ConteudoDoArquivo({"\xC3"}).has_value());
+}
+
+}  // namespace
