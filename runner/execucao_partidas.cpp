@@ -1,0 +1,103 @@
+#include "runner/execucao_partidas.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <unistd.h>
+
+#include "runner/csv_partidas.h"
+#include "runner/leitura_cenario.h"
+#include "runner/partidas.h"
+#include "runner/simulador.h"
+#include "runner/texto_resumo.h"
+
+namespace tardomil {
+
+namespace {
+
+constexpr int kFalha = 2;
+
+struct Cenario {
+    std::string arquivo;
+    std::vector<std::string> linhas;
+};
+
+void Avisa(const std::string& mensagem) { std::cerr << "tardomil-sim: " << mensagem << '\n'; }
+
+// Each file read once, in the order given; those that cannot be played are reported.
+std::vector<Cenario> LeCenarios(const std::vector<std::string>& arquivos, bool& faltouAlgum) {
+    std::vector<Cenario> cenarios;
+    for (const std::string& arquivo : arquivos) {
+        auto linhas = LeArquivoDeCenario(arquivo);
+        if (!linhas) {
+            Avisa("não foi possível ler o arquivo '" + arquivo + "'");
+            faltouAlgum = true;
+        } else if (linhas->empty()) {
+            Avisa("o arquivo '" + arquivo + "' está vazio: não há partida a jogar");
+            faltouAlgum = true;
+        } else {
+            cenarios.push_back({arquivo, std::move(*linhas)});
+        }
+    }
+    return cenarios;
+}
+
+bool EhUmDosCenarios(const std::string& caminho, const std::vector<std::string>& arquivos) {
+    for (const std::string& arquivo : arquivos) {
+        std::error_code erro;
+        if (arquivo != "-" && std::filesystem::equivalent(caminho, arquivo, erro)) return true;
+    }
+    return false;
+}
+
+int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
+
+}  // namespace
+
+int ExecutaPartidas(const OpcoesSimulador& opcoes) {
+    bool falhou = false;
+    const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, falhou);
+    if (cenarios.empty()) return kFalha;
+
+    std::ofstream arquivoCsv;
+    std::ostream* csv = nullptr;
+    if (opcoes.Csv == "-") {
+        csv = &std::cout;
+    } else if (opcoes.Csv) {
+        if (EhUmDosCenarios(*opcoes.Csv, opcoes.Arquivos)) {
+            Avisa("o arquivo CSV '" + *opcoes.Csv + "' é um dos cenários; escolha outro nome");
+            return kFalha;
+        }
+        arquivoCsv.open(*opcoes.Csv, std::ios::binary | std::ios::trunc);
+        if (!arquivoCsv) {
+            Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
+            return kFalha;
+        }
+        csv = &arquivoCsv;
+    }
+    // The summary keeps out of the way of a CSV on standard output.
+    std::ostream& resumo = csv == &std::cout ? std::cerr : std::cout;
+
+    const uint32_t semente = opcoes.Semente.value_or(HoraDoDiaMs());
+    const int32_t tarefas = opcoes.Tarefas.value_or(TarefasPadrao());
+    resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente) << std::flush;
+    if (csv) *csv << CabecalhoCsv();
+
+    SaidasDasPartidas saidas;
+    saidas.Csv = csv;
+    if (isatty(STDERR_FILENO)) saidas.Terminal = &std::cerr;
+    std::vector<TResumoArquivo> resumos;
+    for (const Cenario& cenario : cenarios)
+        resumos.push_back(JogaPartidasDoArquivo(opcoes, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
+
+    if (csv && !csv->flush()) {
+        Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
+        falhou = true;
+    }
+    resumo << '\n' << TextoDoResumo(resumos) << std::flush;
+    return falhou ? kFalha : 0;
+}
+
+}  // namespace tardomil
