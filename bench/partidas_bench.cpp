@@ -1,7 +1,9 @@
 // Many matches at once, as tardomil-sim --partidas plays them: matches per second
 // of the worked example with random opponents on one thread and on two. Compare one
 // thread with PartidasSeguidas (the same matches, played plainly in turn) and two
-// threads with one. Wall time, since the matches run on threads.
+// threads with one. The rate is over wall time, since the matches run on threads;
+// the CPU column adds up every thread, so that on a busy machine the work per match
+// can still be compared.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,4 +29,10 @@ void VariasPartidas(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(VariasPartidas)->ArgName("tarefas")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VariasPartidas)
+    ->ArgName("tarefas")
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
