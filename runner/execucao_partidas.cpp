@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -54,45 +55,47 @@ bool EhUmDosCenarios(const std::string& caminho, const std::vector<std::string>&
 
 int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
+// Where the CSV goes: standard output, the file opened here, or nowhere without
+// --csv. Nothing when the file may not or cannot be written, once that is said.
+std::optional<std::ostream*> DestinoDoCsv(const OpcoesSimulador& opcoes, std::ofstream& arquivo) {
+    if (!opcoes.Csv) return nullptr;
+    if (*opcoes.Csv == "-") return &std::cout;
+    if (EhUmDosCenarios(*opcoes.Csv, opcoes.Arquivos)) {
+        Avisa("o arquivo CSV '" + *opcoes.Csv + "' é um dos cenários; escolha outro nome");
+        return std::nullopt;
+    }
+    arquivo.open(*opcoes.Csv, std::ios::binary | std::ios::trunc);
+    if (!arquivo) {
+        Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
+        return std::nullopt;
+    }
+    return &arquivo;
+}
+
 }  // namespace
 
 int ExecutaPartidas(const OpcoesSimulador& opcoes) {
     bool falhou = false;
     const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, falhou);
     if (cenarios.empty()) return kFalha;
-
     std::ofstream arquivoCsv;
-    std::ostream* csv = nullptr;
-    if (opcoes.Csv == "-") {
-        csv = &std::cout;
-    } else if (opcoes.Csv) {
-        if (EhUmDosCenarios(*opcoes.Csv, opcoes.Arquivos)) {
-            Avisa("o arquivo CSV '" + *opcoes.Csv + "' é um dos cenários; escolha outro nome");
-            return kFalha;
-        }
-        arquivoCsv.open(*opcoes.Csv, std::ios::binary | std::ios::trunc);
-        if (!arquivoCsv) {
-            Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
-            return kFalha;
-        }
-        csv = &arquivoCsv;
-    }
+    const std::optional<std::ostream*> csv = DestinoDoCsv(opcoes, arquivoCsv);
+    if (!csv) return kFalha;
     // The summary keeps out of the way of a CSV on standard output.
-    std::ostream& resumo = csv == &std::cout ? std::cerr : std::cout;
+    std::ostream& resumo = *csv == &std::cout ? std::cerr : std::cout;
 
-    const uint32_t semente = opcoes.Semente.value_or(HoraDoDiaMs());
+    const uint32_t semente = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
     const int32_t tarefas = opcoes.Tarefas.value_or(TarefasPadrao());
     resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente) << std::flush;
-    if (csv) *csv << CabecalhoCsv();
-
     SaidasDasPartidas saidas;
-    saidas.Csv = csv;
+    saidas.Csv = *csv;
+    if (saidas.Csv) *saidas.Csv << CabecalhoCsv();
     if (isatty(STDERR_FILENO)) saidas.Terminal = &std::cerr;
+
     std::vector<TResumoArquivo> resumos;
     for (const Cenario& cenario : cenarios)
         resumos.push_back(JogaPartidasDoArquivo(opcoes, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
-
-    if (csv && !csv->flush()) {
+    if (saidas.Csv && !saidas.Csv->flush()) {
         Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
         falhou = true;
     }
