@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <functional>
+#include <malloc.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planner/busca_a.h"
+#include "planner/registro_busca.h"
 #include "referencia/busca_referencia.h"
 #include "referencia/cenarios_busca.h"
 
@@ -82,29 +85,84 @@ void Referencia(benchmark::State& state, const CenarioNomeado& cenario) {
     Contadores(state, busca.Escolhas());
 }
 
-// Both planners in turn on the same scenario; razao is how many times longer the
-// literal planner took.
-void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
-    using Relogio = std::chrono::steady_clock;
+// Bytes the process has taken from the heap and not given back.
+double MegabytesEmUso() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// A search ten times past the default bound, and the memory a fresh planner holds
+// once it is done: its nodes and lists, which stay until the next search.
+void ProducaoAteVinteMil(benchmark::State& state, const CenarioNomeado& cenario) {
     TArquivoDados dados = cenario.cria();
-    TBuscaA rapida;
-    referencia::TBuscaReferencia literal;
-    Relogio::duration tempoRapida{};
-    Relogio::duration tempoLiteral{};
+    TBuscaA busca;
+    busca.LimiteBusca = 20000;
+    for (auto _ : state) benchmark::DoNotOptimize(busca.Busca(dados));
+    Contadores(state, busca.Escolhas());
+    const double antes = MegabytesEmUso();
+    {
+        TBuscaA nova;
+        nova.LimiteBusca = 20000;
+        nova.Busca(dados);
+        state.counters["MB_retidos"] = MegabytesEmUso() - antes;
+    }
+}
+
+// The search with its recorder on, every pick written down.
+void ProducaoRegistrada(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA busca;
+    TRegistroBusca registro;
+    busca.Registro = &registro;
+    for (auto _ : state) benchmark::DoNotOptimize(busca.Busca(dados));
+    Contadores(state, busca.Escolhas());
+}
+
+// Two searches in turn, each timed on its own, so that both meet the same machine.
+template <typename Primeira, typename Segunda>
+std::pair<double, double> TemposAlternados(benchmark::State& state, Primeira primeira, Segunda segunda) {
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration tempoPrimeira{};
+    Relogio::duration tempoSegunda{};
     for (auto _ : state) {
         const auto inicio = Relogio::now();
-        benchmark::DoNotOptimize(rapida.Busca(dados));
+        benchmark::DoNotOptimize(primeira());
         const auto meio = Relogio::now();
-        benchmark::DoNotOptimize(literal.Busca(dados));
-        tempoRapida += meio - inicio;
-        tempoLiteral += Relogio::now() - meio;
+        benchmark::DoNotOptimize(segunda());
+        tempoPrimeira += meio - inicio;
+        tempoSegunda += Relogio::now() - meio;
     }
     const auto ms = [&state](Relogio::duration d) {
         return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
     };
-    state.counters["ms_producao"] = ms(tempoRapida);
-    state.counters["ms_literal"] = ms(tempoLiteral);
-    state.counters["razao"] = ms(tempoLiteral) / ms(tempoRapida);
+    return {ms(tempoPrimeira), ms(tempoSegunda)};
+}
+
+// The same search with the recorder off and on in turn; razao is how many times
+// longer the recorded one took.
+void CustoDoRegistro(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA simples;
+    TBuscaA registrada;
+    TRegistroBusca registro;
+    registrada.Registro = &registro;
+    const auto [msSimples, msRegistrada] = TemposAlternados(
+        state, [&] { return simples.Busca(dados); }, [&] { return registrada.Busca(dados); });
+    state.counters["razao"] = msRegistrada / msSimples;
+    state.counters["escolhas"] = simples.Escolhas();
+}
+
+// Both planners in turn on the same scenario; razao is how many times longer the
+// literal planner took.
+void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA rapida;
+    referencia::TBuscaReferencia literal;
+    const auto [msProducao, msLiteral] = TemposAlternados(
+        state, [&] { return rapida.Busca(dados); }, [&] { return literal.Busca(dados); });
+    state.counters["ms_producao"] = msProducao;
+    state.counters["ms_literal"] = msLiteral;
+    state.counters["razao"] = msLiteral / msProducao;
     state.counters["escolhas"] = rapida.Escolhas();
 }
 
@@ -116,6 +174,12 @@ const bool registrados = [] {
     }
     benchmark::RegisterBenchmark("BuscaPlanejadorNovo/sem_saida", ProducaoPlanejadorNovo, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Busca20000/sem_saida", ProducaoAteVinteMil, Cenarios().back())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BuscaRegistrada/sem_saida", ProducaoRegistrada, Cenarios().back())
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CustoDoRegistro/sem_saida", CustoDoRegistro, Cenarios().back())
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
