@@ -5,6 +5,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "runner/execucao_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
 #include "runner/relato_eventos.h"
@@ -34,9 +35,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
+    if (opcoes.Partidas) return ExecutaPartidas(opcoes);
 
-    const auto linhas = LeArquivoDeCenario(opcoes.Arquivo);
-    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + opcoes.Arquivo + "'");
+    const std::string& arquivo = opcoes.Arquivos.front();
+    const auto linhas = LeArquivoDeCenario(arquivo);
+    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
 
     std::unique_ptr<TRelato> relato;
     if (opcoes.Eventos)

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "world/texto_configuracao.h"
+
 namespace tardomil {
 
 namespace {
@@ -46,7 +48,36 @@ constexpr OpcaoNumerica kOpcoesNumericas[] = {
     {"--limite-busca", 1, std::numeric_limits<int32_t>::max(),
      [](OpcoesSimulador& o, int64_t v) { o.LimiteBusca = static_cast<int32_t>(v); }},
     {"--parar-apos", 1, std::numeric_limits<int64_t>::max(), [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
+    {"--partidas", 1, 1'000'000'000, [](OpcoesSimulador& o, int64_t v) { o.Partidas = v; }},
+    {"--tarefas", 1, 256, [](OpcoesSimulador& o, int64_t v) { o.Tarefas = static_cast<int32_t>(v); }},
 };
+
+// Options that tell the story of one match, which many matches at once cannot.
+// --traco is named here as well, so that it is refused with --partidas by name.
+constexpr std::string_view kSoDeUmaPartida[] = {"--eventos", "--traco", "--atualizar"};
+
+bool SoDeUmaPartida(std::string_view nome) {
+    for (std::string_view opcao : kSoDeUmaPartida)
+        if (opcao == nome) return true;
+    return false;
+}
+
+ErroDeUso RecusaComPartidas(const std::string& nome) {
+    return {"--partidas não combina com " + nome + ", que é de uma partida só (repita a partida k sozinha com " +
+            "--semente S+k)"};
+}
+
+// Several files, --tarefas and --csv belong to --partidas alone.
+std::optional<ErroDeUso> ConfereArquivosEPartidas(const OpcoesSimulador& opcoes) {
+    if (opcoes.Arquivos.empty()) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
+    if (opcoes.Partidas) return std::nullopt;
+    if (opcoes.Arquivos.size() > 1)
+        return ErroDeUso{"mais de um arquivo de cenário: '" + TextoDoArgumento(opcoes.Arquivos[0]) + "' e '" +
+                         TextoDoArgumento(opcoes.Arquivos[1]) + "' (vários arquivos só com --partidas)"};
+    if (opcoes.Tarefas) return ErroDeUso{"--tarefas só vale com --partidas"};
+    if (opcoes.Csv) return ErroDeUso{"--csv só vale com --partidas"};
+    return std::nullopt;
+}
 
 // Plain decimal digits within the range; anything else is refused.
 std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t minimo, int64_t maximo) {
@@ -56,6 +87,41 @@ std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t mini
     const auto [parou, erro] = std::from_chars(texto.data(), fim, valor);
     if (erro != std::errc() || parou != fim || valor < minimo || valor > maximo) return std::nullopt;
     return valor;
+}
+
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool EhUtf8(std::string_view texto) {
+    for (size_t i = 0; i < texto.size();) {
+        const auto primeiro = static_cast<unsigned char>(texto[i]);
+        size_t continuacoes = 0;
+        uint32_t codigo = 0;
+        if (primeiro < 0x80) {
+            ++i;
+            continue;
+        } else if (primeiro >= 0xC2 && primeiro <= 0xDF) {
+            continuacoes = 1;
+            codigo = primeiro & 0x1Fu;
+        } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
+            continuacoes = 2;
+            codigo = primeiro & 0x0Fu;
+        } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
+            continuacoes = 3;
+            codigo = primeiro & 0x07u;
+        } else {
+            return false;
+        }
+        if (texto.size() - i <= continuacoes) return false;
+        for (size_t k = 1; k <= continuacoes; ++k) {
+            const auto byte = static_cast<unsigned char>(texto[i + k]);
+            if ((byte & 0xC0u) != 0x80u) return false;
+            codigo = (codigo << 6) | (byte & 0x3Fu);
+        }
+        const bool curto = (continuacoes == 2 && codigo < 0x800) || (continuacoes == 3 && codigo < 0x10000);
+        if (curto || (codigo >= 0xD800 && codigo <= 0xDFFF) || codigo > 0x10FFFF) return false;
+        i += continuacoes + 1;
+    }
+    return true;
 }
 
 template <typename Opcao>
@@ -71,17 +137,22 @@ std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& a
                                                OpcoesSimulador& opcoes) {
     const std::string& nome = argumentos[i];
     const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, nome);
-    if (!numerica && nome != "--timeout") return "opção desconhecida: '" + nome + "'";
+    if (!numerica && nome != "--timeout" && nome != "--csv")
+        return "opção desconhecida: '" + TextoDoArgumento(nome) + "'";
     if (i + 1 == argumentos.size()) return "a opção " + nome + " precisa de um valor";
     const std::string& valor = argumentos[++i];
+    if (nome == "--csv") {
+        opcoes.Csv = valor;
+        return std::nullopt;
+    }
     if (!numerica) {
         // Passed as typed: the match converts it at every cycle, as the window does.
-        opcoes.Timeout = valor;
+        opcoes.Timeout = TextoDoArgumento(valor);
         return std::nullopt;
     }
     const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
     if (!numero)
-        return "valor inválido para " + nome + ": '" + valor + "' (esperado um inteiro de " +
+        return "valor inválido para " + nome + ": '" + TextoDoArgumento(valor) + "' (esperado um inteiro de " +
                std::to_string(numerica->minimo) + " a " + std::to_string(numerica->maximo) + ")";
     numerica->aplica(opcoes, *numero);
     return std::nullopt;
@@ -91,14 +162,15 @@ std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& a
 
 LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
     OpcoesSimulador opcoes;
-    bool temArquivo = false;
+    std::optional<std::string> soDeUmaPartida;
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const std::string& argumento = argumentos[i];
+        if (SoDeUmaPartida(argumento)) {
+            if (opcoes.Partidas) return RecusaComPartidas(argumento);
+            soDeUmaPartida = argumento;
+        }
         if (argumento == "-" || argumento.empty() || argumento.front() != '-') {
-            if (temArquivo)
-                return ErroDeUso{"mais de um arquivo de cenário: '" + opcoes.Arquivo + "' e '" + argumento + "'"};
-            opcoes.Arquivo = argumento;
-            temArquivo = true;
+            opcoes.Arquivos.push_back(argumento);
         } else if (argumento == "--ajuda") {
             return PedidoDeAjuda{};
         } else if (argumento == "--atualizar") {
@@ -111,14 +183,17 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
             return ErroDeUso{*erro};
         }
     }
-    if (!temArquivo) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
+    if (opcoes.Partidas && soDeUmaPartida) return RecusaComPartidas(*soDeUmaPartida);
+    if (auto erro = ConfereArquivosEPartidas(opcoes)) return *erro;
     return opcoes;
 }
 
 std::string TextoDeAjuda() {
     return "Uso: tardomil-sim [OPÇÕES] ARQUIVO\n"
+           "     tardomil-sim --partidas N [OPÇÕES] ARQUIVO...\n"
            "Joga uma partida do Tardomil sem janela, a partir de um arquivo de cenário\n"
-           "(- lê da entrada padrão), e relata o que a janela mostraria.\n"
+           "(- lê da entrada padrão), e relata o que a janela mostraria. Com --partidas,\n"
+           "joga N partidas de cada arquivo e resume os resultados.\n"
            "\n"
            "Opções da partida (o padrão é o da janela):\n"
            "  --timeout TEXTO         texto do campo \"Timeout (iterações)\" (padrão 30)\n"
@@ -143,7 +218,16 @@ std::string TextoDeAjuda() {
            "  --eventos               imprime o registro de eventos em vez do relato\n"
            "  --ajuda                 mostra este texto\n"
            "\n"
-           "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso.\n";
+           "Muitas partidas (não combina com --eventos nem --atualizar):\n"
+           "  --partidas N            joga N partidas de cada arquivo; a partida k (de 0) usa\n"
+           "                          a semente S+k, com S a de --semente ou a hora do dia\n"
+           "  --tarefas J             partidas jogadas ao mesmo tempo (padrão: uma por núcleo)\n"
+           "  --csv ARQUIVO           uma linha por partida em CSV (- para a saída padrão)\n"
+           "\n"
+           "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso\n"
+           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio).\n";
 }
+
+std::string TextoDoArgumento(const std::string& bytes) { return EhUtf8(bytes) ? bytes : Latin1ParaUtf8(bytes); }
 
 }  // namespace tardomil
