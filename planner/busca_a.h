@@ -6,11 +6,11 @@
 
 #include "planner/limite_busca.h"
 #include "planner/noh.h"
+#include "planner/registro_busca.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
 
-struct TRegistroBusca;
 class TNucleoBusca;
 
 // The route planner: a best-first search over cells at time indexes, from the
