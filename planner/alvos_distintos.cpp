@@ -12,8 +12,8 @@ bool Iguais(const TEstado& a, const TEstado& b) { return a.X == b.X && a.Y == b.
 
 }  // namespace
 
-TAlvosDistintos::TAlvosDistintos(const TListaObjetos<TEstado>& alvos) {
-    celulas_.reserve(static_cast<size_t>(alvos.Count()));
+void TAlvosDistintos::Prepara(const TListaObjetos<TEstado>& alvos) {
+    celulas_.clear();
     for (int32_t i = 0; i < alvos.Count(); ++i) celulas_.push_back(alvos.Items(i));
     std::sort(celulas_.begin(), celulas_.end(), Antes);
     celulas_.erase(std::unique(celulas_.begin(), celulas_.end(), Iguais), celulas_.end());

@@ -12,7 +12,11 @@ namespace tardomil {
 // search measures against each cell once.
 class TAlvosDistintos {
 public:
-    explicit TAlvosDistintos(const TListaObjetos<TEstado>& alvos);
+    TAlvosDistintos() = default;
+    explicit TAlvosDistintos(const TListaObjetos<TEstado>& alvos) { Prepara(alvos); }
+
+    // Takes the cells of alvos in place of the ones it had, in the memory it had.
+    void Prepara(const TListaObjetos<TEstado>& alvos);
 
     // Manhattan distance to the nearest kick position, in whole numbers without
     // wrapping; 10000 when there is none nearer (or none at all).

@@ -6,8 +6,8 @@ TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const std::funct
                           TRegistroBusca* registro) {
     TNOH* final = nullptr;
     Dados = &dados;
-    alvos_.emplace(dados.Alvos);
-    regras_.emplace(dados);
+    alvos_.Prepara(dados.Alvos);
+    regras_.Prepara(dados);
     if (registro != nullptr) gravador_.emplace(*registro);
     Inicializa(dados.Robo);
     while (final == nullptr && !abertos_.Vazia() && static_cast<int64_t>(fechados_.size()) < limite) {
@@ -28,8 +28,6 @@ TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const std::funct
                            final);
         gravador_.reset();
     }
-    regras_.reset();
-    alvos_.reset();
     Dados = nullptr;
     return final;
 }
@@ -41,7 +39,7 @@ void TNucleoBusca::Inicializa(TEstado& celula) {
     fechados_.clear();
     TNOH* inicio = reserva_.Novo();
     inicio->Estado = &celula;
-    inicio->H = static_cast<double>(alvos_->Distancia(celula));
+    inicio->H = static_cast<double>(alvos_.Distancia(celula));
     inicio->G = 0;
     inicio->CalculaF();
     AdicionaAberto(inicio);
@@ -59,7 +57,7 @@ TNOH* TNucleoBusca::Escolhe() {
 // G never exceeds the picks made so far, an int32, so the time index fits.
 void TNucleoBusca::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);
-    const TCandidatos candidatos = regras_->Sucessores(*noh.Estado, t, noh.H == 0);
+    const TCandidatos candidatos = regras_.Sucessores(*noh.Estado, t, noh.H == 0);
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
     // One allocation of the exact size: a long search holds thousands of these lists.
     noh.Filhos.reserve(static_cast<size_t>(candidatos.Quantos));
@@ -68,7 +66,7 @@ void TNucleoBusca::Expande(TNOH& noh) {
         filho->CelulaPropria = candidatos.Celulas[static_cast<size_t>(i)];
         filho->Estado = &filho->CelulaPropria;
         filho->G = noh.G + 1;
-        filho->H = static_cast<double>(alvos_->Distancia(filho->CelulaPropria));
+        filho->H = static_cast<double>(alvos_.Distancia(filho->CelulaPropria));
         filho->CalculaF();
         filho->Pai = &noh;
         noh.Filhos.push_back(filho);

@@ -37,8 +37,9 @@ private:
     bool EhObjetivo(const TEstado& celula) const;
 
     TArquivoDados* Dados = nullptr;
-    std::optional<TAlvosDistintos> alvos_;
-    std::optional<TRegrasMovimento> regras_;
+    // Refilled by each search in the memory of the one before.
+    TAlvosDistintos alvos_;
+    TRegrasMovimento regras_;
     std::optional<TGravadorBusca> gravador_;
 
     TListaAbertos abertos_;

@@ -25,8 +25,9 @@ bool MovimentoReto(int32_t ordem) { return ordem % 2 == 1 || ordem == 4; }
 
 }  // namespace
 
-TRegrasMovimento::TRegrasMovimento(const TArquivoDados& dados) : bola_{dados.Bola.X, dados.Bola.Y} {
-    adversarios_.reserve(static_cast<size_t>(dados.Adversarios.Count()));
+void TRegrasMovimento::Prepara(const TArquivoDados& dados) {
+    bola_ = {dados.Bola.X, dados.Bola.Y};
+    adversarios_.clear();
     for (int32_t i = 0; i < dados.Adversarios.Count(); ++i) adversarios_.push_back(dados.Adversarios.Items(i));
 }
 

@@ -26,7 +26,11 @@ struct TCandidatos {
 // the field.
 class TRegrasMovimento {
 public:
-    explicit TRegrasMovimento(const TArquivoDados& dados);
+    TRegrasMovimento() = default;
+    explicit TRegrasMovimento(const TArquivoDados& dados) { Prepara(dados); }
+
+    // Takes the ball and the opponents of dados in place of the ones it had.
+    void Prepara(const TArquivoDados& dados);
 
     // The moves allowed from origem at time index t; naPosicaoDeChute when origem is
     // a kick position (its heuristic is exactly 0).
