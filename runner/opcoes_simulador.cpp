@@ -48,6 +48,18 @@ constexpr OpcaoNumerica kOpcoesNumericas[] = {
     {"--parar-apos", 1, std::numeric_limits<int64_t>::max(), [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
 };
 
+// An option whose value is kept as typed.
+struct OpcaoDeTexto {
+    std::string_view nome;
+    std::optional<std::string> OpcoesSimulador::*campo;
+};
+
+constexpr OpcaoDeTexto kOpcoesDeTexto[] = {
+    // Converted by the match at every cycle, as the window does.
+    {"--timeout", &OpcoesSimulador::Timeout},
+    {"--traco", &OpcoesSimulador::Traco},
+};
+
 // Plain decimal digits within the range; anything else is refused.
 std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t minimo, int64_t maximo) {
     if (texto.empty() || texto.front() < '0' || texto.front() > '9') return std::nullopt;
@@ -71,12 +83,12 @@ std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& a
                                                OpcoesSimulador& opcoes) {
     const std::string& nome = argumentos[i];
     const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, nome);
-    if (!numerica && nome != "--timeout") return "opção desconhecida: '" + nome + "'";
+    const auto* texto = Procura<OpcaoDeTexto>(kOpcoesDeTexto, nome);
+    if (!numerica && !texto) return "opção desconhecida: '" + nome + "'";
     if (i + 1 == argumentos.size()) return "a opção " + nome + " precisa de um valor";
     const std::string& valor = argumentos[++i];
-    if (!numerica) {
-        // Passed as typed: the match converts it at every cycle, as the window does.
-        opcoes.Timeout = valor;
+    if (texto) {
+        opcoes.*(texto->campo) = valor;
         return std::nullopt;
     }
     const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
@@ -112,6 +124,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
         }
     }
     if (!temArquivo) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
+    if (opcoes.Eventos && opcoes.Traco == "-")
+        return ErroDeUso{"--eventos e --traco - escreveriam ambos na saída padrão"};
     return opcoes;
 }
 
@@ -141,6 +155,8 @@ std::string TextoDeAjuda() {
            "  --atualizar             atualiza o campo em vez de jogar uma partida\n"
            "  --parar-apos N          clica em \"Fim de Jogo\" no N-ésimo processamento de eventos\n"
            "  --eventos               imprime o registro de eventos em vez do relato\n"
+           "  --traco ARQUIVO         grava cada busca da partida em JSON (- para a saída\n"
+           "                          padrão, que então leva só o traço)\n"
            "  --ajuda                 mostra este texto\n"
            "\n"
            "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso.\n";

@@ -25,6 +25,8 @@ struct OpcoesSimulador {
     // The processing of pending events during which "Fim de Jogo" is clicked.
     std::optional<int64_t> PararApos;
     bool Eventos = false;
+    // Where the trace goes ("-" is standard output); none without --traco.
+    std::optional<std::string> Traco;
 };
 
 struct PedidoDeAjuda {};

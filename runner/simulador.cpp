@@ -28,7 +28,8 @@ void AjustaControles(const OpcoesSimulador& opcoes, TJanelaMemoria& janela) {
     if (opcoes.Timeout) janela.Timeout = *opcoes.Timeout;
 }
 
-ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, TRelato& relato) {
+ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, TRelato& relato,
+                             TRegistroPartida* registro) {
     if (opcoes.PararApos) {
         // The user's click on "Fim de Jogo", arriving while the window handles events.
         janela.AoProcessarEventos = [&janela, vez = *opcoes.PararApos] {
@@ -37,6 +38,7 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& jane
     }
     OpcoesPartida partida;
     partida.LimiteBusca = opcoes.LimiteBusca;
+    partida.Registro = registro;
     partida.AposBusca = [&relato](const TBuscaA& busca) { relato.BuscaFeita(busca); };
     partida.AposCiclo = [&relato, &janela](const TArquivoDados& dados, int32_t ciclo) {
         relato.CicloTerminado(dados, ciclo, janela.GoleiroAtivo);
@@ -46,7 +48,8 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& jane
 
 }  // namespace
 
-Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato) {
+Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
+                        TRegistroPartida* registro) {
     // Messages are acknowledged at once and told to the relato alone, so a long run
     // does not pile them up.
     TJanelaMemoria janela;
@@ -60,9 +63,9 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     Desfecho desfecho;
     if (opcoes.Atualizar) {
         // As after opening a file: the update runs even for an empty text.
-        ExecutaComando(janela, [&janela] { AtualizarCampo(janela); });
+        ExecutaComando(janela, [&janela, registro] { AtualizarCampo(janela, registro); });
     } else {
-        desfecho = JogaPartida(opcoes, janela, relato);
+        desfecho = JogaPartida(opcoes, janela, relato, registro);
     }
     relato.Terminou(desfecho);
     return desfecho;
