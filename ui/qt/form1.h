@@ -15,6 +15,8 @@ namespace tardomil {
 
 class TCampo;
 class TForm2;
+class TInspetorBusca;
+class TRegistroPartida;
 
 // The main window: the field, the legend, the options, the configuration text and
 // the command buttons. It is the window the game logic talks to.
@@ -34,6 +36,10 @@ public:
     void Button1Click();
     void BtnFimClick();
     void BtnSobreClick();
+
+    // Opens (or brings up) the "Inspetor da Busca": F2, or the field's context menu.
+    void AbreInspetor();
+    TInspetorBusca* Inspetor() { return inspetor_.get(); }
 
     // The window operations the logic uses.
     void Mensagem(const std::string& texto) override;
@@ -59,6 +65,9 @@ private:
     void CriaConfiguracao();
     void CriaBotoes();
     void OrdenaTabulacao();
+    void LigaInspetor();
+    // Where a field update keeps its scene: not the record a running match is filling.
+    TRegistroPartida* RegistroDaAtualizacao();
     QCheckBox* CriaCaixa(QWidget* grupo, Caixa caixa, const char* nome, int topo, int largura, int altura,
                          const QString& texto);
 
@@ -70,6 +79,9 @@ private:
     QLineEdit* TimeOutEdit = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::unique_ptr<TForm2> form2_;
+    // Every match's searches, for the inspector; declared before it, which reads it.
+    std::unique_ptr<TRegistroPartida> registro_;
+    std::unique_ptr<TInspetorBusca> inspetor_;
 
     bool partidaEmCurso_ = false;
     // The user closed the window during a match: it closes once the match has stopped.
