@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "planner/busca_a.h"
+#include "planner/registro_busca.h"
 #include "referencia/busca_referencia.h"
 #include "referencia/cenarios_busca.h"
 
@@ -82,6 +83,40 @@ void Referencia(benchmark::State& state, const CenarioNomeado& cenario) {
     Contadores(state, busca.Escolhas());
 }
 
+// The search with its recorder on, every pick written down.
+void ProducaoRegistrada(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA busca;
+    TRegistroBusca registro;
+    busca.Registro = &registro;
+    for (auto _ : state) benchmark::DoNotOptimize(busca.Busca(dados));
+    Contadores(state, busca.Escolhas());
+}
+
+// The same search with the recorder off and on in turn; razao is how many times
+// longer the recorded one took.
+void CustoDoRegistro(benchmark::State& state, const CenarioNomeado& cenario) {
+    using Relogio = std::chrono::steady_clock;
+    TArquivoDados dados = cenario.cria();
+    TBuscaA simples;
+    TBuscaA registrada;
+    TRegistroBusca registro;
+    registrada.Registro = &registro;
+    Relogio::duration tempoSimples{};
+    Relogio::duration tempoRegistrada{};
+    for (auto _ : state) {
+        const auto inicio = Relogio::now();
+        benchmark::DoNotOptimize(simples.Busca(dados));
+        const auto meio = Relogio::now();
+        benchmark::DoNotOptimize(registrada.Busca(dados));
+        tempoSimples += meio - inicio;
+        tempoRegistrada += Relogio::now() - meio;
+    }
+    state.counters["razao"] = std::chrono::duration<double>(tempoRegistrada).count() /
+                              std::chrono::duration<double>(tempoSimples).count();
+    state.counters["escolhas"] = simples.Escolhas();
+}
+
 // Both planners in turn on the same scenario; razao is how many times longer the
 // literal planner took.
 void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
@@ -116,6 +151,10 @@ const bool registrados = [] {
     }
     benchmark::RegisterBenchmark("BuscaPlanejadorNovo/sem_saida", ProducaoPlanejadorNovo, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BuscaRegistrada/sem_saida", ProducaoRegistrada, Cenarios().back())
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CustoDoRegistro/sem_saida", CustoDoRegistro, Cenarios().back())
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -4,7 +4,23 @@
 #include <climits>
 #include <cmath>
 
+#include "planner/alvos_distintos.h"
+#include "planner/nucleo_busca.h"
+
 namespace tardomil {
+
+TBuscaA::TBuscaA() : nucleo_(std::make_unique<TNucleoBusca>()) {}
+TBuscaA::~TBuscaA() = default;
+
+bool TBuscaA::Busca(TArquivoDados& dados) {
+    NohFinal = nullptr;
+    NohFinal = nucleo_->Busca(dados, LimiteBusca, AoEscolher, Registro);
+    return NohFinal != nullptr;
+}
+
+int32_t TBuscaA::Escolhas() const { return static_cast<int32_t>(nucleo_->Fechados().size()); }
+std::span<TNOH* const> TBuscaA::Abertos() const { return nucleo_->Abertos(); }
+std::span<TNOH* const> TBuscaA::Fechados() const { return nucleo_->Fechados(); }
 
 double TBuscaA::Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos) {
     return static_cast<double>(TAlvosDistintos(alvos).Distancia(celula));
@@ -15,96 +31,6 @@ double TBuscaA::Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& 
 int32_t TBuscaA::ComparaF(const TNOH& a, const TNOH& b) {
     const double diferenca = std::clamp((a.F - b.F) * 1000, double{INT32_MIN}, double{INT32_MAX});
     return static_cast<int32_t>(std::lround(diferenca));
-}
-
-bool TBuscaA::Busca(TArquivoDados& dados) {
-    NohFinal = nullptr;
-    bool achou = false;
-    Dados = &dados;
-    alvos_.emplace(dados.Alvos);
-    regras_.emplace(dados);
-    Inicializa(dados.Robo);
-    while (!achou && !abertos_.Vazia() && Escolhas() < LimiteBusca) {
-        TNOH* n = Escolhe();
-        if (AoEscolher) AoEscolher(*n);
-        if (EhObjetivo(*n->Estado)) {
-            NohFinal = n;
-            achou = true;
-            break;
-        }
-        Expande(*n);
-        achou = AssentaFilhos(*n);
-    }
-    regras_.reset();
-    alvos_.reset();
-    Dados = nullptr;
-    return achou;
-}
-
-void TBuscaA::Inicializa(TEstado& celula) {
-    reserva_.Esvazia();
-    indice_.Esvazia();
-    abertos_.Esvazia();
-    fechados_.clear();
-    TNOH* inicio = reserva_.Novo();
-    inicio->Estado = &celula;
-    inicio->H = static_cast<double>(alvos_->Distancia(celula));
-    inicio->G = 0;
-    inicio->CalculaF();
-    AdicionaAberto(inicio);
-}
-
-// Sorts the open list and moves its head to the closed list.
-TNOH* TBuscaA::Escolhe() {
-    abertos_.Ordena();
-    TNOH* n = abertos_.RetiraPrimeiro();
-    fechados_.push_back(n);
-    return n;
-}
-
-// G never exceeds the picks made so far, an int32, so the time index fits.
-void TBuscaA::Expande(TNOH& noh) {
-    const auto t = static_cast<int32_t>(noh.G);
-    const TCandidatos candidatos = regras_->Sucessores(*noh.Estado, t, noh.H == 0);
-    for (int32_t i = 0; i < candidatos.Quantos; ++i) {
-        TNOH* filho = reserva_.Novo();
-        filho->CelulaPropria = candidatos.Celulas[static_cast<size_t>(i)];
-        filho->Estado = &filho->CelulaPropria;
-        filho->G = noh.G + 1;
-        filho->H = static_cast<double>(alvos_->Distancia(filho->CelulaPropria));
-        filho->CalculaF();
-        filho->Pai = &noh;
-        noh.Filhos.push_back(filho);
-    }
-}
-
-// Keeps each new successor, or points its entry at the node already held for the
-// same state and destroys it. A successor on the goal cell is kept without a lookup
-// and the pass still covers the ones after it. True when there was one.
-bool TBuscaA::AssentaFilhos(TNOH& noh) {
-    bool achou = false;
-    for (TNOH*& s : noh.Filhos) {
-        if (EhObjetivo(*s->Estado)) {
-            NohFinal = s;
-            AdicionaAberto(s);
-            achou = true;
-        } else if (TNOH* mantido = indice_.Procura(*s->Estado, s->G)) {
-            reserva_.Devolve(s);
-            s = mantido;
-        } else {
-            AdicionaAberto(s);
-        }
-    }
-    return achou;
-}
-
-void TBuscaA::AdicionaAberto(TNOH* noh) {
-    abertos_.Adiciona(noh);
-    indice_.Insere(*noh);
-}
-
-bool TBuscaA::EhObjetivo(const TEstado& celula) const {
-    return celula.X == Dados->Objetivo.X && celula.Y == Dados->Objetivo.Y;
 }
 
 }  // namespace tardomil

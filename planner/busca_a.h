@@ -1,20 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <span>
-#include <vector>
 
-#include "planner/alvos_distintos.h"
-#include "planner/indice_estados.h"
 #include "planner/limite_busca.h"
-#include "planner/lista_abertos.h"
 #include "planner/noh.h"
-#include "planner/regras_movimento.h"
-#include "planner/reserva_nos.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
+
+struct TRegistroBusca;
+class TNucleoBusca;
 
 // The route planner: a best-first search over cells at time indexes, from the
 // robot to Objetivo, avoiding the cells where the opponents are predicted to be.
@@ -31,42 +28,32 @@ public:
     // list and before it is expanded.
     std::function<void(const TNOH&)> AoEscolher;
 
+    // When set, each Busca empties it and writes the search into it pick by pick.
+    TRegistroBusca* Registro = nullptr;
+
     // Runs one search on the scenario; true when the goal cell was reached.
     bool Busca(TArquivoDados& dados);
 
     // Nodes taken from the open list by the last search.
-    int32_t Escolhas() const { return static_cast<int32_t>(fechados_.size()); }
+    int32_t Escolhas() const;
 
     // The nodes of the last search: generated, kept and not taken, in the open list's
     // order; and taken, in the order taken.
-    std::span<TNOH* const> Abertos() const { return abertos_.Nos(); }
-    std::span<TNOH* const> Fechados() const { return fechados_; }
+    std::span<TNOH* const> Abertos() const;
+    std::span<TNOH* const> Fechados() const;
 
     // Manhattan distance from the cell to the nearest kick position, at most 10000.
     static double Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos);
     // (a.F - b.F) x 1000, rounded: the sign orders the open list by F.
     static int32_t ComparaF(const TNOH& a, const TNOH& b);
 
-    TBuscaA() = default;
+    TBuscaA();
+    ~TBuscaA();
     TBuscaA(const TBuscaA&) = delete;
     TBuscaA& operator=(const TBuscaA&) = delete;
 
 private:
-    void Inicializa(TEstado& celula);
-    TNOH* Escolhe();
-    void Expande(TNOH& noh);
-    bool AssentaFilhos(TNOH& noh);
-    void AdicionaAberto(TNOH* noh);
-    bool EhObjetivo(const TEstado& celula) const;
-
-    TArquivoDados* Dados = nullptr;
-    std::optional<TAlvosDistintos> alvos_;
-    std::optional<TRegrasMovimento> regras_;
-
-    TListaAbertos abertos_;
-    std::vector<TNOH*> fechados_;
-    TIndiceEstados indice_;
-    TReservaNos reserva_;
+    std::unique_ptr<TNucleoBusca> nucleo_;
 };
 
 }  // namespace tardomil

@@ -23,6 +23,8 @@ std::string_view TextoDoDestino(DestinoCandidato destino);
 struct TCandidatoRegistrado {
     TEstado Celula;
     DestinoCandidato Destino = DestinoCandidato::Novo;
+
+    bool operator==(const TCandidatoRegistrado&) const = default;
 };
 
 // A node as the open list orders it.
@@ -31,6 +33,8 @@ struct TNohRegistrado {
     int64_t G = 0;
     int64_t H = 0;
     int64_t F = 0;
+
+    bool operator==(const TNohRegistrado&) const = default;
 };
 
 // One node taken from the open list.

@@ -1,5 +1,7 @@
 #include "planner/regras_movimento.h"
 
+#include <climits>
+
 #include "world/aritmetica32.h"
 
 namespace tardomil {
@@ -7,11 +9,14 @@ namespace tardomil {
 namespace {
 
 // Position in the candidate order of the neighbour of origem on celula, or -1 when
-// celula is not origem or one of its eight neighbours. The differences wrap like the
-// candidates' own coordinates, so a neighbour across the wrap is still found.
-int32_t OrdemDoVizinho(const TEstado& origem, const TEstado& celula) {
-    const int32_t i = Sub32(celula.X, origem.X);
-    const int32_t j = Sub32(celula.Y, origem.Y);
+// celula is not origem or one of its eight neighbours. The candidates' own
+// coordinates wrap like every stored cell, so a predicted cell within the 32-bit
+// range is found among them through the wrapped differences; a prediction beyond
+// that range equals no candidate at all.
+int32_t OrdemDoVizinho(const TEstado& origem, const TCelulaExata& celula) {
+    if (celula.X < INT32_MIN || celula.X > INT32_MAX || celula.Y < INT32_MIN || celula.Y > INT32_MAX) return -1;
+    const int32_t i = Sub32(static_cast<int32_t>(celula.X), origem.X);
+    const int32_t j = Sub32(static_cast<int32_t>(celula.Y), origem.Y);
     if (i < -1 || i > 1 || j < -1 || j > 1) return -1;
     return (i + 1) * 3 + (j + 1);
 }
@@ -20,36 +25,41 @@ bool MovimentoReto(int32_t ordem) { return ordem % 2 == 1 || ordem == 4; }
 
 }  // namespace
 
-TEstado PosicaoPrevista(const TAdversario& adversario, int32_t s) { return adversario.CelulaApos(s); }
-
 TRegrasMovimento::TRegrasMovimento(const TArquivoDados& dados) : bola_{dados.Bola.X, dados.Bola.Y} {
     adversarios_.reserve(static_cast<size_t>(dados.Adversarios.Count()));
     for (int32_t i = 0; i < dados.Adversarios.Count(); ++i) adversarios_.push_back(dados.Adversarios.Items(i));
 }
 
+// The rules are tried in the order ball, arrival, crossing, and a move carries the
+// first one that refuses it, whichever opponent it was for.
 TCandidatos TRegrasMovimento::Sucessores(const TEstado& origem, int32_t t, bool naPosicaoDeChute) const {
-    std::array<bool, 9> recusado{};
+    TCandidatos candidatos;
+    std::array<DestinoCandidato, 9>& destinos = candidatos.Destinos;
     if (!naPosicaoDeChute) {
-        const int32_t ordem = OrdemDoVizinho(origem, bola_);
-        if (ordem >= 0) recusado[static_cast<size_t>(ordem)] = true;
+        const int32_t ordem = OrdemDoVizinho(origem, {bola_.X, bola_.Y});
+        if (ordem >= 0) destinos[static_cast<size_t>(ordem)] = DestinoCandidato::RecusaBola;
     }
-    const int32_t depois = Soma32(t, 1);
     for (const TAdversario& adversario : adversarios_) {
-        const TEstado chegada = PosicaoPrevista(adversario, depois);
+        // The time index t + 1 may lie just past the 32-bit range, so the arrival is
+        // the prediction at t moved on by one step of the velocity.
+        const TCelulaExata agora = adversario.CelulaPrevista(t);
+        const TCelulaExata chegada{agora.X + adversario.Dx, agora.Y + adversario.Dy};
         const int32_t ordemChegada = OrdemDoVizinho(origem, chegada);
-        if (ordemChegada >= 0) recusado[static_cast<size_t>(ordemChegada)] = true;
+        if (ordemChegada < 0) continue;
+        DestinoCandidato& destinoChegada = destinos[static_cast<size_t>(ordemChegada)];
+        if (destinoChegada != DestinoCandidato::RecusaBola) destinoChegada = DestinoCandidato::RecusaChegada;
         // An exchange of cells: the opponent steps onto origem while the robot steps
         // onto the opponent's present cell. Diagonal steps are not tested for it.
         if (ordemChegada == 4) {
-            const int32_t ordemCruzamento = OrdemDoVizinho(origem, PosicaoPrevista(adversario, t));
-            if (ordemCruzamento >= 0 && MovimentoReto(ordemCruzamento))
-                recusado[static_cast<size_t>(ordemCruzamento)] = true;
+            const int32_t ordemCruzamento = OrdemDoVizinho(origem, agora);
+            if (ordemCruzamento < 0 || !MovimentoReto(ordemCruzamento)) continue;
+            DestinoCandidato& destino = destinos[static_cast<size_t>(ordemCruzamento)];
+            if (destino == DestinoCandidato::Novo) destino = DestinoCandidato::RecusaCruzamento;
         }
     }
-    TCandidatos candidatos;
     for (int32_t i = -1; i <= 1; ++i) {
         for (int32_t j = -1; j <= 1; ++j) {
-            if (recusado[static_cast<size_t>((i + 1) * 3 + (j + 1))]) continue;
+            if (destinos[static_cast<size_t>((i + 1) * 3 + (j + 1))] != DestinoCandidato::Novo) continue;
             candidatos.Celulas[static_cast<size_t>(candidatos.Quantos++)] = {Soma32(origem.X, i), Soma32(origem.Y, j)};
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "planner/registro_busca.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -12,12 +13,17 @@ namespace tardomil {
 struct TCandidatos {
     std::array<TEstado, 9> Celulas{};
     int32_t Quantos = 0;
+    // For each of the nine moves in that order: the first rule that refuses it, or
+    // Novo when it is allowed and stands among Celulas.
+    std::array<DestinoCandidato, 9> Destinos{};
 };
 
 // The rules that refuse a move: the ball's cell may be entered only from a kick
 // position, the robot may not arrive where an opponent is predicted to be, and on a
 // straight move or a stay it may not exchange cells with an opponent. Opponents are
-// predicted in straight lines from where they stand when the search starts.
+// predicted in straight lines from where they stand when the search starts, in exact
+// whole numbers: a prediction that leaves the 32-bit range does not wrap back onto
+// the field.
 class TRegrasMovimento {
 public:
     explicit TRegrasMovimento(const TArquivoDados& dados);
@@ -30,9 +36,5 @@ private:
     TEstado bola_;
     std::vector<TAdversario> adversarios_;
 };
-
-// Where an opponent stands after s cycles at its present velocity. Like the rest of
-// the game's coordinates the products and sums wrap at 32 bits.
-TEstado PosicaoPrevista(const TAdversario& adversario, int32_t s);
 
 }  // namespace tardomil

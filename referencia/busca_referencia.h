@@ -182,13 +182,14 @@ private:
         return -1;
     }
 
+    // The predictions in exact whole numbers, compared with the cells as they stand.
     bool Recusado(int32_t x, int32_t y, int32_t cx, int32_t cy, int32_t t, bool reto) const {
-        const int32_t t1 = Soma32(t, 1);
+        const int64_t t1 = int64_t{t} + 1;
         for (int32_t k = 0; k < Dados->Adversarios.Count(); ++k) {
             const TAdversario& o = Dados->Adversarios.Items(k);
-            if (cx == Soma32(o.X, Mul32(o.Dx, t1)) && cy == Soma32(o.Y, Mul32(o.Dy, t1))) return true;
-            if (reto && cx == Soma32(o.X, Mul32(o.Dx, t)) && cy == Soma32(o.Y, Mul32(o.Dy, t)) &&
-                x == Soma32(o.X, Mul32(o.Dx, t1)) && y == Soma32(o.Y, Mul32(o.Dy, t1)))
+            if (cx == o.X + int64_t{o.Dx} * t1 && cy == o.Y + int64_t{o.Dy} * t1) return true;
+            if (reto && cx == o.X + int64_t{o.Dx} * t && cy == o.Y + int64_t{o.Dy} * t &&
+                x == o.X + int64_t{o.Dx} * t1 && y == o.Y + int64_t{o.Dy} * t1)
                 return true;
         }
         return false;

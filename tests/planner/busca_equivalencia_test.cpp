@@ -5,9 +5,12 @@
 #include <ostream>
 #include <random>
 #include <span>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "planner/busca_a.h"
+#include "planner/registro_busca.h"
 #include "referencia/busca_referencia.h"
 #include "referencia/cenarios_busca.h"
 
@@ -81,6 +84,9 @@ struct Producao {
     std::span<TNOH* const> Abertos;
     TNOH* NohFinal = nullptr;
     std::function<void(const TNOH&)> AoEscolher;
+    TRegistroBusca registro;
+
+    explicit Producao(bool gravando) { busca.Registro = gravando ? &registro : nullptr; }
 
     bool Busca(TArquivoDados& dados) {
         busca.AoEscolher = AoEscolher;
@@ -90,6 +96,73 @@ struct Producao {
         NohFinal = busca.NohFinal;
         return achou;
     }
+};
+
+// A pick as the recorder writes it, less the refused moves, which only the planner
+// knows: its node, its parent pick, the open list's front before it and its size
+// after it, and what became of each successor.
+struct EscolhaVista {
+    TNohRegistrado Noh;
+    int32_t Pai;
+    std::vector<TNohRegistrado> Frente;
+    int32_t TamanhoAbertos;
+    std::vector<TCandidatoRegistrado> Sucessores;
+
+    bool operator==(const EscolhaVista&) const = default;
+};
+
+void PrintTo(const EscolhaVista& e, std::ostream* os) {
+    *os << '(' << e.Noh.Celula.X << ',' << e.Noh.Celula.Y << ")@" << e.Noh.G << " pai " << e.Pai;
+}
+
+std::vector<EscolhaVista> VeRegistro(const TRegistroBusca& registro) {
+    std::vector<EscolhaVista> vistas;
+    for (const TEscolhaRegistrada& e : registro.Escolhas) {
+        EscolhaVista& v = vistas.emplace_back(e.Noh, e.Pai, e.FrenteDosAbertos, e.TamanhoAbertos);
+        for (const TCandidatoRegistrado& c : e.Candidatos)
+            if (c.Destino == DestinoCandidato::Novo || c.Destino == DestinoCandidato::Objetivo ||
+                c.Destino == DestinoCandidato::Repetido)
+                v.Sucessores.push_back(c);
+    }
+    return vistas;
+}
+
+TNohRegistrado Registrado(const referencia::TNohRef& noh) {
+    return {*noh.Estado, static_cast<int64_t>(noh.G), static_cast<int64_t>(noh.H), static_cast<int64_t>(noh.F)};
+}
+
+// The same, read off the literal planner: its picks with the open list's front as
+// each pick found it, and the settled successors of each node it took.
+class RegistroDaReferencia {
+public:
+    explicit RegistroDaReferencia(TBuscaReferencia& literal) {
+        literal.AoEscolher = [this, &literal](const referencia::TNohRef& noh) {
+            if (!vistas_.empty()) vistas_.back().TamanhoAbertos = static_cast<int32_t>(literal.Abertos.size()) + 1;
+            EscolhaVista& v = vistas_.emplace_back(Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0);
+            for (size_t i = 0; i < literal.Abertos.size() && v.Frente.size() < TRegistroBusca::EntradasDaFrente; ++i)
+                v.Frente.push_back(Registrado(*literal.Abertos[i]));
+        };
+    }
+
+    std::vector<EscolhaVista> Vistas(const TBuscaReferencia& literal, const TArquivoDados& dados) {
+        if (!vistas_.empty()) vistas_.back().TamanhoAbertos = static_cast<int32_t>(literal.Abertos.size());
+        std::unordered_map<const referencia::TNohRef*, int32_t> escolha;
+        for (size_t i = 0; i < literal.Fechados.size(); ++i) {
+            const referencia::TNohRef* noh = literal.Fechados[i].get();
+            escolha[noh] = static_cast<int32_t>(i);
+            if (noh->Pai != nullptr) vistas_[i].Pai = escolha.at(noh->Pai);
+            for (const referencia::TNohRef* filho : noh->Filhos) {
+                const bool objetivo = *filho->Estado == dados.Objetivo;
+                vistas_[i].Sucessores.push_back({*filho->Estado, objetivo              ? DestinoCandidato::Objetivo
+                                                                 : filho->Pai != noh ? DestinoCandidato::Repetido
+                                                                                      : DestinoCandidato::Novo});
+            }
+        }
+        return std::move(vistas_);
+    }
+
+private:
+    std::vector<EscolhaVista> vistas_;
 };
 
 // One cycle of a match as far as the planner sees it: the robot takes the first step
@@ -110,10 +183,11 @@ void AvancaCiclo(TArquivoDados& dados, const No* final) {
 
 // Runs both planners on two copies of a scenario for a few cycles, each planner kept
 // from one search to the next as in a match, and compares all they leave.
-void ComparaCiclos(const std::function<TArquivoDados()>& cria, int32_t limite, int ciclos) {
+// With the recorder on, the record must tell the same search pick for pick.
+void ComparaCiclos(const std::function<TArquivoDados()>& cria, int32_t limite, int ciclos, bool gravando = false) {
     TArquivoDados dadosProducao = cria();
     TArquivoDados dadosReferencia = cria();
-    Producao producao;
+    Producao producao(gravando);
     TBuscaReferencia literal;
     producao.busca.LimiteBusca = literal.LimiteBusca = limite;
     for (int ciclo = 0; ciclo < ciclos; ++ciclo) {
@@ -123,16 +197,23 @@ void ComparaCiclos(const std::function<TArquivoDados()>& cria, int32_t limite, i
         ASSERT_EQ(obtido.escolhas, esperado.escolhas);
         ASSERT_EQ(obtido, esperado);
         ASSERT_EQ(producao.busca.Escolhas(), literal.Escolhas());
+        if (gravando) {
+            RegistroDaReferencia referencia(literal);
+            literal.Busca(dadosReferencia);
+            ASSERT_EQ(VeRegistro(producao.registro), referencia.Vistas(literal, dadosReferencia));
+        }
         AvancaCiclo(dadosReferencia, literal.NohFinal);
         AvancaCiclo(dadosProducao, producao.NohFinal);
     }
 }
 
-// Scenarios by blocks of seeds, so that the blocks can run side by side.
-class BuscaEquivalenciaAleatoria : public testing::TestWithParam<uint32_t> {};
+// Scenarios by blocks of seeds, so that the blocks can run side by side; each block
+// with the recorder off and on.
+class BuscaEquivalenciaAleatoria : public testing::TestWithParam<std::tuple<uint32_t, bool>> {};
 
 TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
-    const uint32_t primeira = GetParam() * 50 + 1;
+    const auto [bloco, gravando] = GetParam();
+    const uint32_t primeira = bloco * 50 + 1;
     for (uint32_t semente = primeira; semente < primeira + 50; ++semente) {
         SCOPED_TRACE(testing::Message() << "semente " << semente);
         ComparaCiclos(
@@ -140,17 +221,17 @@ TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
                 std::mt19937 gerador(semente);
                 return cenarios::CenarioAleatorio(gerador);
             },
-            200, 3);
+            200, 3, gravando);
         if (HasFatalFailure()) return;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria, testing::Range(0u, 6u));
+INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria, testing::Combine(testing::Range(0u, 6u), testing::Bool()));
 
 TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
     TArquivoDados dadosProducao = cenarios::CenarioSemSaida();
     TArquivoDados dadosReferencia = cenarios::CenarioSemSaida();
-    Producao producao;
+    Producao producao(false);
     TBuscaReferencia literal;
     const Retrato esperado = Retrata(literal, dadosReferencia);
     const Retrato obtido = Retrata(producao, dadosProducao);
@@ -159,8 +240,13 @@ TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
     EXPECT_EQ(obtido, esperado);
 }
 
+TEST(BuscaEquivalencia, RegistroContaAsEscolhasDoPlanejadorLiteralAteOLimitePadrao) {
+    ComparaCiclos(cenarios::CenarioSemSaida, TBuscaA::LimiteBuscaPadrao, 1, true);
+}
+
 // Cells and velocities at the ends of the 32-bit range: the robot reaches the ball
-// across the wrap of the columns, predictions wrap, and the heuristic stays exact
+// across the wrap of the columns, predictions leave the 32-bit range without wrapping
+// back, and the heuristic stays exact
 // (the robot's cell is 2^32 - 2 columns from the kick positions, so its H is 10000).
 TArquivoDados CenarioNaVoltaDosInteiros() {
     TArquivoDados dados;
@@ -184,6 +270,7 @@ TEST(BuscaEquivalencia, MesmasEscolhasNosExtremosDosInteiros) {
     EXPECT_EQ(busca.NohFinal->G, 3);
     EXPECT_EQ(busca.Fechados()[0]->H, 10000);
     ComparaCiclos(CenarioNaVoltaDosInteiros, 300, 3);
+    ComparaCiclos(CenarioNaVoltaDosInteiros, 300, 3, true);
 }
 
 }  // namespace

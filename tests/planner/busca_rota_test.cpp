@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,17 @@ TEST(Busca, RotaDoExemploDependeDaOrdemExataDaOrdenacao) {
     int32_t G = 8;
     for (const TNOH* n = busca.NohFinal; n; n = n->Pai) EXPECT_EQ(n->G, G--);
     for (const TNOH* n : busca.Fechados()) EXPECT_EQ(n->F, 7);
+}
+
+// An opponent two columns ahead with a velocity of -2^31 columns a cycle is predicted
+// at time 2 on column 5 - 2^32: in exact whole numbers far off the field, so it
+// blocks nothing and the robot walks straight along row 7.
+TEST(Busca, PrevisaoEmNumerosInteirosExatosNaoVoltaAoCampo) {
+    TArquivoDados dados = cenarios::Cenario(3, 7, 10, 7, {{5, 7, INT32_MIN, 0}});
+    TBuscaA busca;
+    ASSERT_TRUE(busca.Busca(dados));
+    EXPECT_EQ(busca.Escolhas(), 7);
+    EXPECT_EQ(Rota(busca), (Celulas{{3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {9, 7}, {10, 7}}));
 }
 
 TEST(Busca, RoboJaNoObjetivoEncontraONoInicial) {

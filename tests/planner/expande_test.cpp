@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 BolaLonge,
                                 {{6, 5, -2, 0}},
                                 {{4, 4}, {4, 6}, {5, 4}, {5, 5}, {5, 6}, {6, 4}, {6, 5}, {6, 6}}},
-                    CasoExpande{"a previsão dá a volta nos 32 bits",
+                    CasoExpande{"a célula candidata dá a volta nos 32 bits e encontra a previsão",
                                 {INT32_MAX, 0},
                                 0,
                                 false,
@@ -129,15 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  {INT32_MAX, 1},
                                  {INT32_MIN, -1},
                                  {INT32_MIN, 1}}},
-                    CasoExpande{"o tempo seguinte dá a volta nos 32 bits: chegada e cruzamento",
+                    CasoExpande{"a previsão passa dos 32 bits e não volta à origem",
+                                {0, 0},
+                                1,
+                                false,
+                                BolaLonge,
+                                {{0, 0, INT32_MIN, 0}},
+                                {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}},
+                    CasoExpande{"o tempo seguinte passa dos 32 bits: a previsão exata não volta à origem",
                                 {INT32_MIN, 3},
                                 INT32_MAX,
                                 false,
                                 BolaLonge,
                                 {{0, 3, 1, 0}},
                                 {{INT32_MAX, 2},
+                                 {INT32_MAX, 3},
                                  {INT32_MAX, 4},
                                  {INT32_MIN, 2},
+                                 {INT32_MIN, 3},
                                  {INT32_MIN, 4},
                                  {INT32_MIN + 1, 2},
                                  {INT32_MIN + 1, 3},
@@ -182,7 +191,7 @@ TEST(Expande, IgualAExpansaoLiteralEmQualquerTempo) {
             TEstado origem{entre(-2, 26), entre(-2, 16)};
             // Nodes beside an opponent's predicted cells are the ones that matter.
             if (dados.Adversarios.Count() > 0 && rodada % 2 == 1) {
-                const TEstado prevista = PosicaoPrevista(dados.Adversarios.Items(0), Soma32(t, 1));
+                const TEstado prevista = dados.Adversarios.Items(0).CelulaApos(Soma32(t, 1));
                 origem = {Soma32(prevista.X, entre(-1, 1)), Soma32(prevista.Y, entre(-1, 1))};
             }
             referencia::TNohRef noh;
