@@ -108,10 +108,12 @@ TEST(Traco, PrimeiraEscolhaEhACelulaDoRoboComGZeroEFSempreGMaisH) {
     }
 }
 
-// A candidate is a repeat exactly when its state (cell, G) was already held.
+// A move that no rule refused is a repeat exactly when its state (cell, G) was
+// already held.
 TEST(Traco, RepetidoSoQuandoOEstadoJaEraMantido) {
     int repetidos = 0;
-    for (const json& ciclo : Executa(ExemploResolvido).traco.at("ciclos")) {
+    const json ciclos = Executa(ExemploResolvido).traco.at("ciclos");
+    for (const json& ciclo : ciclos) {
         const json& escolhidos = ciclo.at("busca").at("escolhidos");
         std::set<std::tuple<int, int, int>> mantidos{{escolhidos.at(0).at("x"), escolhidos.at(0).at("y"), 0}};
         for (const json& escolha : escolhidos) {
@@ -119,7 +121,7 @@ TEST(Traco, RepetidoSoQuandoOEstadoJaEraMantido) {
             for (const json& candidato : escolha.at("candidatos")) {
                 const std::tuple<int, int, int> estado{candidato.at("x"), candidato.at("y"), g};
                 const std::string destino = candidato.at("destino");
-                if (destino == "objetivo") continue;
+                if (destino != "novo" && destino != "repetido") continue;
                 EXPECT_EQ(destino == "repetido", mantidos.contains(estado)) << candidato;
                 repetidos += destino == "repetido";
                 if (destino == "novo") mantidos.insert(estado);

@@ -118,7 +118,7 @@ QWidget* TInspetorBusca::CriaTabelaECiclos() {
     auto* coluna = new QSplitter(Qt::Vertical);
     coluna->addWidget(Grupo(QStringLiteral("Ciclos da partida"), tabela_));
     coluna->addWidget(grafico_);
-    coluna->setMinimumWidth(330);
+    coluna->setMinimumWidth(250);
     return coluna;
 }
 
@@ -204,7 +204,7 @@ QWidget* TInspetorBusca::CriaListas() {
     coluna->addWidget(Grupo(QStringLiteral("Início da lista aberta antes da escolha"), abertos_));
     coluna->addWidget(Grupo(QStringLiteral("Candidatos da escolha atual"), candidatos_));
     coluna->addWidget(Grupo(QStringLiteral("Legenda"), legenda));
-    coluna->setMinimumWidth(300);
+    coluna->setMinimumWidth(250);
     return coluna;
 }
 

@@ -63,7 +63,8 @@ TModeloInspetor::TModeloInspetor(const TRegistroPartida& registro) : registro_(r
 void TModeloInspetor::RegistroMudou() {
     if (registro_.Execucoes() != execucao_) {
         execucao_ = registro_.Execucoes();
-        busca_ = -1;
+        busca_ = escolha_ = -1;
+        tempo_ = 0;
         acompanha_ = true;
     }
     if (acompanha_ && NumBuscas() > 0 && busca_ != NumBuscas() - 1) {
@@ -200,15 +201,16 @@ std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
 }
 
 std::string TModeloInspetor::ResumoDaCamada() const {
-    std::string texto = "t = " + std::to_string(tempo_) + ": " + std::to_string(fechadosNaCamada_) +
-                        " nós fechados, " + std::to_string(abertosNaCamada_) + " abertos";
-    if (foraDoCampo_ > 0) texto += " (" + std::to_string(foraDoCampo_) + " fora do campo)";
+    std::string texto = "t = " + std::to_string(tempo_) + ": " + std::to_string(nosNaCamada_.Fechados) +
+                        " nós fechados, " + std::to_string(nosNaCamada_.Abertos) + " abertos";
+    if (nosNaCamada_.ForaDoCampo > 0) texto += " (" + std::to_string(nosNaCamada_.ForaDoCampo) + " fora do campo)";
     return texto;
 }
 
 void TModeloInspetor::Recalcula() {
     vistas_ = {};
-    calorMaximo_ = fechadosNaCamada_ = abertosNaCamada_ = foraDoCampo_ = 0;
+    calorMaximo_ = 0;
+    nosNaCamada_ = {};
     alvos_.reset();
     const TCenaRegistrada* cena = Cena();
     if (!cena) return;
@@ -260,9 +262,9 @@ void TModeloInspetor::MarcaNos(const TBuscaNaPartida& busca) {
     auto marca = [this](const Estado& estado, EstadoDoNoh noh) {
         const auto [x, y, g] = estado;
         if (g != tempo_) return;
-        (noh == EstadoDoNoh::Fechado ? fechadosNaCamada_ : abertosNaCamada_)++;
+        (noh == EstadoDoNoh::Fechado ? nosNaCamada_.Fechados : nosNaCamada_.Abertos)++;
         if (!TJanela::DentroDoCampo(x, y)) {
-            ++foraDoCampo_;
+            ++nosNaCamada_.ForaDoCampo;
             return;
         }
         TVistaCelula& vista = vistas_[static_cast<size_t>(x)][static_cast<size_t>(y)];

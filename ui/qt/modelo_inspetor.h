@@ -42,6 +42,13 @@ struct TLinhaDeCiclo {
     FimDaBusca Fim = FimDaBusca::Rota;
 };
 
+// How many nodes the chosen time layer holds once the current pick is taken.
+struct TNosNaCamada {
+    int32_t Fechados = 0;
+    int32_t Abertos = 0;
+    int32_t ForaDoCampo = 0;  // of both, on cells off the field
+};
+
 struct TCandidatoVisto {
     TEstado Celula;
     bool Mantido = false;
@@ -86,6 +93,7 @@ public:
     const TVistaCelula& Vista(int32_t x, int32_t y) const;
     int32_t CalorMaximo() const { return calorMaximo_; }
     std::string DescricaoDaCelula(int32_t x, int32_t y) const;
+    const TNosNaCamada& NosNaCamada() const { return nosNaCamada_; }
     std::string ResumoDaCamada() const;
     // The route's cells, from the robot to the goal cell; empty without one.
     const std::vector<TEstado>& Rota() const;
@@ -111,9 +119,7 @@ private:
     std::optional<TAlvosDistintos> alvos_;
     std::array<std::array<TVistaCelula, TJanela::Linhas>, TJanela::Colunas> vistas_{};
     int32_t calorMaximo_ = 0;
-    int32_t fechadosNaCamada_ = 0;
-    int32_t abertosNaCamada_ = 0;
-    int32_t foraDoCampo_ = 0;
+    TNosNaCamada nosNaCamada_;
 };
 
 }  // namespace tardomil
