@@ -89,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UsoErrado{{}, "falta o arquivo"}, UsoErrado{{"--rapido", "-"}, "opção desconhecida"},
                     UsoErrado{{"--forca", "9", "-"}, "valor inválido para --forca"},
                     UsoErrado{{"--eventos", "/nao/existe.txt"}, "não foi possível ler o arquivo '/nao/existe.txt'"},
-                    UsoErrado{{"/"}, "não foi possível ler o arquivo '/'"}));
+                    UsoErrado{{"/"}, "não foi possível ler o arquivo '/'"},
+                    UsoErrado{{"-", "--traco"}, "a opção --traco precisa de um valor"},
+                    UsoErrado{{"--traco", "-", "--eventos", "-"}, "--eventos e --traco - escreveriam ambos"},
+                    UsoErrado{{"--traco", "/nao/existe/traco.json", "-"},
+                              "não foi possível criar o arquivo '/nao/existe/traco.json'"}));
 
 TEST(Executavel, AjudaVaiParaASaidaPadrao) {
     const Resultado r = Roda({"--ajuda"});
@@ -103,6 +107,20 @@ TEST(Executavel, EntradaPadraoComCrSozinhoEBytesLatin1) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.Linhas(), (std::vector<std::string>{"limpa", "pinta 3 7 clBlue",
                                                     "erro 'é' is not a valid integer value.", "fim erro"}));
+}
+
+TEST(Executavel, TracoNaSaidaPadraoVaiSozinhoEEmArquivoAoLadoDosEventos) {
+    const Resultado sozinho = Roda({"--traco", "-", Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(sozinho.status, 0);
+    EXPECT_EQ(sozinho.saida.rfind("{\"ciclos\":[", 0), 0u) << sozinho.saida.substr(0, 200);
+    EXPECT_EQ(sozinho.saida.substr(sozinho.saida.size() - 13), "\"fim\":\"gol\"}\n");
+
+    const std::string arquivo = testing::TempDir() + "traco_executavel.json";
+    const Resultado junto = Roda({"--eventos", "--traco", arquivo, Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(junto.status, 0);
+    EXPECT_EQ(junto.Linhas().back(), "fim gol");
+    EXPECT_EQ(Conteudo(arquivo), sozinho.saida);
+    std::remove(arquivo.c_str());
 }
 
 TEST(Executavel, ArquivoVazioNaoFazNada) {
