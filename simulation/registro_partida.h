@@ -49,7 +49,7 @@ class TRegistroPartida {
 public:
     // Picks whose detail the stored searches keep in all: past it the oldest searches
     // keep their summary only, so that a long match cannot exhaust the memory.
-    int64_t EscolhasGuardadas = 250000;
+    int64_t EscolhasGuardadas = 100000;
     // A search's entry is final: its step is known, or the match ended.
     std::function<void(const TBuscaNaPartida&)> AoCompletar;
     // A scene was loaded, a search recorded, or the match ended.

@@ -242,6 +242,17 @@ TEST_F(ExemploEmPython, GraficoDeTextoUmaBarraPorBusca) {
     EXPECT_EQ(linhas.back(), "fim: gol");
 }
 
+TEST(ExemploDoReadme, EhOArquivoTestado) {
+    auto conteudo = [](const std::string& caminho) {
+        std::ostringstream texto;
+        texto << std::ifstream(caminho).rdbuf();
+        return texto.str();
+    };
+    const std::string exemplo = conteudo(TARDOMIL_DOCS "/escolhas_por_ciclo.py");
+    ASSERT_FALSE(exemplo.empty());
+    EXPECT_NE(conteudo(TARDOMIL_DOCS "/../README.md").find("```python\n" + exemplo + "```"), std::string::npos);
+}
+
 TEST_F(ExemploEmPython, GraficoDoMatplotlib) {
     if (std::system("python3 -c 'import matplotlib' 2>/dev/null") != 0) GTEST_SKIP() << "sem matplotlib";
     Roda(arquivo_ + " " + figura_);

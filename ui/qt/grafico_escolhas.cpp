@@ -15,8 +15,8 @@ namespace tardomil {
 
 namespace {
 
-// Past this many bars their labels would run into each other.
-constexpr int32_t RotulosLegiveis = 40;
+// Past this many bars their labels no longer fit under them; the table numbers them anyway.
+constexpr int32_t RotulosLegiveis = 12;
 
 QBarSet* Conjunto(const QString& nome, const QColor& cor) {
     auto* conjunto = new QBarSet(nome);
@@ -39,8 +39,8 @@ TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai)
     : QChartView(pai),
       modelo_(modelo),
       rota_(Conjunto(QStringLiteral("rota"), CorQt(clLime).darker(120))),
-      limite_(Conjunto(QStringLiteral("sem rota: limite"), CorQt(clRed))),
-      esgotada_(Conjunto(QStringLiteral("sem rota: lista vazia"), CorQt(clPurple))),
+      limite_(Conjunto(QStringLiteral("limite"), CorQt(clRed))),
+      esgotada_(Conjunto(QStringLiteral("lista vazia"), CorQt(clPurple))),
       eixoX_(new QBarCategoryAxis),
       eixoY_(new QValueAxis) {
     setObjectName(QStringLiteral("GraficoEscolhas"));
@@ -62,6 +62,8 @@ TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai)
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(2, 2, 2, 2));
     setChart(grafico);
+    // Short labels may touch their neighbours rather than turn into "...".
+    eixoX_->setTruncateLabels(false);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(200);
 

@@ -1,11 +1,13 @@
 #include "ui/qt/inspetor_busca.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/campo_inspetor.h"
@@ -48,6 +51,7 @@ QTableWidget* Tabela(const char* nome, const QStringList& colunas) {
 void PoeLinha(QTableWidget* tabela, int linha, const QStringList& textos, const QColor& cor = QColor()) {
     for (int coluna = 0; coluna < textos.size(); ++coluna) {
         auto* item = new QTableWidgetItem(textos[coluna]);
+        item->setToolTip(textos[coluna]);
         if (cor.isValid()) item->setForeground(cor);
         tabela->setItem(linha, coluna, item);
     }
@@ -92,15 +96,25 @@ TInspetorBusca::TInspetorBusca(TRegistroPartida& registro) : registro_(registro)
         else EscolhePasso(modelo_.EscolhaAtual() + 1);
     });
 
-    resize(1500, 900);
     const QSettings configuracoes = Configuracoes();
-    restoreGeometry(configuracoes.value(QStringLiteral("geometria")).toByteArray());
+    if (!restoreGeometry(configuracoes.value(QStringLiteral("geometria")).toByteArray())) PoeNoTamanhoInicial();
     divisoes_->restoreState(configuracoes.value(QStringLiteral("divisoes")).toByteArray());
 
     registro_.AoMudar = [this] { RegistroMudou(); };
 }
 
 TInspetorBusca::~TInspetorBusca() { registro_.AoMudar = nullptr; }
+
+// The first time: most of the screen, as the field grows with the window.
+void TInspetorBusca::PoeNoTamanhoInicial() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect livre = tela->availableGeometry();
+    resize(livre.size() * 0.9);
+    move(livre.center() - rect().center());
+    const int lateral = std::max(250, width() / 5);
+    divisoes_->setSizes({lateral, width() - 2 * lateral, lateral});
+}
 
 QWidget* TInspetorBusca::CriaTabelaECiclos() {
     tabela_ = Tabela("TabelaCiclos", {QStringLiteral("Ciclo"), QStringLiteral("Robô"), QStringLiteral("Nós escolhidos"),

@@ -37,6 +37,7 @@ private:
     QWidget* CriaCampoEReprodutor();
     QWidget* CriaListas();
     QWidget* CriaBarraDoReprodutor();
+    void PoeNoTamanhoInicial();
 
     // The record grew or a new run began.
     void RegistroMudou();

@@ -95,13 +95,12 @@ TLinhaDeCiclo TModeloInspetor::Linha(int32_t indice) const {
     return linha;
 }
 
+// A match has one flight at most, the last thing it does: "v2" names its second search.
 std::string TModeloInspetor::RotuloCurto(int32_t indice) const {
     const TBuscaNaPartida& busca = registro_.Buscas().at(static_cast<size_t>(indice));
-    std::string rotulo = std::to_string(busca.Ciclo);
-    if (busca.Voo) {
-        rotulo += 'v';
-        rotulo += std::to_string(NumeroNoVoo(registro_.Buscas(), indice));
-    }
+    if (!busca.Voo) return std::to_string(busca.Ciclo);
+    std::string rotulo = "v";
+    rotulo += std::to_string(NumeroNoVoo(registro_.Buscas(), indice));
     return rotulo;
 }
 

@@ -68,6 +68,7 @@ public:
     // The searches, as rows of the table and labels of the chart.
     int32_t NumBuscas() const;
     TLinhaDeCiclo Linha(int32_t busca) const;
+    // A label a few characters wide, for the chart.
     std::string RotuloCurto(int32_t busca) const;
     // -1 while only the loaded scene is shown.
     int32_t BuscaEscolhida() const { return busca_; }
