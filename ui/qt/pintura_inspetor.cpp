@@ -39,7 +39,7 @@ void Texto(QPainter& pintor, const QRect& celula, const QString& texto, Qt::Alig
 }
 
 void MarcaDeAlvo(QPainter& pintor, const QRect& celula) {
-    const double lado = celula.width() / 4.0;
+    const double lado = celula.width() / 3.0;
     const QPointF canto = QPointF(celula.topLeft()) + QPointF(lado * 0.7, lado * 0.7);
     QPolygonF losango;
     losango << canto + QPointF(0, -lado / 2) << canto + QPointF(lado / 2, 0) << canto + QPointF(0, lado / 2)
