@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
 
     const auto linhas = LeArquivoDeCenario(opcoes.Arquivo);
-    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + opcoes.Arquivo + "'");
+    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(opcoes.Arquivo) + "'");
 
     // A trace on standard output has it to itself: the report goes nowhere.
     const bool tracoNaSaida = opcoes.Traco == "-";

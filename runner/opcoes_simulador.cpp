@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "world/texto_configuracao.h"
+
 namespace tardomil {
 
 namespace {
@@ -48,16 +50,17 @@ constexpr OpcaoNumerica kOpcoesNumericas[] = {
     {"--parar-apos", 1, std::numeric_limits<int64_t>::max(), [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
 };
 
-// An option whose value is kept as typed.
+// An option whose value is kept as typed: a file name as its bytes, a text in UTF-8.
 struct OpcaoDeTexto {
     std::string_view nome;
     std::optional<std::string> OpcoesSimulador::*campo;
+    bool nomeDeArquivo;
 };
 
 constexpr OpcaoDeTexto kOpcoesDeTexto[] = {
     // Converted by the match at every cycle, as the window does.
-    {"--timeout", &OpcoesSimulador::Timeout},
-    {"--traco", &OpcoesSimulador::Traco},
+    {"--timeout", &OpcoesSimulador::Timeout, false},
+    {"--traco", &OpcoesSimulador::Traco, true},
 };
 
 // Plain decimal digits within the range; anything else is refused.
@@ -68,6 +71,41 @@ std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t mini
     const auto [parou, erro] = std::from_chars(texto.data(), fim, valor);
     if (erro != std::errc() || parou != fim || valor < minimo || valor > maximo) return std::nullopt;
     return valor;
+}
+
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool EhUtf8(std::string_view texto) {
+    for (size_t i = 0; i < texto.size();) {
+        const auto primeiro = static_cast<unsigned char>(texto[i]);
+        size_t continuacoes = 0;
+        uint32_t codigo = 0;
+        if (primeiro < 0x80) {
+            ++i;
+            continue;
+        } else if (primeiro >= 0xC2 && primeiro <= 0xDF) {
+            continuacoes = 1;
+            codigo = primeiro & 0x1Fu;
+        } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
+            continuacoes = 2;
+            codigo = primeiro & 0x0Fu;
+        } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
+            continuacoes = 3;
+            codigo = primeiro & 0x07u;
+        } else {
+            return false;
+        }
+        if (texto.size() - i <= continuacoes) return false;
+        for (size_t k = 1; k <= continuacoes; ++k) {
+            const auto byte = static_cast<unsigned char>(texto[i + k]);
+            if ((byte & 0xC0u) != 0x80u) return false;
+            codigo = (codigo << 6) | (byte & 0x3Fu);
+        }
+        const bool curto = (continuacoes == 2 && codigo < 0x800) || (continuacoes == 3 && codigo < 0x10000);
+        if (curto || (codigo >= 0xD800 && codigo <= 0xDFFF) || codigo > 0x10FFFF) return false;
+        i += continuacoes + 1;
+    }
+    return true;
 }
 
 template <typename Opcao>
@@ -84,16 +122,16 @@ std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& a
     const std::string& nome = argumentos[i];
     const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, nome);
     const auto* texto = Procura<OpcaoDeTexto>(kOpcoesDeTexto, nome);
-    if (!numerica && !texto) return "opção desconhecida: '" + nome + "'";
+    if (!numerica && !texto) return "opção desconhecida: '" + TextoDoArgumento(nome) + "'";
     if (i + 1 == argumentos.size()) return "a opção " + nome + " precisa de um valor";
     const std::string& valor = argumentos[++i];
     if (texto) {
-        opcoes.*(texto->campo) = valor;
+        opcoes.*(texto->campo) = texto->nomeDeArquivo ? valor : TextoDoArgumento(valor);
         return std::nullopt;
     }
     const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
     if (!numero)
-        return "valor inválido para " + nome + ": '" + valor + "' (esperado um inteiro de " +
+        return "valor inválido para " + nome + ": '" + TextoDoArgumento(valor) + "' (esperado um inteiro de " +
                std::to_string(numerica->minimo) + " a " + std::to_string(numerica->maximo) + ")";
     numerica->aplica(opcoes, *numero);
     return std::nullopt;
@@ -108,7 +146,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
         const std::string& argumento = argumentos[i];
         if (argumento == "-" || argumento.empty() || argumento.front() != '-') {
             if (temArquivo)
-                return ErroDeUso{"mais de um arquivo de cenário: '" + opcoes.Arquivo + "' e '" + argumento + "'"};
+                return ErroDeUso{"mais de um arquivo de cenário: '" + TextoDoArgumento(opcoes.Arquivo) + "' e '" +
+                                 TextoDoArgumento(argumento) + "'"};
             opcoes.Arquivo = argumento;
             temArquivo = true;
         } else if (argumento == "--ajuda") {
@@ -161,5 +200,7 @@ std::string TextoDeAjuda() {
            "\n"
            "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso.\n";
 }
+
+std::string TextoDoArgumento(const std::string& bytes) { return EhUtf8(bytes) ? bytes : Latin1ParaUtf8(bytes); }
 
 }  // namespace tardomil

@@ -63,7 +63,8 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     Desfecho desfecho;
     if (opcoes.Atualizar) {
         // As after opening a file: the update runs even for an empty text.
-        ExecutaComando(janela, [&janela, registro] { AtualizarCampo(janela, registro); });
+        if (!ExecutaComando(janela, [&janela, registro] { AtualizarCampo(janela, registro); }))
+            desfecho = ResultadoPartida::Erro;
     } else {
         desfecho = JogaPartida(opcoes, janela, relato, registro);
     }
