@@ -139,7 +139,8 @@ TEST_F(Inspetor, AtualizarCampoMostraACenaESuasPosicoesDeChute) {
     EXPECT_TRUE(modelo.Vista(4, 4).Robo);
     EXPECT_TRUE(modelo.Vista(10, 7).Bola);
     EXPECT_TRUE(modelo.Vista(15, 3).Adversario);
-    for (const TEstado alvo : {TEstado{9, 7}, TEstado{9, 6}, TEstado{9, 8}}) EXPECT_TRUE(modelo.Vista(alvo.X, alvo.Y).Alvo);
+    for (const TEstado alvo : {TEstado{9, 7}, TEstado{9, 6}, TEstado{9, 8}})
+        EXPECT_TRUE(modelo.Vista(alvo.X, alvo.Y).Alvo);
     EXPECT_EQ(modelo.NumEscolhas(), 0);
 }
 

@@ -153,8 +153,8 @@ TEST_P(DestinosNoTraco, CadaCandidatoComSeuMotivo) {
     ASSERT_NE(achado, nullptr) << inicio;
     EXPECT_EQ(achado->at("destino"), caso.destino);
     const bool mantido = caso.enumerado == DestinoCandidato::Novo || caso.enumerado == DestinoCandidato::Objetivo;
-    if (mantido) EXPECT_TRUE(achado->at("motivo").is_null());
-    else EXPECT_EQ(achado->at("motivo"), std::string(TextoDoDestino(caso.enumerado)));
+    const json motivo = mantido ? json(nullptr) : json(std::string(TextoDoDestino(caso.enumerado)));
+    EXPECT_EQ(achado->at("motivo"), motivo);
 }
 
 // Robot (5, 5) with an opponent on (6, 5) stepping left: staying is refused because
@@ -211,9 +211,7 @@ TEST(Traco, AtualizarCampoTemACenaESemCiclos) {
 // matplotlib is installed.
 class ExemploEmPython : public testing::Test {
 protected:
-    ExemploEmPython() {
-        std::ofstream(arquivo_) << Executa(ExemploResolvido).traco.dump();
-    }
+    ExemploEmPython() { std::ofstream(arquivo_) << Executa(ExemploResolvido).traco.dump(); }
     ~ExemploEmPython() override {
         std::remove(arquivo_.c_str());
         std::remove(figura_.c_str());

@@ -26,7 +26,8 @@ int TCampoInspetor::Lado() const {
 
 // The grid sits in the middle of the widget.
 QPoint TCampoInspetor::Origem() const {
-    return {std::max(0, (width() - TJanela::Colunas * Lado()) / 2), std::max(0, (height() - TJanela::Linhas * Lado()) / 2)};
+    return {std::max(0, (width() - TJanela::Colunas * Lado()) / 2),
+            std::max(0, (height() - TJanela::Linhas * Lado()) / 2)};
 }
 
 QRect TCampoInspetor::Retangulo(int32_t X, int32_t Y) const {
@@ -43,8 +44,10 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
             DesenhaFundo(pintor, Retangulo(x, y), modelo_.Vista(x, y), calor_, modelo_.CalorMaximo());
 
     pintor.setPen(QPen(QColor(0, 0, 0, 60), 1));
-    for (int32_t x = 0; x <= TJanela::Colunas; ++x) pintor.drawLine(Retangulo(x, 0).topLeft(), Retangulo(x, TJanela::Linhas).topLeft());
-    for (int32_t y = 0; y <= TJanela::Linhas; ++y) pintor.drawLine(Retangulo(0, y).topLeft(), Retangulo(TJanela::Colunas, y).topLeft());
+    for (int32_t x = 0; x <= TJanela::Colunas; ++x)
+        pintor.drawLine(Retangulo(x, 0).topLeft(), Retangulo(x, TJanela::Linhas).topLeft());
+    for (int32_t y = 0; y <= TJanela::Linhas; ++y)
+        pintor.drawLine(Retangulo(0, y).topLeft(), Retangulo(TJanela::Colunas, y).topLeft());
 
     QPolygonF centros;
     for (const TEstado& celula : modelo_.Rota()) centros << QRectF(Retangulo(celula.X, celula.Y)).center();

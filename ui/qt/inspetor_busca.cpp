@@ -1,8 +1,8 @@
 #include "ui/qt/inspetor_busca.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,8 +92,10 @@ TInspetorBusca::TInspetorBusca(TRegistroPartida& registro) : registro_(registro)
 
     reproducao_.setInterval(MsPorEscolha);
     connect(&reproducao_, &QTimer::timeout, this, [this] {
-        if (modelo_.EscolhaAtual() + 1 >= modelo_.NumEscolhas()) AlternaReproducao();
-        else EscolhePasso(modelo_.EscolhaAtual() + 1);
+        if (modelo_.EscolhaAtual() + 1 >= modelo_.NumEscolhas())
+            AlternaReproducao();
+        else
+            EscolhePasso(modelo_.EscolhaAtual() + 1);
     });
 
     const QSettings configuracoes = Configuracoes();
@@ -182,7 +184,9 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
 QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
     auto* grupo = new QGroupBox(QStringLiteral("Escolhas da busca, uma a uma"));
     auto* coluna = new QVBoxLayout(grupo);
-    auto* botoes = new QHBoxLayout;
+    botoes_ = new QWidget;
+    auto* botoes = new QHBoxLayout(botoes_);
+    botoes->setContentsMargins(0, 0, 0, 0);
     connect(Botao(botoes, "BtnPrimeira", QStringLiteral("« Primeira")), &QPushButton::clicked, this,
             [this] { EscolhePasso(0); });
     connect(Botao(botoes, "BtnAnterior", QStringLiteral("‹ Anterior")), &QPushButton::clicked, this,
@@ -193,7 +197,7 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
             [this] { EscolhePasso(modelo_.EscolhaAtual() + 1); });
     connect(Botao(botoes, "BtnUltima", QStringLiteral("Última »")), &QPushButton::clicked, this,
             [this] { EscolhePasso(modelo_.NumEscolhas() - 1); });
-    coluna->addLayout(botoes);
+    coluna->addWidget(botoes_);
 
     escolha_ = new QSlider(Qt::Horizontal);
     escolha_->setObjectName(QStringLiteral("SliderEscolha"));
@@ -207,8 +211,8 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
 }
 
 QWidget* TInspetorBusca::CriaListas() {
-    abertos_ = Tabela("TabelaAbertos", {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"),
-                                        QStringLiteral("Célula")});
+    abertos_ = Tabela("TabelaAbertos",
+                      {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("Célula")});
     candidatos_ = Tabela("TabelaCandidatos", {QStringLiteral("Célula"), QStringLiteral("Destino")});
     auto* legenda = new QScrollArea;
     legenda->setWidget(new TLegendaInspetor(nullptr));
@@ -254,8 +258,10 @@ void TInspetorBusca::Mostra() {
     const int32_t busca = modelo_.BuscaEscolhida();
     {
         const QSignalBlocker bloqueio(tabela_);
-        if (busca >= 0) tabela_->selectRow(busca);
-        else tabela_->clearSelection();
+        if (busca >= 0)
+            tabela_->selectRow(busca);
+        else
+            tabela_->clearSelection();
     }
     grafico_->Destaca(busca);
 
@@ -269,7 +275,8 @@ void TInspetorBusca::Mostra() {
     const QSignalBlocker bloqueioEscolha(escolha_);
     escolha_->setRange(0, std::max(0, escolhas - 1));
     escolha_->setValue(std::max(0, modelo_.EscolhaAtual()));
-    for (auto* botao : findChildren<QPushButton*>()) botao->setEnabled(escolhas > 0);
+    botoes_->setEnabled(escolhas > 0);
+    escolha_->setEnabled(escolhas > 0);
     if (escolhas == 0 && reproducao_.isActive()) AlternaReproducao();
 
     QString descricao = Texto(modelo_.DescricaoDaEscolha());

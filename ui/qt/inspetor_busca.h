@@ -65,6 +65,7 @@ private:
     QSlider* tempo_ = nullptr;
     QLabel* rotuloTempo_ = nullptr;
     QLabel* resumo_ = nullptr;
+    QWidget* botoes_ = nullptr;
     QSlider* escolha_ = nullptr;
     QLabel* rotuloEscolha_ = nullptr;
     QPushButton* reproduzir_ = nullptr;

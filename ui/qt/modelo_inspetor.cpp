@@ -5,7 +5,6 @@
 #include <set>
 #include <tuple>
 
-
 namespace tardomil {
 
 namespace {

@@ -12,12 +12,12 @@ namespace tardomil {
 
 // The inspector's own colours, apart from the main field's eleven.
 namespace CorDoInspetor {
-inline const QColor Fechado{240, 140, 0};        // a node already picked
-inline const QColor Aberto{255, 228, 92};        // a node waiting in the open list
-inline const QColor EscolhaAtual{255, 0, 255};   // the pick the player stands on
-inline const QColor Alvo{255, 215, 0};           // a kick position
-inline const QColor CalorPouco{255, 245, 200};   // one pick on the cell
-inline const QColor CalorMuito{140, 0, 40};      // the most picked cell
+inline const QColor Fechado{240, 140, 0};       // a node already picked
+inline const QColor Aberto{255, 228, 92};       // a node waiting in the open list
+inline const QColor EscolhaAtual{255, 0, 255};  // the pick the player stands on
+inline const QColor Alvo{255, 215, 0};          // a kick position
+inline const QColor CalorPouco{255, 245, 200};  // one pick on the cell
+inline const QColor CalorMuito{140, 0, 40};     // the most picked cell
 }  // namespace CorDoInspetor
 
 // How many picks fell on a cell, as a colour from pale to dark.
