@@ -144,6 +144,14 @@ TEST_F(Inspetor, AtualizarCampoMostraACenaESuasPosicoesDeChute) {
     EXPECT_EQ(modelo.NumEscolhas(), 0);
 }
 
+TEST_F(Inspetor, FecharAJanelaPrincipalEncerraOProgramaMesmoComOInspetorAberto) {
+    TeclaF2();
+    QTimer::singleShot(0, &janela, [this] { janela.close(); });
+    // Were the program still running, nothing but this would end the event loop.
+    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
 TEST(InspetorGeometria, TamanhoLembradoDeUmaVezParaAOutra) {
     QSettings(QStringLiteral("Tardomil"), QStringLiteral("Inspetor da Busca")).clear();
     const QRect lugar(40, 30, 1432, 876);
