@@ -144,12 +144,14 @@ TEST_F(Inspetor, AtualizarCampoMostraACenaESuasPosicoesDeChute) {
     EXPECT_EQ(modelo.NumEscolhas(), 0);
 }
 
+// Qt ends the program once no shown window that counts for quitting is left.
 TEST_F(Inspetor, FecharAJanelaPrincipalEncerraOProgramaMesmoComOInspetorAberto) {
     TeclaF2();
-    QTimer::singleShot(0, &janela, [this] { janela.close(); });
-    // Were the program still running, nothing but this would end the event loop.
-    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    janela.close();
+    ASSERT_TRUE(Aberto().isVisible());
+    for (const QWidget* janelaAberta : QApplication::topLevelWidgets())
+        EXPECT_FALSE(janelaAberta->isVisible() && janelaAberta->testAttribute(Qt::WA_QuitOnClose))
+            << janelaAberta->objectName().toStdString();
 }
 
 TEST(InspetorGeometria, TamanhoLembradoDeUmaVezParaAOutra) {
