@@ -4,8 +4,8 @@
 #   dependencias.sh testes     -> that, plus what the tests, benchmarks and fuzzing need
 set -euo pipefail
 
-pacotes=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-charts-dev qt6-translations-l10n fonts-dejavu-core
-  nlohmann-json3-dev)
+pacotes=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
+  fonts-dejavu-core nlohmann-json3-dev)
 if [ "${1:-programa}" = testes ]; then
   pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev python3 desktop-file-utils appstream)
 fi
