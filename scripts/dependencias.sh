@@ -7,7 +7,8 @@ set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-charts-dev qt6-translations-l10n fonts-dejavu-core nlohmann-json3-dev)
 if [ "${1:-programa}" = testes ]; then
-  pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev python3 desktop-file-utils appstream file)
+  pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev python3 desktop-file-utils appstream file
+    qt6-base-private-dev)
 fi
 if [ "${1:-programa}" = pacote ]; then
   pacotes+=(dpkg-dev file)

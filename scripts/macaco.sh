@@ -16,9 +16,8 @@ cmake --build build/macaco --target tardomil_macaco -j"$(nproc)"
 pasta="$(mktemp -d)"
 trap 'rm -rf "$pasta"' EXIT
 echo "macaco: $segundos s, semente $semente"
-# Qt's own libraries are not instrumented; what they keep until exit is theirs.
+# handle_abort: the watchdog's abort of a hung window shows where it hung.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_abort=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/macaco/vazamentos_de_terceiros.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The monkey's own watchdog aborts a hang after two minutes; this is the last resort.
 timeout --signal=KILL $((segundos + 600)) \
