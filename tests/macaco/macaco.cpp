@@ -8,6 +8,7 @@
 
 #include "ui/qt/campo.h"
 #include "ui/qt/cor_qt.h"
+#include "ui/qt/pastas.h"
 
 namespace tardomil {
 
@@ -29,7 +30,11 @@ TMacaco::TMacaco(const TOpcoes& opcoes)
     : opcoes_(opcoes),
       sorteio_(opcoes.semente),
       arquivos_(opcoes.pasta, opcoes.exemplos, sorteio_),
-      vigia_(diario_, LimiteSemResposta) {}
+      vigia_(diario_, LimiteSemResposta) {
+    // The dialogs start in the monkey's folder, so that no name it types can land
+    // among the program's own examples.
+    LembraPastaDosDialogos(QDir(opcoes.pasta).filePath(QStringLiteral("vazio.txt")));
+}
 
 TMacaco::~TMacaco() { delete janela_.data(); }
 
