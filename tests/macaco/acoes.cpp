@@ -72,7 +72,7 @@ void TMacaco::AgeNaJanela() {
     const std::vector<TAcao> acoes = {
         {30, [this] { ClicaEmAlgo(); }},
         {partida ? 1 : 8, [this] { ClicaNoBotao("BStart"); }},
-        {partida ? 3 : 1, [this] { ClicaNoBotao("BtnFim"); }},
+        {partida ? 2 : 1, [this] { ClicaNoBotao("BtnFim"); }},
         {3, [this] { ClicaNoBotao("BtnSalvar"); }},
         {3, [this] { ClicaNoBotao("BtnAbrir"); }},
         {2, [this] { ClicaNoBotao("Button1"); }},
@@ -116,7 +116,7 @@ void TMacaco::ClicaDuranteAPausa() {
         "CBProtetor",   "CBAtaque",           "CBPlan",       "CBPoschute",      "CBGoleiro"};
     static const std::vector<const char*> outros = {"ScrollBarVelocidade", "ScrollBola", "BtnSobre", "BtnSalvar",
                                                     "SpinEdit1"};
-    const char* nome = escolha <= 50 ? "BtnFim" : escolha <= 85 ? sorteio_.Um(caixas) : sorteio_.Um(outros);
+    const char* nome = escolha <= 30 ? "BtnFim" : escolha <= 80 ? sorteio_.Um(caixas) : sorteio_.Um(outros);
     Anota(QStringLiteral("clica durante a pausa: %1").arg(QLatin1String(nome)));
     QWidget& controle = Controle(nome);
     ClicaEm(controle, QPoint(controle.width() / 2, controle.height() / 2), TMao::Entrega::NaFila);

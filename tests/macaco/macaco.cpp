@@ -100,7 +100,7 @@ void TMacaco::AoPausar(uint32_t milissegundos) {
         return;
     }
     // Someone clicking while the program sleeps: the click waits in the queue.
-    if (sorteio_.Chance(0.25)) ClicaDuranteAPausa();
+    if (sorteio_.Chance(0.15)) ClicaDuranteAPausa();
 }
 
 void TMacaco::ConferePromessas() {

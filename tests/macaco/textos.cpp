@@ -17,9 +17,22 @@ QString NumeroEstranho(TSorteio& sorteio) {
     return sorteio.Um(estranhos);
 }
 
+// The ball a few columns before the goal mouth, the robot behind it: matches that
+// end in a goal, a save or a shot past the goalkeeper's area.
+QString CenaDeChute(TSorteio& sorteio) {
+    const int bolaX = sorteio.Entre(13, 18);
+    const int bolaY = sorteio.Entre(5, 9);
+    QStringList linhas = {QStringLiteral("0"), Par(bolaX - sorteio.Entre(2, 6), bolaY + sorteio.Entre(-1, 1)),
+                          Par(bolaX, bolaY),
+                          sorteio.Chance(0.6) ? Par(19, sorteio.Entre(5, 9)) : QStringLiteral("0 0"),
+                          QStringLiteral("20 5 5")};
+    return linhas.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 QString ConfiguracaoValida(TSorteio& sorteio) {
+    if (sorteio.Chance(0.4)) return CenaDeChute(sorteio);
     const int adversarios = sorteio.Chance(0.8) ? sorteio.Entre(0, 4) : sorteio.Entre(5, 25);
     const int golX = sorteio.Chance(0.8) ? sorteio.Entre(18, 24) : sorteio.Entre(0, 6);
     const int perto = golX > 12 ? -1 : 1;  // toward the goal
