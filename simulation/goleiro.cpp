@@ -34,7 +34,7 @@ bool GoleiroDefende(const TBola& bola, const TGoleiro& goleiro) {
     const int32_t dY = Sub32(seguinte.Y, goleiro.Y);
     if (dX == 0 && dY == 0) return true;  // the ball's next cell is the goalkeeper's
     const double v = QuadradoDaDistanciaALinha(bola, dX, dY);
-    return v < 1.0 && std::llabs(dX) > Margem(bola.Dx);
+    return v < 1.0 && static_cast<double>(std::llabs(dX)) > Margem(bola.Dx);
 }
 
 bool MoveGoleiro(TJanela& janela, TArquivoDados& dados) {
