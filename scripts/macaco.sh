@@ -10,7 +10,7 @@ segundos="${1:-60}"
 semente="${2:-$(( $(date +%s%N) % 4294967296 ))}"
 
 bash scripts/dependencias.sh testes
-cmake -S . -B build/macaco -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARDOMIL_SANITIZE=ON -DTARDOMIL_BENCH=OFF >/dev/null
+cmake -S . -B build/macaco -DCMAKE_BUILD_TYPE=Debug -DTARDOMIL_SANITIZE=ON -DTARDOMIL_BENCH=OFF >/dev/null
 cmake --build build/macaco --target tardomil_macaco -j"$(nproc)"
 
 pasta="$(mktemp -d)"
