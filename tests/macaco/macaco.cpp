@@ -153,9 +153,10 @@ void TMacaco::TrocaJanelaFechada() {
     if (!fechamentoPedido_) Falha(QStringLiteral("a janela fechou sem que ninguém pedisse"));
     ++janelasFechadas_;
     Anota(QStringLiteral("a janela fechou; outra se abre"));
-    // Deleted once the event loop that is running now gets back to it, never under
-    // a handler of its own.
-    janela_->deleteLater();
+    // Gone before the next one exists, as the program has one main window at a time.
+    // No handler of it is running: this turn comes from the main event loop, with no
+    // match and no modal window.
+    delete janela_.data();
     NovaJanela();
 }
 
