@@ -21,18 +21,18 @@ struct TTecla {
 };
 
 const std::vector<TTecla> Teclas = {
-    {Qt::Key_Tab, Qt::NoModifier, "\t"},      {Qt::Key_Backtab, Qt::ShiftModifier, ""},
-    {Qt::Key_Left, Qt::NoModifier, ""},       {Qt::Key_Right, Qt::NoModifier, ""},
-    {Qt::Key_Up, Qt::NoModifier, ""},         {Qt::Key_Down, Qt::NoModifier, ""},
-    {Qt::Key_PageUp, Qt::NoModifier, ""},     {Qt::Key_PageDown, Qt::NoModifier, ""},
-    {Qt::Key_Home, Qt::NoModifier, ""},       {Qt::Key_End, Qt::NoModifier, ""},
-    {Qt::Key_Space, Qt::NoModifier, " "},     {Qt::Key_Return, Qt::NoModifier, "\r"},
-    {Qt::Key_Escape, Qt::NoModifier, ""},     {Qt::Key_Backspace, Qt::NoModifier, ""},
-    {Qt::Key_Delete, Qt::NoModifier, ""},     {Qt::Key_5, Qt::NoModifier, "5"},
-    {Qt::Key_Minus, Qt::NoModifier, "-"},     {Qt::Key_A, Qt::NoModifier, "a"},
-    {Qt::Key_A, Qt::ControlModifier, ""},     {Qt::Key_Z, Qt::ControlModifier, ""},
-    {Qt::Key_X, Qt::ControlModifier, ""},     {Qt::Key_V, Qt::ControlModifier, ""},
-    {Qt::Key_F1, Qt::NoModifier, ""},         {Qt::Key_unknown, Qt::NoModifier, "\xC3\xA9"},
+    {Qt::Key_Tab, Qt::NoModifier, "\t"},  {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    {Qt::Key_Left, Qt::NoModifier, ""},   {Qt::Key_Right, Qt::NoModifier, ""},
+    {Qt::Key_Up, Qt::NoModifier, ""},     {Qt::Key_Down, Qt::NoModifier, ""},
+    {Qt::Key_PageUp, Qt::NoModifier, ""}, {Qt::Key_PageDown, Qt::NoModifier, ""},
+    {Qt::Key_Home, Qt::NoModifier, ""},   {Qt::Key_End, Qt::NoModifier, ""},
+    {Qt::Key_Space, Qt::NoModifier, " "}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Escape, Qt::NoModifier, ""}, {Qt::Key_Backspace, Qt::NoModifier, ""},
+    {Qt::Key_Delete, Qt::NoModifier, ""}, {Qt::Key_5, Qt::NoModifier, "5"},
+    {Qt::Key_Minus, Qt::NoModifier, "-"}, {Qt::Key_A, Qt::NoModifier, "a"},
+    {Qt::Key_A, Qt::ControlModifier, ""}, {Qt::Key_Z, Qt::ControlModifier, ""},
+    {Qt::Key_X, Qt::ControlModifier, ""}, {Qt::Key_V, Qt::ControlModifier, ""},
+    {Qt::Key_F1, Qt::NoModifier, ""},     {Qt::Key_unknown, Qt::NoModifier, "\xC3\xA9"},
 };
 
 }  // namespace
@@ -44,7 +44,8 @@ QWidget& TMacaco::Controle(const char* nome) {
 }
 
 QPoint TMacaco::PontoEm(const QWidget& controle) {
-    return {sorteio_.Entre(0, std::max(0, controle.width() - 1)), sorteio_.Entre(0, std::max(0, controle.height() - 1))};
+    return {sorteio_.Entre(0, std::max(0, controle.width() - 1)),
+            sorteio_.Entre(0, std::max(0, controle.height() - 1))};
 }
 
 void TMacaco::ClicaEm(QWidget& controle, QPoint ponto, TMao::Entrega entrega) {
@@ -201,7 +202,8 @@ void TMacaco::ArrastaVelocidade() {
     opcao.singleStep = barra.singleStep();
     opcao.pageStep = barra.pageStep();
     const QRect alca = barra.style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarSlider, &barra);
-    const QRect trilho = barra.style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarGroove, &barra);
+    const QRect trilho =
+        barra.style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarGroove, &barra);
     // Mostly toward "Rápido", so that matches do not crawl.
     const int valor = sorteio_.Chance(0.8) ? sorteio_.Entre(40, 70) : sorteio_.Entre(40, 400);
     const int alvo = trilho.left() + alca.width() / 2 +

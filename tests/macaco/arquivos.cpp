@@ -25,7 +25,9 @@ TArquivos::TArquivos(const QString& pasta, const QString& exemplos, TSorteio& so
     QByteArray longo = "30\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5\r\n";
     while (longo.size() < 200'000) longo += "15 3 0 1\r\n";
     Grava(QStringLiteral("longo.txt"), longo);
-    Grava(QStringLiteral("latin1.txt"), "0\r\n3\xA0" "7\r\n10 7\xE9\r\n0 0\r\n20 5 5");
+    Grava(QStringLiteral("latin1.txt"),
+          "0\r\n3\xA0"
+          "7\r\n10 7\xE9\r\n0 0\r\n20 5 5");
     Grava(QStringLiteral("cenário 0"), "0\n3 7\n10 7\n0 0\n20 5 5\n");
 
     for (const char* nome : {"binario.dat", "vazio.txt", "longo.txt", "latin1.txt", "cenário 0", "não existe.txt",

@@ -19,10 +19,12 @@ constexpr std::chrono::seconds LimiteSemResposta{120};
 // has paused for more frames than the step animation still had to show.
 constexpr int PausasAteParar = 2;
 
-const TColor CoresDoCampo[] = {clGreen, clBlue,  clRed,    clWhite,  clBlack, clMaroon,
-                               clLime,  clAqua,  clPurple, clSilver, clOlive};
+const TColor CoresDoCampo[] = {clGreen, clBlue, clRed,    clWhite,  clBlack, clMaroon,
+                               clLime,  clAqua, clPurple, clSilver, clOlive};
 
-bool CorDoCampo(TColor cor) { return std::find(std::begin(CoresDoCampo), std::end(CoresDoCampo), cor) != std::end(CoresDoCampo); }
+bool CorDoCampo(TColor cor) {
+    return std::find(std::begin(CoresDoCampo), std::end(CoresDoCampo), cor) != std::end(CoresDoCampo);
+}
 
 }  // namespace
 
@@ -185,9 +187,10 @@ void TMacaco::Anota(const QString& acao) {
 }
 
 void TMacaco::Relata() const {
-    std::printf("macaco: semente %u, %d s, %ld ações, %d partidas (%d paradas com \"Fim de Jogo\"), %d janelas fechadas "
-                "a pedido, %d falhas\n",
-                opcoes_.semente, opcoes_.segundos, acoes_, partidas_, paradas_, janelasFechadas_, falhas_);
+    std::printf(
+        "macaco: semente %u, %d s, %ld ações, %d partidas (%d paradas com \"Fim de Jogo\"), %d janelas fechadas "
+        "a pedido, %d falhas\n",
+        opcoes_.semente, opcoes_.segundos, acoes_, partidas_, paradas_, janelasFechadas_, falhas_);
     for (const auto& [mensagem, vezes] : mensagens_) std::printf("  mensagem %5d x %s\n", vezes, qPrintable(mensagem));
     for (const auto& [acao, vezes] : feitos_) std::printf("  ação     %5d x %s\n", vezes, qPrintable(acao));
 }

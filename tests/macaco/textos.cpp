@@ -10,9 +10,25 @@ QString Par(int x, int y) { return QStringLiteral("%1 %2").arg(x).arg(y); }
 
 // A number as people get them wrong: too big, not a number, or oddly written.
 QString NumeroEstranho(TSorteio& sorteio) {
-    static const std::vector<QString> estranhos = {
-        "2147483647", "-2147483648", "2147483648", "99999999999", "-0", "+5", "0x10", "3.5", "1e3", "a", "-",
-        "７",          "3\u00A07",  "€",          "é",           "\t4", "",   "'",    "00000000000000000012"};
+    static const std::vector<QString> estranhos = {"2147483647",
+                                                   "-2147483648",
+                                                   "2147483648",
+                                                   "99999999999",
+                                                   "-0",
+                                                   "+5",
+                                                   "0x10",
+                                                   "3.5",
+                                                   "1e3",
+                                                   "a",
+                                                   "-",
+                                                   "７",
+                                                   "3\u00A07",
+                                                   "€",
+                                                   "é",
+                                                   "\t4",
+                                                   "",
+                                                   "'",
+                                                   "00000000000000000012"};
     if (sorteio.Chance(0.1)) return QString(sorteio.Entre(30, 400), QLatin1Char('9'));
     return sorteio.Um(estranhos);
 }
@@ -23,8 +39,7 @@ QString CenaDeChute(TSorteio& sorteio) {
     const int bolaX = sorteio.Entre(13, 18);
     const int bolaY = sorteio.Entre(5, 9);
     QStringList linhas = {QStringLiteral("0"), Par(bolaX - sorteio.Entre(2, 6), bolaY + sorteio.Entre(-1, 1)),
-                          Par(bolaX, bolaY),
-                          sorteio.Chance(0.6) ? Par(19, sorteio.Entre(5, 9)) : QStringLiteral("0 0"),
+                          Par(bolaX, bolaY), sorteio.Chance(0.6) ? Par(19, sorteio.Entre(5, 9)) : QStringLiteral("0 0"),
                           QStringLiteral("20 5 5")};
     return linhas.join(QLatin1Char('\n'));
 }
@@ -57,11 +72,11 @@ QString ConfiguracaoQuebrada(TSorteio& sorteio) {
     for (int i = 0; i < estragos; ++i) {
         const int linha = sorteio.Entre(0, static_cast<int>(linhas.size()) - 1);
         switch (sorteio.Entre(0, 8)) {
-            case 0: linhas.removeAt(linha); break;                                   // a line missing
-            case 1: linhas[linha] += QStringLiteral(" 7"); break;                    // one value too many
+            case 0: linhas.removeAt(linha); break;                 // a line missing
+            case 1: linhas[linha] += QStringLiteral(" 7"); break;  // one value too many
             case 2: linhas[linha] = NumeroEstranho(sorteio) + QStringLiteral(" 3"); break;
-            case 3: linhas[0] = QString::number(sorteio.Entre(-3, 300)); break;     // a wrong count
-            case 4: linhas.insert(linha, QString()); break;                          // a blank line
+            case 3: linhas[0] = QString::number(sorteio.Entre(-3, 300)); break;  // a wrong count
+            case 4: linhas.insert(linha, QString()); break;                      // a blank line
             case 5: linhas[linha] += QStringLiteral("\r"); break;
             case 6: linhas[linha].replace(QLatin1Char(' '), QStringLiteral("  ")); break;
             case 7: linhas << QString(sorteio.Entre(100, 3000), QLatin1Char('8')); break;  // a very long line
