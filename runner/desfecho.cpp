@@ -20,7 +20,7 @@ Descricao Descreve(Desfecho desfecho) {
         case ResultadoPartida::Parada: return {"parada", "partida interrompida (Fim de Jogo)."};
         case ResultadoPartida::Erro: break;
     }
-    return {"erro", "a partida terminou num erro."};
+    return {"erro", "uma caixa de erro encerrou o comando."};
 }
 
 }  // namespace

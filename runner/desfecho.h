@@ -6,7 +6,8 @@
 
 namespace tardomil {
 
-// How a run ended: the match's result, or nothing when the field update ran instead.
+// How a run ended: the match's result; when the field update ran instead, nothing,
+// or Erro when an error box ended it.
 using Desfecho = std::optional<ResultadoPartida>;
 
 // The word that ends the event log (gol, defesa, tempo, parada, invalida, erro,

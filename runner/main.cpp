@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
 
     const auto linhas = LeArquivoDeCenario(opcoes.Arquivo);
-    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + opcoes.Arquivo + "'");
+    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(opcoes.Arquivo) + "'");
 
     std::unique_ptr<TRelato> relato;
     if (opcoes.Eventos)

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "world/texto_configuracao.h"
+
 namespace tardomil {
 
 namespace {
@@ -58,6 +60,41 @@ std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t mini
     return valor;
 }
 
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool EhUtf8(std::string_view texto) {
+    for (size_t i = 0; i < texto.size();) {
+        const auto primeiro = static_cast<unsigned char>(texto[i]);
+        size_t continuacoes = 0;
+        uint32_t codigo = 0;
+        if (primeiro < 0x80) {
+            ++i;
+            continue;
+        } else if (primeiro >= 0xC2 && primeiro <= 0xDF) {
+            continuacoes = 1;
+            codigo = primeiro & 0x1Fu;
+        } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
+            continuacoes = 2;
+            codigo = primeiro & 0x0Fu;
+        } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
+            continuacoes = 3;
+            codigo = primeiro & 0x07u;
+        } else {
+            return false;
+        }
+        if (texto.size() - i <= continuacoes) return false;
+        for (size_t k = 1; k <= continuacoes; ++k) {
+            const auto byte = static_cast<unsigned char>(texto[i + k]);
+            if ((byte & 0xC0u) != 0x80u) return false;
+            codigo = (codigo << 6) | (byte & 0x3Fu);
+        }
+        const bool curto = (continuacoes == 2 && codigo < 0x800) || (continuacoes == 3 && codigo < 0x10000);
+        if (curto || (codigo >= 0xD800 && codigo <= 0xDFFF) || codigo > 0x10FFFF) return false;
+        i += continuacoes + 1;
+    }
+    return true;
+}
+
 template <typename Opcao>
 const Opcao* Procura(const auto& tabela, std::string_view nome) {
     for (const Opcao& opcao : tabela)
@@ -71,17 +108,17 @@ std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& a
                                                OpcoesSimulador& opcoes) {
     const std::string& nome = argumentos[i];
     const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, nome);
-    if (!numerica && nome != "--timeout") return "opção desconhecida: '" + nome + "'";
+    if (!numerica && nome != "--timeout") return "opção desconhecida: '" + TextoDoArgumento(nome) + "'";
     if (i + 1 == argumentos.size()) return "a opção " + nome + " precisa de um valor";
     const std::string& valor = argumentos[++i];
     if (!numerica) {
         // Passed as typed: the match converts it at every cycle, as the window does.
-        opcoes.Timeout = valor;
+        opcoes.Timeout = TextoDoArgumento(valor);
         return std::nullopt;
     }
     const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
     if (!numero)
-        return "valor inválido para " + nome + ": '" + valor + "' (esperado um inteiro de " +
+        return "valor inválido para " + nome + ": '" + TextoDoArgumento(valor) + "' (esperado um inteiro de " +
                std::to_string(numerica->minimo) + " a " + std::to_string(numerica->maximo) + ")";
     numerica->aplica(opcoes, *numero);
     return std::nullopt;
@@ -96,7 +133,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
         const std::string& argumento = argumentos[i];
         if (argumento == "-" || argumento.empty() || argumento.front() != '-') {
             if (temArquivo)
-                return ErroDeUso{"mais de um arquivo de cenário: '" + opcoes.Arquivo + "' e '" + argumento + "'"};
+                return ErroDeUso{"mais de um arquivo de cenário: '" + TextoDoArgumento(opcoes.Arquivo) + "' e '" +
+                                 TextoDoArgumento(argumento) + "'"};
             opcoes.Arquivo = argumento;
             temArquivo = true;
         } else if (argumento == "--ajuda") {
@@ -145,5 +183,7 @@ std::string TextoDeAjuda() {
            "\n"
            "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso.\n";
 }
+
+std::string TextoDoArgumento(const std::string& bytes) { return EhUtf8(bytes) ? bytes : Latin1ParaUtf8(bytes); }
 
 }  // namespace tardomil

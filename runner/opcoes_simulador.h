@@ -42,4 +42,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos);
 // The text --ajuda prints.
 std::string TextoDeAjuda();
 
+// An argument as text. Arguments are bytes and the output is UTF-8: an argument
+// that is not valid UTF-8 is read as Latin-1, as scenario files are.
+std::string TextoDoArgumento(const std::string& bytes);
+
 }  // namespace tardomil

@@ -60,7 +60,7 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     Desfecho desfecho;
     if (opcoes.Atualizar) {
         // As after opening a file: the update runs even for an empty text.
-        ExecutaComando(janela, [&janela] { AtualizarCampo(janela); });
+        if (!ExecutaComando(janela, [&janela] { AtualizarCampo(janela); })) desfecho = ResultadoPartida::Erro;
     } else {
         desfecho = JogaPartida(opcoes, janela, relato);
     }

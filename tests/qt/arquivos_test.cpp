@@ -1,12 +1,17 @@
 // "Abrir de um Arquivo" and "Salvar para Arquivo": the dialogs, the bytes on disk,
 // and the failures.
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "janela/erro.h"
 #include "janela_teste.h"
@@ -54,6 +59,9 @@ protected:
 struct CasoDeLeitura {
     const char* nome;
     QByteArray bytes;
+    QByteArray salvo;  // what saving the text writes: CR LF at every break the file had
+
+    friend void PrintTo(const CasoDeLeitura& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class AbrirArquivo : public Arquivos, public testing::WithParamInterface<CasoDeLeitura> {};
@@ -67,14 +75,19 @@ TEST_P(AbrirArquivo, CadaQuebraDeLinhaTerminaUmaLinhaESalvarGravaCRLF) {
     EXPECT_TRUE(usuario.Mensagens.empty());
 
     Salva("copia.txt");
-    EXPECT_EQ(Le("copia.txt"), QByteArray("0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5"));
+    EXPECT_EQ(Le("copia.txt"), GetParam().salvo);
 }
 
+const QByteArray SemQuebraFinal = "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5";
+const QByteArray ComQuebraFinal = SemQuebraFinal + "\r\n";
+
 INSTANTIATE_TEST_SUITE_P(Quebras, AbrirArquivo,
-                         testing::Values(CasoDeLeitura{"CRLF", "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5"},
-                                         CasoDeLeitura{"LF", "0\n3 7\n10 7\n0 0\n20 5 5\n"},
-                                         CasoDeLeitura{"CR", "0\r3 7\r10 7\r0 0\r20 5 5\r"},
-                                         CasoDeLeitura{"Misturadas", "0\r\n3 7\n10 7\r0 0\r\n20 5 5\r\n"}),
+                         testing::Values(CasoDeLeitura{"CRLF", SemQuebraFinal, SemQuebraFinal},
+                                         CasoDeLeitura{"CRLFFinal", ComQuebraFinal, ComQuebraFinal},
+                                         CasoDeLeitura{"LF", "0\n3 7\n10 7\n0 0\n20 5 5\n", ComQuebraFinal},
+                                         CasoDeLeitura{"CR", "0\r3 7\r10 7\r0 0\r20 5 5\r", ComQuebraFinal},
+                                         CasoDeLeitura{"Misturadas", "0\r\n3 7\n10 7\r0 0\r\n20 5 5\r\n",
+                                                       ComQuebraFinal}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
@@ -89,6 +102,30 @@ TEST_F(Arquivos, DialogosComSeusFiltrosEExtensaoPadrao) {
     EXPECT_EQ(usuario.DialogosDeArquivo[1].titulo, "Salvar Como");
     EXPECT_EQ(usuario.DialogosDeArquivo[1].filtros, QStringList({"Arquivo Texto (*.txt)"}));
     EXPECT_EQ(usuario.DialogosDeArquivo[1].extensaoPadrao, "txt");
+}
+
+TEST_F(Arquivos, DialogosNaoLeemOsArquivosParaMostrarTipoEIcone) {
+    // A file with no extension that begins as a PNG picture does (only reading it
+    // tells), and a pipe nobody writes to, whose reading would never end.
+    Grava("imagem", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Caminho("cano.txt")).constData(), 0600), 0);
+    QStringList tipos;
+    usuario.AoVerJanelaModal = [&](QWidget& modal) {
+        auto& dialogo = dynamic_cast<QFileDialog&>(modal);
+        EXPECT_TRUE(dialogo.testOption(QFileDialog::DontUseNativeDialog));
+        QAbstractFileIconProvider& icones = *dialogo.iconProvider();
+        for (const char* nome : {"imagem", "cano.txt"}) {
+            const QFileInfo arquivo(Caminho(nome));
+            EXPECT_FALSE(icones.icon(arquivo).isNull()) << nome;
+            tipos << icones.type(arquivo);
+        }
+    };
+    Abre("");
+    Salva("");
+    const QString desconhecido = QMimeDatabase().mimeTypeForName("application/octet-stream").comment();
+    const QString cano = QMimeDatabase().mimeTypeForName("inode/fifo").comment();
+    EXPECT_EQ(tipos, QStringList({desconhecido, cano, desconhecido, cano}))
+        << "o tipo vem do nome e da espécie do arquivo, não do conteúdo";
 }
 
 TEST_F(Arquivos, CancelarNaoMudaNada) {
@@ -119,6 +156,49 @@ TEST_F(Arquivos, CadaByteEUmCaractereNaIdaENaVolta) {
     EXPECT_EQ(janela.LinhasConfiguracao(), (Linhas{"0", "café ção", "\xC2\x80\xC3\xBF"}));
     Salva("volta.txt");
     EXPECT_EQ(Le("volta.txt"), QByteArray("0\r\ncaf\xE9 \xE7\xE3o\r\n\x80\xFF"));
+}
+
+// Every byte from 1 to 255 but the two that break lines, sixteen to a line, the
+// last line ending in a break too.
+QByteArray TodosOsBytes() {
+    QByteArray bytes;
+    for (int b = 1; b <= 0xFF; ++b) {
+        if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+        if (b % 16 == 15) bytes += "\r\n";
+    }
+    return bytes + "\r\n";
+}
+
+TEST_F(Arquivos, TodoByteChegaAoLeitorEVoltaAoArquivoComoEra) {
+    Grava("bytes.txt", TodosOsBytes());
+    Abre("bytes.txt");
+    Linhas esperadas;
+    for (const QByteArray& linha : TodosOsBytes().split('\n'))
+        if (!linha.isEmpty()) esperadas.push_back(QString::fromLatin1(linha.chopped(1)).toStdString());
+    EXPECT_EQ(janela.LinhasConfiguracao(), esperadas);
+    Salva("copia.txt");
+    EXPECT_EQ(Le("copia.txt"), TodosOsBytes());
+}
+
+TEST_F(Arquivos, EspacoInseparavelDigitadoNaoSeparaNumeros) {
+    auto& memo = Ctrl<QPlainTextEdit>("Memo1");
+    memo.setFocus();
+    QTest::keyClicks(&memo, "0");
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClick(&memo, '3');
+    QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_nobreakspace, QString(QChar::Nbsp), Qt::NoModifier);
+    QTest::keyClick(&memo, '7');
+    for (const char* linha : {"10 7", "0 0", "20 5 5"}) {
+        QTest::keyClick(&memo, Qt::Key_Return);
+        QTest::keyClicks(&memo, linha);
+    }
+    EXPECT_EQ(janela.LinhasConfiguracao()[1], "3\u00A07");
+    Ctrl<QPushButton>("BtnSalvar").click();
+    EXPECT_EQ(janela.Campo().Cor(3, 7), clGreen) << "uma só palavra: a linha do robô é pulada";
+    EXPECT_EQ(janela.Campo().Cor(10, 7), clWhite);
+    Salva("nbsp.txt");
+    EXPECT_EQ(Le("nbsp.txt"), QByteArray("0\r\n3\xA0"
+                                         "7\r\n10 7\r\n0 0\r\n20 5 5"));
 }
 
 TEST_F(Arquivos, NomeSemExtensaoGanhaTxt) {

@@ -1,6 +1,7 @@
 // "Atualizar Campo", "Fim de Jogo" and "About This" outside a match.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "janela_teste.h"
 #include "ui/qt/form2.h"
@@ -59,12 +60,29 @@ TEST_F(Comandos, FimDeJogoForaDaPartidaSoLigaABandeira) {
 
 TEST_F(Comandos, SobreAbreAJanelaModalQueFecharEsconde) {
     bool modal = false;
-    QObject::connect(&janela.Form2(), &QDialog::finished, [&] { modal = janela.Form2().isModal(); });
+    usuario.AoVerJanelaModal = [&](QWidget& janelaModal) { modal = &janelaModal == &janela.Form2(); };
     Clica("BtnSobre");
     Clica("BtnSobre");
     EXPECT_EQ(usuario.SobreVisto, 2);
     EXPECT_TRUE(modal);
     EXPECT_FALSE(janela.Form2().isVisible());
+}
+
+TEST_F(Comandos, SobreEASempreAMesmaJanelaPresaAJanelaPrincipal) {
+    TForm2& sobre = janela.Form2();
+    EXPECT_TRUE(sobre.testAttribute(Qt::WA_WState_Created)) << "criada escondida na partida do programa";
+    EXPECT_FALSE(sobre.isVisible());
+    const WId nativa = sobre.winId();
+    std::vector<WId> vistas;
+    std::vector<QWindow*> donos;
+    usuario.AoVerJanelaModal = [&](QWidget& modal) {
+        vistas.push_back(modal.winId());
+        donos.push_back(modal.windowHandle()->transientParent());
+    };
+    Clica("BtnSobre");
+    Clica("BtnSobre");
+    EXPECT_EQ(vistas, (std::vector<WId>{nativa, nativa}));
+    EXPECT_EQ(donos, (std::vector<QWindow*>{janela.windowHandle(), janela.windowHandle()}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The window operations the game logic uses: messages, error boxes, events,
 // pauses, the clock and the option controls read at the moment of use.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTime>
@@ -33,6 +35,50 @@ TEST_F(JanelaPrincipal, CaixaDeErroAcrescentaPontoFinal) {
     EXPECT_EQ(usuario.Mensagens[0].icone, QMessageBox::Critical);
     EXPECT_EQ(usuario.Mensagens[0].titulo, "Tardomil Usando A*");
 }
+
+struct TextoLongo {
+    const char* nome;
+    std::string texto;
+    bool abreviado;
+
+    friend void PrintTo(const TextoLongo& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class CaixaComTextoLongo : public JanelaPrincipal, public testing::WithParamInterface<TextoLongo> {};
+
+TEST_P(CaixaComTextoLongo, CabeNaTelaComOBotaoAoAlcance) {
+    QRect caixa;
+    QRect botao;
+    usuario.AoVerJanelaModal = [&](QWidget& modal) {
+        caixa = modal.frameGeometry();
+        auto* ok = modal.findChild<QAbstractButton*>();
+        botao = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    };
+    janela.MostraErro(GetParam().texto);
+    const QRect tela = janela.screen()->availableGeometry();
+    EXPECT_LE(caixa.width(), tela.width());
+    EXPECT_LE(caixa.height(), tela.height());
+    EXPECT_TRUE(tela.contains(botao)) << "o botão OK fica na tela";
+
+    ASSERT_EQ(usuario.Mensagens.size(), 1u);
+    const QString& visto = usuario.Mensagens[0].texto;
+    const QString inteiro = QString::fromStdString(TextoDaCaixaDeErro(GetParam().texto));
+    if (GetParam().abreviado) {
+        EXPECT_LT(visto.size(), 2000);
+        EXPECT_TRUE(visto.startsWith(inteiro.left(100)));
+        EXPECT_TRUE(visto.endsWith(inteiro.right(100)));
+        EXPECT_TRUE(visto.contains(QChar(0x2026))) << "reticências onde o texto foi cortado";
+    } else {
+        EXPECT_EQ(visto, inteiro);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textos, CaixaComTextoLongo,
+    testing::Values(TextoLongo{"Numero", "'" + std::string(200000, '7') + "' is not a valid integer value", true},
+                    TextoLongo{"Caminho", "Cannot open file /" + std::string(300, 'c') + "/cena.txt", false},
+                    TextoLongo{"Frase", "palavra " + std::string(100, 'p') + " outra", false}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(JanelaPrincipal, ProcessaEventosAtendeOQueEstaPendente) {
     bool atendido = false;

@@ -25,8 +25,11 @@ std::vector<QString> TUsuario::Textos() const {
 void TUsuario::Responde() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
+    if (AoVerJanelaModal) AoVerJanelaModal(*modal);
     if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
-        TMensagemVista vista{caixa->windowTitle(), caixa->text(), caixa->icon(), {}};
+        // The text as it reads, without the invisible places where the box may wrap it.
+        const QString texto = QString(caixa->text()).remove(QChar(0x200B));
+        TMensagemVista vista{caixa->windowTitle(), texto, caixa->icon(), {}};
         for (QAbstractButton* botao : caixa->buttons()) vista.botoes << botao->text();
         Mensagens.push_back(vista);
         if (AoVerMensagem) AoVerMensagem(vista);

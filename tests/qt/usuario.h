@@ -44,6 +44,9 @@ public:
     // Runs while a message box is up, before "OK" is clicked: where the test does
     // what a user might do then.
     std::function<void(const TMensagemVista&)> AoVerMensagem;
+    // Runs whenever any modal window (message box, file dialog, about window) is
+    // up, before it is answered.
+    std::function<void(QWidget&)> AoVerJanelaModal;
 
     std::vector<QString> Textos() const;
 

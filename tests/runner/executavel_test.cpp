@@ -105,6 +105,24 @@ TEST(Executavel, EntradaPadraoComCrSozinhoEBytesLatin1) {
                                                     "erro 'é' is not a valid integer value.", "fim erro"}));
 }
 
+TEST(Executavel, AtualizarQueTerminaNumaCaixaDeErroTerminaComFimErro) {
+    const Resultado r = Roda({"--atualizar", "--eventos", "-"}, "1\n3 7\n1O 7\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.Linhas(), (std::vector<std::string>{"limpa", "pinta 3 7 clBlue",
+                                                    "erro '1O' is not a valid integer value.", "fim erro"}));
+    EXPECT_EQ(Roda({"--atualizar", "-"}, "1O").saida.find("Resultado: campo atualizado."), std::string::npos);
+    EXPECT_EQ(Roda({"--atualizar", "--eventos", "-"}, "0\n3 7\n").Linhas().back(), "fim campo");
+}
+
+TEST(Executavel, TimeoutEmLatin1VoltaEmUtf8NaCaixaDeErro) {
+    const Resultado r = Roda({"--eventos", "--timeout", "\xE9", "-"}, "0\n3 7\n10 7\n0 0\n20 5 5\n");
+    EXPECT_EQ(r.status, 0);
+    const auto linhas = r.Linhas();
+    ASSERT_GE(linhas.size(), 2u);
+    EXPECT_EQ(linhas[linhas.size() - 2], "erro '\xC3\xA9' is not a valid integer value.");
+    EXPECT_EQ(linhas.back(), "fim erro");
+}
+
 TEST(Executavel, ArquivoVazioNaoFazNada) {
     const Resultado r = Roda({"--eventos", "-"});
     EXPECT_EQ(r.status, 0);

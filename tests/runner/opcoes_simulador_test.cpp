@@ -82,6 +82,24 @@ TEST(AnalisaArgumentos, TimeoutPassaComoFoiDigitado) {
     EXPECT_EQ(Analisa({"--timeout", "", "c.txt"}).Timeout, "");
 }
 
+TEST(AnalisaArgumentos, TimeoutQueNaoEUtf8ELidoComoLatin1) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"\xE9", "\xC3\xA9"},      // é in Latin-1
+        {"\xC3\xA9", "\xC3\xA9"},  // é already in UTF-8
+        {"3\xA0"
+         "7",
+         "3\xC2\xA0"
+         "7"},                                                     // a no-break space
+        {"\xC3", "\xC3\x83"},                                      // a sequence cut short
+        {"\xC0\xB1", "\xC3\x80\xC2\xB1"},                          // an overlong 1
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // a surrogate
+        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // above U+10FFFF
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},                  // U+1F600, valid
+    };
+    for (const auto& [argumento, texto] : casos)
+        EXPECT_EQ(Analisa({"--timeout", argumento, "c.txt"}).Timeout, texto) << testing::PrintToString(argumento);
+}
+
 TEST(AnalisaArgumentos, LimitesDosIntervalosSaoAceitosEAUltimaVezVale) {
     EXPECT_EQ(Analisa({"--forca", "3", "--forca", "1", "c"}).Controles.at(Controle::ScrollBola), 1);
     EXPECT_EQ(Analisa({"--area", "1", "c"}).Controles.at(Controle::SpinEdit1), 1);
@@ -116,22 +134,22 @@ TEST_P(ErrosDeUso, SaoRecusadosComMensagemClara) {
 
 INSTANTIATE_TEST_SUITE_P(
     AnalisaArgumentos, ErrosDeUso,
-    testing::Values(CasoDeErro{{}, "falta o arquivo"}, CasoDeErro{{"--eventos"}, "falta o arquivo"},
-                    CasoDeErro{{"a.txt", "b.txt"}, "mais de um arquivo"},
-                    CasoDeErro{{"--rapido", "a.txt"}, "opção desconhecida: '--rapido'"},
-                    CasoDeErro{{"-x", "a.txt"}, "opção desconhecida"},
-                    CasoDeErro{{"a.txt", "--forca"}, "--forca precisa de um valor"},
-                    CasoDeErro{{"a.txt", "--timeout"}, "--timeout precisa de um valor"},
-                    CasoDeErro{{"--forca", "0", "a"}, "'0'"}, CasoDeErro{{"--forca", "4", "a"}, "1 a 3"},
-                    CasoDeErro{{"--forca", "2.0", "a"}, "'2.0'"}, CasoDeErro{{"--forca", "+2", "a"}, "'+2'"},
-                    CasoDeErro{{"--forca", " 2", "a"}, "--forca"}, CasoDeErro{{"--area", "21", "a"}, "1 a 20"},
-                    CasoDeErro{{"--area", "dez", "a"}, "'dez'"},
-                    CasoDeErro{{"--semente", "4294967296", "a"}, "0 a 4294967295"},
-                    CasoDeErro{{"--semente", "-1", "a"}, "'-1'"},
-                    CasoDeErro{{"--limite-busca", "0", "a"}, "--limite-busca"},
-                    CasoDeErro{{"--limite-busca", "2147483648", "a"}, "1 a 2147483647"},
-                    CasoDeErro{{"--parar-apos", "0", "a"}, "--parar-apos"},
-                    CasoDeErro{{"--parar-apos", "99999999999999999999", "a"}, "--parar-apos"},
-                    CasoDeErro{{"--parar-apos", "", "a"}, "--parar-apos"}));
+    testing::Values(
+        CasoDeErro{{}, "falta o arquivo"}, CasoDeErro{{"--eventos"}, "falta o arquivo"},
+        CasoDeErro{{"a.txt", "b.txt"}, "mais de um arquivo"},
+        CasoDeErro{{"--rapido", "a.txt"}, "opção desconhecida: '--rapido'"},
+        CasoDeErro{{"-x", "a.txt"}, "opção desconhecida"},
+        CasoDeErro{{"a.txt", "--forca"}, "--forca precisa de um valor"},
+        CasoDeErro{{"a.txt", "--timeout"}, "--timeout precisa de um valor"}, CasoDeErro{{"--forca", "0", "a"}, "'0'"},
+        CasoDeErro{{"--forca", "4", "a"}, "1 a 3"}, CasoDeErro{{"--forca", "2.0", "a"}, "'2.0'"},
+        CasoDeErro{{"--forca", "+2", "a"}, "'+2'"}, CasoDeErro{{"--forca", " 2", "a"}, "--forca"},
+        CasoDeErro{{"--area", "21", "a"}, "1 a 20"}, CasoDeErro{{"--area", "dez", "a"}, "'dez'"},
+        CasoDeErro{{"--semente", "4294967296", "a"}, "0 a 4294967295"}, CasoDeErro{{"--semente", "-1", "a"}, "'-1'"},
+        CasoDeErro{{"--limite-busca", "0", "a"}, "--limite-busca"},
+        CasoDeErro{{"--limite-busca", "2147483648", "a"}, "1 a 2147483647"},
+        CasoDeErro{{"--parar-apos", "0", "a"}, "--parar-apos"},
+        CasoDeErro{{"--parar-apos", "99999999999999999999", "a"}, "--parar-apos"},
+        CasoDeErro{{"--parar-apos", "", "a"}, "--parar-apos"}, CasoDeErro{{"--forca", "\xE9", "a"}, "'\xC3\xA9'"},
+        CasoDeErro{{"--r\xE1pido", "a"}, "'--r\xC3\xA1pido'"}));
 
 }  // namespace

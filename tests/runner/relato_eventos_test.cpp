@@ -171,6 +171,7 @@ TEST(RegistroDeEventosSemPartida, PinturaForaDoCampoNaoApareceEDentroSempreApare
 struct CasoAtualizar {
     Linhas cenario;
     Linhas log;
+    Desfecho desfecho;  // nothing when the update ran to its end
 
     friend void PrintTo(const CasoAtualizar& caso, std::ostream* saida) {
         for (const auto& linha : caso.cenario) *saida << linha << " / ";
@@ -179,25 +180,28 @@ struct CasoAtualizar {
 
 class Atualizar : public testing::TestWithParam<CasoAtualizar> {};
 
-TEST_P(Atualizar, RodaAAtualizacaoDoCampoETerminaEmCampo) {
+TEST_P(Atualizar, RodaAAtualizacaoDoCampoETerminaEmCampoOuErro) {
     OpcoesSimulador opcoes;
     opcoes.Atualizar = true;
     const Execucao e = Executa(GetParam().cenario, opcoes);
     EXPECT_EQ(e.log, GetParam().log);
-    EXPECT_FALSE(e.desfecho.has_value());
+    EXPECT_EQ(e.desfecho, GetParam().desfecho);
 }
 
-INSTANTIATE_TEST_SUITE_P(RegistroDeEventos, Atualizar,
-                         testing::Values(
-                             // As after opening an empty file: the update runs anyway.
-                             CasoAtualizar{{}, {"limpa", "fim campo"}},
-                             CasoAtualizar{{"0", "3 7", "10 7", "4 4", "20 7 1"},
-                                           {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "pinta 4 4 clMaroon",
-                                            "pinta 20 7 clBlack", "fim campo"}},
-                             CasoAtualizar{{"0", "3 7", "10 7", "0 0", "20 7 0"},
-                                           {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite",
-                                            "mensagem Configuração Inválida.", "fim campo"}},
-                             CasoAtualizar{{"$"}, {"limpa", "erro '$' is not a valid integer value.", "fim campo"}}));
+INSTANTIATE_TEST_SUITE_P(
+    RegistroDeEventos, Atualizar,
+    testing::Values(
+        // As after opening an empty file: the update runs anyway.
+        CasoAtualizar{{}, {"limpa", "fim campo"}, std::nullopt},
+        CasoAtualizar{{"0", "3 7", "10 7", "4 4", "20 7 1"},
+                      {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "pinta 4 4 clMaroon", "pinta 20 7 clBlack",
+                       "fim campo"},
+                      std::nullopt},
+        CasoAtualizar{
+            {"0", "3 7", "10 7", "0 0", "20 7 0"},
+            {"limpa", "pinta 3 7 clBlue", "pinta 10 7 clWhite", "mensagem Configuração Inválida.", "fim campo"},
+            std::nullopt},
+        CasoAtualizar{{"$"}, {"limpa", "erro '$' is not a valid integer value.", "fim erro"}, ResultadoPartida::Erro}));
 
 TEST(RegistroDeEventosSemPartida, AtualizarRespeitaSemGoleiro) {
     OpcoesSimulador opcoes;

@@ -20,12 +20,17 @@ QString LeArquivoDeConfiguracao(const QString& caminho) {
     if (!arquivo.open(QIODevice::ReadOnly)) throw EErro("Cannot open file " + Caminho(caminho));
     const QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError) throw EErro("Cannot open file " + Caminho(caminho));
-    std::string texto;
-    for (const std::string& linha : DivideLinhas(Latin1ParaUtf8(bytes.toStdString()))) texto += linha + '\n';
-    return QString::fromStdString(texto);
+    QString texto = QString::fromLatin1(bytes);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texto;
 }
 
-void GravaArquivoDeConfiguracao(const QString& caminho, const std::vector<std::string>& linhas) {
+void GravaArquivoDeConfiguracao(const QString& caminho, const QString& texto) {
+    // Every line, the empty one after a final break included, so that the break
+    // is written too.
+    std::vector<std::string> linhas;
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) linhas.push_back(linha.toStdString());
     const std::optional<std::string> conteudo = ConteudoDoArquivo(linhas);
     if (!conteudo)
         throw EErro(

@@ -1,19 +1,18 @@
 #pragma once
 #include <QString>
-#include <string>
-#include <vector>
 
 namespace tardomil {
 
-// The configuration file's text as the text area holds it: every line of the file
-// (CR LF, lone LF or lone CR ends one) followed by a line break. Each byte is one
-// character. Raises "Cannot open file <path>" when the file cannot be read.
+// The configuration file's whole content as the text area holds it: each byte one
+// character, and '\n' wherever the file has a line break (CR LF, lone LF or lone
+// CR), a final one included. Raises "Cannot open file <path>" when the file cannot
+// be read.
 QString LeArquivoDeConfiguracao(const QString& caminho);
 
-// Writes the lines with CR LF between them and none after the last. The old file
-// is replaced only once the new one is wholly written, so a failed save leaves it
-// as it was. Raises "Cannot create file <path>", or refuses (writing nothing) a
-// text with a character that an 8-bit file cannot hold.
-void GravaArquivoDeConfiguracao(const QString& caminho, const std::vector<std::string>& linhas);
+// Writes the text as it is, each '\n' as CR LF, adding no break after the last
+// line. The old file is replaced only once the new one is wholly written, so a
+// failed save leaves it as it was. Raises "Cannot create file <path>", or refuses
+// (writing nothing) a text with a character that an 8-bit file cannot hold.
+void GravaArquivoDeConfiguracao(const QString& caminho, const QString& texto);
 
 }  // namespace tardomil

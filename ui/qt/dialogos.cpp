@@ -4,12 +4,47 @@
 #include <QPushButton>
 
 #include "ui/qt/aplicacao.h"
+#include "ui/qt/icones_de_arquivo.h"
 #include "ui/qt/pastas.h"
 
 namespace tardomil {
 
+namespace {
+
+// A text of any length shown in a box that fits the screen: very long texts lose
+// their middle, and long runs without a space get invisible places to wrap.
+constexpr qsizetype MaximoDeCaracteres = 1200;
+constexpr qsizetype TrechoSemQuebra = 40;
+constexpr QChar Reticencias(0x2026);
+constexpr QChar EspacoDeLarguraZero(0x200B);
+
+QString TextoQueCabe(const QString& texto) {
+    QString curto = texto;
+    if (texto.size() > MaximoDeCaracteres) {
+        qsizetype inicio = MaximoDeCaracteres * 3 / 4;
+        qsizetype fim = texto.size() - MaximoDeCaracteres / 4;
+        // Never between the two halves of a character beyond the 16-bit range.
+        if (texto[inicio].isLowSurrogate()) --inicio;
+        if (texto[fim].isLowSurrogate()) ++fim;
+        curto = texto.left(inicio) + Reticencias + texto.mid(fim);
+    }
+    QString quebravel;
+    qsizetype trecho = 0;
+    for (qsizetype i = 0; i < curto.size(); ++i) {
+        quebravel += curto[i];
+        trecho = curto[i].isSpace() ? 0 : trecho + 1;
+        if (trecho >= TrechoSemQuebra && !curto[i].isHighSurrogate()) {
+            quebravel += EspacoDeLarguraZero;
+            trecho = 0;
+        }
+    }
+    return quebravel;
+}
+
+}  // namespace
+
 void MostraMensagemModal(QWidget* pai, const QString& texto, QMessageBox::Icon icone) {
-    QMessageBox caixa(icone, TituloDaAplicacao, texto, QMessageBox::NoButton, pai);
+    QMessageBox caixa(icone, TituloDaAplicacao, TextoQueCabe(texto), QMessageBox::NoButton, pai);
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     caixa.exec();
 }
@@ -18,8 +53,12 @@ namespace {
 
 std::optional<QString> EscolheArquivo(QWidget* pai, const QString& nome, const QString& titulo,
                                       QFileDialog::AcceptMode modo, const QStringList& filtros) {
+    TIconesDeArquivo icones;
     QFileDialog dialogo(pai, titulo);
     dialogo.setObjectName(nome);
+    // Qt's own dialog, so that it uses these icons.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setIconProvider(&icones);
     dialogo.setAcceptMode(modo);
     // Opening a name that does not exist is allowed; it fails with the usual error.
     dialogo.setFileMode(QFileDialog::AnyFile);

@@ -8,13 +8,15 @@
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QScrollBar;
-class QSpinBox;
+class QPushButton;
 
 namespace tardomil {
 
+class TBarraDeRolagem;
 class TCampo;
+class TCampoNumerico;
 class TForm2;
+class TVigiaDeFechamento;
 
 // The main window: the field, the legend, the options, the configuration text and
 // the command buttons. It is the window the game logic talks to.
@@ -52,6 +54,13 @@ protected:
 
 private:
     void FormCreate();
+    // Binds a button to its handler; once the handler has returned, a close that
+    // the user asked for meanwhile is carried out.
+    void Liga(QPushButton* botao, void (TForm1::*tratador)());
+    void FechaSePedido();
+    // Repaints what changed and puts the window's picture back on the screen,
+    // handling no other event.
+    void Repinta();
     // The controls of the layout, each group in its place.
     void CriaControles();
     void CriaLegenda();
@@ -64,16 +73,18 @@ private:
 
     TCampo* campo_ = nullptr;
     std::map<Caixa, QCheckBox*> caixas_;
-    QScrollBar* ScrollBarVelocidade = nullptr;
-    QScrollBar* ScrollBola = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
+    TBarraDeRolagem* ScrollBarVelocidade = nullptr;
+    TBarraDeRolagem* ScrollBola = nullptr;
+    TCampoNumerico* SpinEdit1 = nullptr;
     QLineEdit* TimeOutEdit = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::unique_ptr<TForm2> form2_;
 
     bool partidaEmCurso_ = false;
-    // The user closed the window during a match: it closes once the match has stopped.
+    // The user closed the window during a match or while a modal box was up: it
+    // closes once the match and the box have returned.
     bool fecharAoTerminar_ = false;
+    std::unique_ptr<TVigiaDeFechamento> vigia_;
 };
 
 }  // namespace tardomil

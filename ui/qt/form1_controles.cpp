@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QSpinBox>
 
 #include "ui/qt/aplicacao.h"
+#include "ui/qt/barra_de_rolagem.h"
 #include "ui/qt/campo.h"
+#include "ui/qt/campo_numerico.h"
 #include "ui/qt/controles.h"
 #include "ui/qt/cor_qt.h"
 #include "ui/qt/form1.h"
@@ -32,15 +32,13 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, int esquerda, int topo, i
     return botao;
 }
 
-QScrollBar* CriaBarra(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int minimo, int maximo,
-                      int posicao) {
-    auto* barra = Cria<QScrollBar>(pai, nome, esquerda, topo, largura, 17);
-    barra->setOrientation(Qt::Horizontal);
+TBarraDeRolagem* CriaBarra(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int minimo, int maximo,
+                           int posicao) {
+    auto* barra = Cria<TBarraDeRolagem>(pai, nome, esquerda, topo, largura, 17);
     barra->setRange(minimo, maximo);
     barra->setSingleStep(1);
     barra->setPageStep(1);
     barra->setValue(posicao);
-    barra->setFocusPolicy(Qt::StrongFocus);
     return barra;
 }
 
@@ -151,13 +149,13 @@ void TForm1::CriaConfiguracao() {
     Memo1 = Cria<QPlainTextEdit>(config, "Memo1", 8, 24, 209, 137);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab and Shift+Tab move along the window's controls; a tab typed into the
+    // configuration would only break its numbers.
+    Memo1->setTabChangesFocus(true);
 
-    connect(CriaBotao(config, "BtnSalvar", 56, 168, 113, 25, QStringLiteral("Atualizar Campo")), &QPushButton::clicked,
-            this, &TForm1::BtnSalvarClick);
-    connect(CriaBotao(config, "BtnAbrir", 6, 200, 107, 25, QStringLiteral("Abrir de um Arquivo")),
-            &QPushButton::clicked, this, &TForm1::BtnAbrirClick);
-    connect(CriaBotao(config, "Button1", 112, 200, 105, 25, QStringLiteral("Salvar para Arquivo")),
-            &QPushButton::clicked, this, &TForm1::Button1Click);
+    Liga(CriaBotao(config, "BtnSalvar", 56, 168, 113, 25, QStringLiteral("Atualizar Campo")), &TForm1::BtnSalvarClick);
+    Liga(CriaBotao(config, "BtnAbrir", 6, 200, 107, 25, QStringLiteral("Abrir de um Arquivo")), &TForm1::BtnAbrirClick);
+    Liga(CriaBotao(config, "Button1", 112, 200, 105, 25, QStringLiteral("Salvar para Arquivo")), &TForm1::Button1Click);
 
     auto* sintaxe = Cria<QLabel>(config, "LabelSintaxe", 24, 272, 170, 16);
     sintaxe->setText(QStringLiteral("Sintaxe da Configuração"));
@@ -179,16 +177,14 @@ void TForm1::CriaConfiguracao() {
 void TForm1::CriaBotoes() {
     auto* iniciar = CriaBotao(this, "BStart", 392, 200, 121, 41, QStringLiteral("Iniciar Simulação"));
     iniciar->setFont(Fonte(15));
-    connect(iniciar, &QPushButton::clicked, this, &TForm1::BStartClick);
-    connect(CriaBotao(this, "BtnSobre", 392, 296, 121, 41, QStringLiteral("About This")), &QPushButton::clicked, this,
-            &TForm1::BtnSobreClick);
-    connect(CriaBotao(this, "BtnFim", 392, 248, 121, 41, QStringLiteral("Fim de Jogo")), &QPushButton::clicked, this,
-            &TForm1::BtnFimClick);
+    Liga(iniciar, &TForm1::BStartClick);
+    Liga(CriaBotao(this, "BtnSobre", 392, 296, 121, 41, QStringLiteral("About This")), &TForm1::BtnSobreClick);
+    Liga(CriaBotao(this, "BtnFim", 392, 248, 121, 41, QStringLiteral("Fim de Jogo")), &TForm1::BtnFimClick);
 
     CriaRotulo(this, "Label1", 392, 352, QStringLiteral("Timeout (iterações)"));
     TimeOutEdit = Cria<QLineEdit>(this, "TimeOutEdit", 392, 368, 121, 21);
     CriaRotulo(this, "Label12", 392, 400, QStringLiteral("Área do Goleiro (espaços)"));
-    SpinEdit1 = Cria<QSpinBox>(this, "SpinEdit1", 392, 416, 121, 22);
+    SpinEdit1 = Cria<TCampoNumerico>(this, "SpinEdit1", 392, 416, 121, 22);
     SpinEdit1->setRange(1, 20);
     SpinEdit1->setValue(4);
 }

@@ -1,5 +1,6 @@
 #include "ui/qt/form2.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
 #include "ui/qt/aplicacao.h"
@@ -52,7 +53,7 @@ const Paragrafo Paragrafos[] = {
 
 }  // namespace
 
-TForm2::TForm2() {
+TForm2::TForm2(QWidget* dono) : QDialog(dono) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Sobre o Tardomil"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -77,8 +78,20 @@ TForm2::TForm2() {
     fechar->setText(QStringLiteral("Fechar"));
     fechar->setAutoDefault(false);
     connect(fechar, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    // Modal once and for all: a window whose modality changed on every showing
+    // would be made anew each time by the window system.
+    setModal(true);
+    create();
 }
 
-void TForm2::Button1Click() { close(); }
+// Hiding ends the modal display. Qt's own ways to end a dialog (accept, reject,
+// close) destroy its native window.
+void TForm2::Button1Click() { hide(); }
+
+void TForm2::closeEvent(QCloseEvent* evento) {
+    hide();
+    evento->ignore();
+}
 
 }  // namespace tardomil

@@ -7,10 +7,15 @@ namespace tardomil {
 // start-up, shown modally any number of times, always with the same content.
 class TForm2 : public QDialog {
 public:
-    TForm2();
+    // With the main window as its owner, the about window stays in front of it.
+    explicit TForm2(QWidget* dono = nullptr);
 
     // "Fechar": hides the window, which ends its modal display.
     void Button1Click();
+
+protected:
+    // The close box hides the window as "Fechar" does.
+    void closeEvent(QCloseEvent* evento) override;
 };
 
 }  // namespace tardomil
