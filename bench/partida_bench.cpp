@@ -5,6 +5,7 @@
 
 #include "memoria/janela_memoria.h"
 #include "simulation/partida.h"
+#include "simulation/registro_partida.h"
 
 using namespace tardomil;
 
@@ -37,7 +38,7 @@ constexpr int64_t kExemploAleatorio = 6;
 // reach the ball, and every cycle's search runs to its limit.
 const Cenario SemRota = {{"1", "3 7", "10 7", "0 0", "20 5 5", "9 7 0 0"}, {}, "3"};
 
-int64_t Joga(const Cenario& cenario, int32_t limiteBusca, uint32_t relogio = 0) {
+int64_t Joga(const Cenario& cenario, int32_t limiteBusca, uint32_t relogio = 0, TRegistroPartida* registro = nullptr) {
     TJanelaMemoria janela;
     janela.Relogio = relogio;
     janela.Configuracao = cenario.configuracao;
@@ -45,6 +46,7 @@ int64_t Joga(const Cenario& cenario, int32_t limiteBusca, uint32_t relogio = 0) 
     for (Caixa caixa : cenario.caixas) janela.Caixas[caixa] = true;
     OpcoesPartida opcoes;
     opcoes.LimiteBusca = limiteBusca;
+    opcoes.Registro = registro;
     int64_t ciclos = 0;
     opcoes.AposCiclo = [&](const TArquivoDados&, int32_t) { ++ciclos; };
     benchmark::DoNotOptimize(BStartClick(janela, opcoes));
@@ -75,8 +77,22 @@ void PartidaSemRota(benchmark::State& estado) {
     for (auto _ : estado) Joga(SemRota, static_cast<int32_t>(estado.range(0)));
 }
 
+// The same matches while a record keeps every search, pick by pick, as the window's
+// does for the "Inspetor da Busca".
+void PartidaRegistrada(benchmark::State& estado) {
+    TRegistroPartida registro;
+    for (auto _ : estado) Joga(Cenarios[estado.range(0)], LimiteBuscaPadrao, 0, &registro);
+}
+
+void PartidaSemRotaRegistrada(benchmark::State& estado) {
+    TRegistroPartida registro;
+    for (auto _ : estado) Joga(SemRota, static_cast<int32_t>(estado.range(0)), 0, &registro);
+}
+
 }  // namespace
 
 BENCHMARK(PartidaInteira)->DenseRange(0, kExemploAleatorio)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartidasSeguidas)->Arg(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PartidaRegistrada)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartidaSemRotaRegistrada)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartidaSemRota)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // tardomil-sim: plays a scenario without a window, for scripts, for checking many
 // scenarios and for reproducing a match exactly.
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <unistd.h>
@@ -11,12 +12,14 @@
 #include "runner/relato_eventos.h"
 #include "runner/relato_legivel.h"
 #include "runner/simulador.h"
+#include "runner/traco_json.h"
 
 using namespace tardomil;
 
 namespace {
 
 constexpr int kErroDeUso = 2;
+constexpr int kErroDeGravacao = 1;
 
 int FalhaDeUso(const std::string& mensagem) {
     std::cerr << "tardomil-sim: " << mensagem << "\nUse tardomil-sim --ajuda para ver as opções.\n";
@@ -41,11 +44,35 @@ int main(int argc, char** argv) {
     const auto linhas = LeArquivoDeCenario(arquivo);
     if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
 
+    // A trace on standard output has it to itself: the report goes nowhere.
+    const bool tracoNaSaida = opcoes.Traco == "-";
+    std::ofstream arquivoDoTraco;
+    if (opcoes.Traco && !tracoNaSaida) {
+        arquivoDoTraco.open(*opcoes.Traco, std::ios::binary | std::ios::trunc);
+        if (!arquivoDoTraco) return FalhaDeUso("não foi possível criar o arquivo '" + *opcoes.Traco + "'");
+    }
+    std::ostream& saidaDoTraco = tracoNaSaida ? std::cout : arquivoDoTraco;
+    std::ostream nenhuma(nullptr);
+    std::ostream& saidaDoRelato = tracoNaSaida ? nenhuma : std::cout;
+
     std::unique_ptr<TRelato> relato;
     if (opcoes.Eventos)
-        relato = std::make_unique<TRelatoEventos>(std::cout);
+        relato = std::make_unique<TRelatoEventos>(saidaDoRelato);
     else
-        relato = std::make_unique<TRelatoLegivel>(std::cout, SaidaEhTerminalColorido());
-    ExecutaCenario(opcoes, *linhas, *relato);
+        relato = std::make_unique<TRelatoLegivel>(saidaDoRelato, !tracoNaSaida && SaidaEhTerminalColorido());
+
+    if (!opcoes.Traco) {
+        ExecutaCenario(opcoes, *linhas, *relato);
+        return 0;
+    }
+    TRegistroPartida registro;
+    TTracoJson traco(saidaDoTraco);
+    traco.Acompanha(registro);
+    const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
+    traco.Termina(registro, desfecho);
+    if (!saidaDoTraco) {
+        std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << *opcoes.Traco << "'\n";
+        return kErroDeGravacao;
+    }
     return 0;
 }

@@ -78,6 +78,19 @@ std::optional<ErroDeUso> ConfereArquivosEPartidas(const OpcoesSimulador& opcoes)
     if (opcoes.Csv) return ErroDeUso{"--csv só vale com --partidas"};
     return std::nullopt;
 }
+// An option whose value is kept as typed: a file name as its bytes, a text in UTF-8.
+struct OpcaoDeTexto {
+    std::string_view nome;
+    std::optional<std::string> OpcoesSimulador::*campo;
+    bool nomeDeArquivo;
+};
+
+constexpr OpcaoDeTexto kOpcoesDeTexto[] = {
+    // Converted by the match at every cycle, as the window does.
+    {"--timeout", &OpcoesSimulador::Timeout, false},
+    {"--traco", &OpcoesSimulador::Traco, true},
+    {"--csv", &OpcoesSimulador::Csv, true},
+};
 
 // Plain decimal digits within the range; anything else is refused.
 std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t minimo, int64_t maximo) {
@@ -137,17 +150,12 @@ std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& a
                                                OpcoesSimulador& opcoes) {
     const std::string& nome = argumentos[i];
     const auto* numerica = Procura<OpcaoNumerica>(kOpcoesNumericas, nome);
-    if (!numerica && nome != "--timeout" && nome != "--csv")
-        return "opção desconhecida: '" + TextoDoArgumento(nome) + "'";
+    const auto* texto = Procura<OpcaoDeTexto>(kOpcoesDeTexto, nome);
+    if (!numerica && !texto) return "opção desconhecida: '" + TextoDoArgumento(nome) + "'";
     if (i + 1 == argumentos.size()) return "a opção " + nome + " precisa de um valor";
     const std::string& valor = argumentos[++i];
-    if (nome == "--csv") {
-        opcoes.Csv = valor;
-        return std::nullopt;
-    }
-    if (!numerica) {
-        // Passed as typed: the match converts it at every cycle, as the window does.
-        opcoes.Timeout = TextoDoArgumento(valor);
+    if (texto) {
+        opcoes.*(texto->campo) = texto->nomeDeArquivo ? valor : TextoDoArgumento(valor);
         return std::nullopt;
     }
     const auto numero = InteiroNoIntervalo(valor, numerica->minimo, numerica->maximo);
@@ -185,6 +193,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
     }
     if (opcoes.Partidas && soDeUmaPartida) return RecusaComPartidas(*soDeUmaPartida);
     if (auto erro = ConfereArquivosEPartidas(opcoes)) return *erro;
+    if (opcoes.Eventos && opcoes.Traco == "-")
+        return ErroDeUso{"--eventos e --traco - escreveriam ambos na saída padrão"};
     return opcoes;
 }
 
@@ -216,6 +226,8 @@ std::string TextoDeAjuda() {
            "  --atualizar             atualiza o campo em vez de jogar uma partida\n"
            "  --parar-apos N          clica em \"Fim de Jogo\" no N-ésimo processamento de eventos\n"
            "  --eventos               imprime o registro de eventos em vez do relato\n"
+           "  --traco ARQUIVO         grava cada busca da partida em JSON (- para a saída\n"
+           "                          padrão, que então leva só o traço)\n"
            "  --ajuda                 mostra este texto\n"
            "\n"
            "Muitas partidas (não combina com --eventos nem --atualizar):\n"

@@ -32,6 +32,8 @@ struct OpcoesSimulador {
     std::optional<int32_t> Tarefas;
     // Where a row per match goes, "-" for standard output.
     std::optional<std::string> Csv;
+    // Where the trace goes ("-" is standard output); none without --traco.
+    std::optional<std::string> Traco;
 };
 
 struct PedidoDeAjuda {};

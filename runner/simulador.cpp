@@ -40,7 +40,8 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& jane
     return BStartClick(janela, partida);
 }
 
-Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato) {
+Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
+                        TRegistroPartida* registro) {
     TJanelaMemoria janela;
     PreparaJanela(opcoes, linhas, opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs(), janela);
     janela.Ouvinte = &relato;
@@ -49,9 +50,11 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     Desfecho desfecho;
     if (opcoes.Atualizar) {
         // As after opening a file: the update runs even for an empty text.
-        if (!ExecutaComando(janela, [&janela] { AtualizarCampo(janela); })) desfecho = ResultadoPartida::Erro;
+        if (!ExecutaComando(janela, [&janela, registro] { AtualizarCampo(janela, registro); }))
+            desfecho = ResultadoPartida::Erro;
     } else {
         OpcoesPartida partida;
+        partida.Registro = registro;
         partida.AposBusca = [&relato](const TBuscaA& busca) { relato.BuscaFeita(busca); };
         partida.AposCiclo = [&relato, &janela](const TArquivoDados& dados, int32_t ciclo) {
             relato.CicloTerminado(dados, ciclo, janela.GoleiroAtivo);

@@ -7,6 +7,7 @@
 #include "runner/opcoes_simulador.h"
 #include "runner/relato.h"
 #include "simulation/opcoes_partida.h"
+#include "simulation/registro_partida.h"
 
 namespace tardomil {
 
@@ -25,7 +26,9 @@ void PreparaJanela(const OpcoesSimulador& opcoes, const std::vector<std::string>
 ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, OpcoesPartida partida);
 
 // Plays the scenario as the options say (a match, or the field update with
-// --atualizar) on a window without a screen, telling the relato all it shows.
-Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato);
+// --atualizar) on a window without a screen, telling the relato all it shows; with a
+// registro, every search goes there too.
+Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
+                        TRegistroPartida* registro = nullptr);
 
 }  // namespace tardomil

@@ -30,3 +30,6 @@ echo "== Testes do núcleo sob os sanitizadores"
 # The planner's longest comparisons with the literal planner (20000 picks, crowded
 # fields) take a quarter of an hour here and meet no code the shorter ones miss.
 ctest --test-dir build/sanitizadores -L core -E 'VinteMil|Lotada' --output-on-failure -j"$jobs"
+
+echo "== Macaco nas janelas sob os sanitizadores"
+bash scripts/macaco.sh 60

@@ -32,7 +32,7 @@ std::optional<FimDoVoo> PassoDoVoo(TContextoPartida& partida) {
     dados.GeraAlvos();
 
     const bool replanejou = janela.Marcada(Caixa::CBPoschute);
-    if (replanejou) partida.Planeja();
+    if (replanejou) partida.Planeja(MomentoDaBusca::Voo);
     const TRota rota(partida.Busca);
     // Without a fresh route the robot is drawn where it stands: an older route may
     // still lead onto the ball's old cell.

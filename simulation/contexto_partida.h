@@ -1,27 +1,35 @@
 #pragma once
+#include <cstdint>
+
 #include "janela/janela.h"
 #include "planner/busca_a.h"
 #include "simulation/opcoes_partida.h"
+#include "simulation/registro_partida.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
+
+enum class MomentoDaBusca {
+    Ciclo,  // the search that opens a planning cycle
+    Voo,    // a search while the ball flies
+};
 
 // What one match works with, made at its start and released on every way out.
 struct TContextoPartida {
     TJanela& Janela;
     const OpcoesPartida& Opcoes;
+    TGravacao Gravacao;
     TBuscaA Busca;
     TArquivoDados Dados;
 
-    TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes) : Janela(janela), Opcoes(opcoes) {
-        Busca.LimiteBusca = opcoes.LimiteBusca;
-    }
+    TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes);
 
+    // The scenario is loaded and its kick positions derived.
+    void Carregou();
     // Plans from the robot to Objetivo and lets the front end see the result.
-    void Planeja() {
-        Busca.Busca(Dados);
-        if (Opcoes.AposBusca) Opcoes.AposBusca(Busca);
-    }
+    void Planeja(MomentoDaBusca momento);
+    // The robot, the opponents and any kicked ball have moved: the cycle is done.
+    void TerminaCiclo(int32_t ciclo);
 };
 
 }  // namespace tardomil

@@ -8,6 +8,7 @@
 namespace tardomil {
 
 class TBuscaA;
+class TRegistroPartida;
 
 // How a match ended.
 enum class ResultadoPartida {
@@ -31,6 +32,8 @@ struct OpcoesPartida {
     // ball have moved, before the timeout is checked (also in the cycle a save
     // ends); with the cycle's number (1 first).
     std::function<void(const TArquivoDados&, int32_t ciclo)> AposCiclo;
+    // Where every search is recorded with its scene and step, when set.
+    TRegistroPartida* Registro = nullptr;
 };
 
 }  // namespace tardomil

@@ -46,6 +46,7 @@ ResultadoPartida Joga(TContextoPartida& partida, const std::vector<std::string>&
 
     LeConfiguracao(linhas, dados, janela);
     dados.GeraAlvos();
+    partida.Carregou();
     if (dados.Alvos.Count() == 0) {
         janela.Mensagem("Configuração Inválida");
         return ResultadoPartida::Invalida;
@@ -53,14 +54,14 @@ ResultadoPartida Joga(TContextoPartida& partida, const std::vector<std::string>&
 
     for (int32_t ciclo = 1;; ciclo = Soma32(ciclo, 1)) {
         if (janela.FimDeJogo) return ResultadoPartida::Parada;
-        partida.Planeja();
+        partida.Planeja(MomentoDaBusca::Ciclo);
         const TRota rota(partida.Busca);
         mostraResultado(janela, rota, dados,
                         rota.Tipo() == TipoDeRota::VariosPassos ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
         if (janela.FimDeJogo) return ResultadoPartida::Parada;
 
         const std::optional<FimDoVoo> voo = AvancaEChuta(partida, rota);
-        if (partida.Opcoes.AposCiclo) partida.Opcoes.AposCiclo(dados, ciclo);
+        partida.TerminaCiclo(ciclo);
         if (voo == FimDoVoo::Defesa) return ResultadoPartida::Defesa;
 
         if (TempoEsgotado(janela, ciclo)) {

@@ -1,20 +1,49 @@
 // Plays the README's example match in the real main window, with the robot's and
-// the ball's trails on, and saves a picture of the window once the match is over.
-// Usage: tardomil_captura FILE.png
+// the ball's trails on, and saves a picture of the window once the match is over;
+// with a second file, also one of the "Inspetor da Busca" on the first search made
+// while the ball flew, halfway through its picks.
+// Usage: tardomil_captura JANELA.png [INSPETOR.png]
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <cstdio>
 
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/inspetor_busca.h"
 #include "usuario.h"
 
+namespace {
+
+bool Grava(QWidget& janela, const char* arquivo) {
+    if (janela.grab().save(QString::fromLocal8Bit(arquivo))) return true;
+    std::fprintf(stderr, "não foi possível gravar %s\n", arquivo);
+    return false;
+}
+
+QWidget& Inspetor(tardomil::TForm1& janela) {
+    janela.AbreInspetor();
+    tardomil::TInspetorBusca& inspetor = *janela.Inspetor();
+    inspetor.resize(1400, 860);
+    const tardomil::TModeloInspetor& modelo = inspetor.Modelo();
+    int32_t voo = 0;
+    while (voo < modelo.NumBuscas() && modelo.Linha(voo).Ciclo.find("voo") == std::string::npos) ++voo;
+    inspetor.findChild<QTableWidget*>(QStringLiteral("TabelaCiclos"))->selectRow(voo);
+    auto* escolha = inspetor.findChild<QAbstractSlider*>(QStringLiteral("SliderEscolha"));
+    escolha->setValue(escolha->maximum() / 2);
+    QApplication::processEvents();
+    return inspetor;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: %s ARQUIVO.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "uso: %s JANELA.png [INSPETOR.png]\n", argv[0]);
         return 2;
     }
     QApplication aplicacao(argc, argv);
@@ -33,9 +62,7 @@ int main(int argc, char* argv[]) {
     janela.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
 
     for (const auto& mensagem : usuario.Mensagens) std::printf("%s\n", qPrintable(mensagem.texto));
-    if (!janela.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "não foi possível gravar %s\n", argv[1]);
-        return 1;
-    }
+    if (!Grava(janela, argv[1])) return 1;
+    if (argc == 3 && !Grava(Inspetor(janela), argv[2])) return 1;
     return 0;
 }

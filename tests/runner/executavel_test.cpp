@@ -92,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsoErrado{{"/"}, "não foi possível ler o arquivo '/'"},
                     UsoErrado{{"--partidas", "5", "--eventos", "-"}, "--partidas não combina com --eventos"},
                     UsoErrado{{"--partidas", "5", "--traco", "-"}, "--partidas não combina com --traco"},
-                    UsoErrado{{"-", "-", "--partidas", "0"}, "valor inválido para --partidas"}));
+                    UsoErrado{{"-", "-", "--partidas", "0"}, "valor inválido para --partidas"},
+
+                    UsoErrado{{"-", "--traco"}, "a opção --traco precisa de um valor"},
+                    UsoErrado{{"--traco", "-", "--eventos", "-"}, "--eventos e --traco - escreveriam ambos"},
+                    UsoErrado{{"--traco", "/nao/existe/traco.json", "-"},
+                              "não foi possível criar o arquivo '/nao/existe/traco.json'"}));
 
 TEST(Executavel, AjudaVaiParaASaidaPadrao) {
     const Resultado r = Roda({"--ajuda"});
@@ -106,6 +111,20 @@ TEST(Executavel, EntradaPadraoComCrSozinhoEBytesLatin1) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.Linhas(), (std::vector<std::string>{"limpa", "pinta 3 7 clBlue",
                                                     "erro 'é' is not a valid integer value.", "fim erro"}));
+}
+
+TEST(Executavel, TracoNaSaidaPadraoVaiSozinhoEEmArquivoAoLadoDosEventos) {
+    const Resultado sozinho = Roda({"--traco", "-", Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(sozinho.status, 0);
+    EXPECT_EQ(sozinho.saida.rfind("{\"ciclos\":[", 0), 0u) << sozinho.saida.substr(0, 200);
+    EXPECT_EQ(sozinho.saida.substr(sozinho.saida.size() - 13), "\"fim\":\"gol\"}\n");
+
+    const std::string arquivo = testing::TempDir() + "traco_executavel.json";
+    const Resultado junto = Roda({"--eventos", "--traco", arquivo, Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(junto.status, 0);
+    EXPECT_EQ(junto.Linhas().back(), "fim gol");
+    EXPECT_EQ(Conteudo(arquivo), sozinho.saida);
+    std::remove(arquivo.c_str());
 }
 
 TEST(Executavel, AtualizarQueTerminaNumaCaixaDeErroTerminaComFimErro) {

@@ -16,6 +16,7 @@
 #include "janela/comando.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
+#include "simulation/registro_partida.h"
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/arquivo_configuracao.h"
 #include "ui/qt/barra_de_rolagem.h"
@@ -23,6 +24,7 @@
 #include "ui/qt/campo_numerico.h"
 #include "ui/qt/dialogos.h"
 #include "ui/qt/form2.h"
+#include "ui/qt/inspetor_busca.h"
 #include "ui/qt/texto_exato.h"
 #include "ui/qt/vigia_de_fechamento.h"
 #include "world/texto_configuracao.h"
@@ -38,6 +40,7 @@ TForm1::TForm1() {
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
     CriaControles();
+    LigaInspetor();
     FormCreate();
     form2_ = std::make_unique<TForm2>(this);
     vigia_ = std::make_unique<TVigiaDeFechamento>(*this);
@@ -57,11 +60,13 @@ void TForm1::BStartClick() {
     // event processing; the running match goes on instead.
     if (partidaEmCurso_) return;
     partidaEmCurso_ = true;
-    tardomil::BStartClick(*this);
+    OpcoesPartida opcoes;
+    opcoes.Registro = registro_.get();
+    tardomil::BStartClick(*this, opcoes);
     partidaEmCurso_ = false;
 }
 
-void TForm1::BtnSalvarClick() { tardomil::BtnSalvarClick(*this); }
+void TForm1::BtnSalvarClick() { tardomil::BtnSalvarClick(*this, RegistroDaAtualizacao()); }
 
 void TForm1::BtnAbrirClick() {
     const std::optional<QString> arquivo = EscolheArquivoParaAbrir(this);
@@ -69,7 +74,7 @@ void TForm1::BtnAbrirClick() {
     Memo1->clear();
     ExecutaComando(*this, [&] {
         Memo1->setPlainText(LeArquivoDeConfiguracao(*arquivo));
-        AtualizarCampo(*this);
+        AtualizarCampo(*this, RegistroDaAtualizacao());
     });
 }
 

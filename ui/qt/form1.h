@@ -16,6 +16,8 @@ class TBarraDeRolagem;
 class TCampo;
 class TCampoNumerico;
 class TForm2;
+class TInspetorBusca;
+class TRegistroPartida;
 class TVigiaDeFechamento;
 
 // The main window: the field, the legend, the options, the configuration text and
@@ -36,6 +38,10 @@ public:
     void Button1Click();
     void BtnFimClick();
     void BtnSobreClick();
+
+    // Opens (or brings up) the "Inspetor da Busca": F2, or the field's context menu.
+    void AbreInspetor();
+    TInspetorBusca* Inspetor() { return inspetor_.get(); }
 
     // The window operations the logic uses.
     void Mensagem(const std::string& texto) override;
@@ -68,6 +74,9 @@ private:
     void CriaConfiguracao();
     void CriaBotoes();
     void OrdenaTabulacao();
+    void LigaInspetor();
+    // Where a field update keeps its scene: not the record a running match is filling.
+    TRegistroPartida* RegistroDaAtualizacao();
     QCheckBox* CriaCaixa(QWidget* grupo, Caixa caixa, const char* nome, int topo, int largura, int altura,
                          const QString& texto);
 
@@ -79,6 +88,9 @@ private:
     QLineEdit* TimeOutEdit = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::unique_ptr<TForm2> form2_;
+    // Every match's searches, for the inspector; declared before it, which reads it.
+    std::unique_ptr<TRegistroPartida> registro_;
+    std::unique_ptr<TInspetorBusca> inspetor_;
 
     bool partidaEmCurso_ = false;
     // The user closed the window during a match or while a modal box was up: it

@@ -1,0 +1,31 @@
+#include "simulation/contexto_partida.h"
+
+namespace tardomil {
+
+TContextoPartida::TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes)
+    : Janela(janela), Opcoes(opcoes), Gravacao(opcoes.Registro) {
+    Busca.LimiteBusca = opcoes.LimiteBusca;
+}
+
+void TContextoPartida::Carregou() {
+    if (Opcoes.Registro) Opcoes.Registro->Carregou(Dados, Janela.GoleiroAtivo);
+}
+
+void TContextoPartida::Planeja(MomentoDaBusca momento) {
+    if (TRegistroPartida* registro = Opcoes.Registro) {
+        Busca.Registro = &registro->VaiBuscar(Dados, momento == MomentoDaBusca::Voo, Janela.GoleiroAtivo);
+        Busca.Busca(Dados);
+        Busca.Registro = nullptr;
+        registro->Buscou();
+    } else {
+        Busca.Busca(Dados);
+    }
+    if (Opcoes.AposBusca) Opcoes.AposBusca(Busca);
+}
+
+void TContextoPartida::TerminaCiclo(int32_t ciclo) {
+    if (Opcoes.Registro) Opcoes.Registro->CicloTerminou(Dados.Robo);
+    if (Opcoes.AposCiclo) Opcoes.AposCiclo(Dados, ciclo);
+}
+
+}  // namespace tardomil

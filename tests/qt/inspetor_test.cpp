@@ -1,0 +1,172 @@
+// "Inspetor da Busca" as a user reaches and drives it: F2 or the field's context
+// menu, the table of cycles, the player's buttons; what it shows is read from its
+// model.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "janela_teste.h"
+#include "ui/qt/inspetor_busca.h"
+
+using namespace tardomil;
+
+namespace {
+
+// The README's worked example, and the robot far from the ball with no opponent.
+const QString ExemploResolvido = "2\n3 7\n10 7\n0 0\n20 5 5\n15 3 0 1\n15 11 0 -1";
+const QString Longe = "0\n3 7\n10 7\n0 0\n20 5 5";
+
+class Inspetor : public JanelaPrincipal {
+protected:
+    Inspetor() { Ctrl<QScrollBar>("ScrollBarVelocidade").setValue(40); }
+
+    // The user, back in the main window (a message box may have had the focus), presses F2.
+    void TeclaF2() {
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        QTest::keyClick(&janela, Qt::Key_F2);
+    }
+
+    void Joga(const QString& configuracao, const QString& timeout = "30") {
+        Ctrl<QPlainTextEdit>("Memo1").setPlainText(configuracao);
+        Ctrl<QLineEdit>("TimeOutEdit").setText(timeout);
+        Ctrl<QPushButton>("BStart").click();
+    }
+
+    TInspetorBusca& Aberto() {
+        if (!janela.Inspetor() || !janela.Inspetor()->isVisible()) throw std::runtime_error("inspetor fechado");
+        return *janela.Inspetor();
+    }
+
+    template <typename Tipo = QWidget>
+    Tipo& NoInspetor(const char* nome) {
+        return Controle<Tipo>(Aberto(), nome);
+    }
+};
+
+TEST_F(Inspetor, F2AbreAJanelaSemModoESemMudarAPrincipal) {
+    EXPECT_EQ(janela.Inspetor(), nullptr);
+    TeclaF2();
+    TInspetorBusca& inspetor = Aberto();
+    EXPECT_EQ(inspetor.windowTitle(), "Inspetor da Busca");
+    EXPECT_FALSE(inspetor.isModal());
+    EXPECT_EQ(janela.size(), QSize(756, 488));
+    EXPECT_TRUE(janela.Campo().toolTip().contains("F2"));
+    EXPECT_TRUE(janela.Campo().toolTip().contains("Inspecionar Busca…"));
+}
+
+TEST_F(Inspetor, MenuDeContextoDoCampoAbreAJanela) {
+    QString itens;
+    QTimer::singleShot(0, &janela, [&itens] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* acao : menu->actions()) itens += acao->text();
+        // The user clicks the item.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().constFirst()).center());
+    });
+    QContextMenuEvent clique(QContextMenuEvent::Mouse, {20, 20}, janela.Campo().mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(&janela.Campo(), &clique);
+    EXPECT_EQ(itens, "Inspecionar Busca…");
+    EXPECT_TRUE(Aberto().isVisible());
+}
+
+TEST_F(Inspetor, EscolherCicloEEscolhaMudaOQueOModeloMostra) {
+    Joga(ExemploResolvido, "3");
+    TeclaF2();
+    TModeloInspetor& modelo = Aberto().Modelo();
+    ASSERT_EQ(modelo.NumBuscas(), 3);
+    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCiclos").rowCount(), 3);
+    EXPECT_EQ(modelo.BuscaEscolhida(), 2) << "the latest search, as the match left it";
+
+    NoInspetor<QTableWidget>("TabelaCiclos").selectRow(0);
+    ASSERT_EQ(modelo.BuscaEscolhida(), 0);
+    EXPECT_EQ(modelo.Cena()->Robo, (TEstado{3, 7}));
+    EXPECT_EQ(modelo.EscolhaAtual(), modelo.NumEscolhas() - 1);
+
+    NoInspetor<QPushButton>("BtnPrimeira").click();
+    EXPECT_EQ(modelo.EscolhaAtual(), 0);
+    EXPECT_EQ(modelo.Tempo(), 0);
+    EXPECT_TRUE(modelo.Vista(3, 7).EscolhaAtual);
+    EXPECT_EQ(modelo.Candidatos().size(), 9u);
+    EXPECT_EQ(modelo.FrenteDosAbertos().size(), 1u) << "only the start node before the first pick";
+
+    NoInspetor<QPushButton>("BtnProxima").click();
+    EXPECT_EQ(modelo.EscolhaAtual(), 1);
+    EXPECT_EQ(modelo.Tempo(), 1) << "the layer follows the pick";
+    EXPECT_FALSE(modelo.Vista(3, 7).EscolhaAtual);
+    EXPECT_EQ(NoInspetor<QSlider>("SliderEscolha").value(), 1);
+    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCandidatos").rowCount(), static_cast<int>(modelo.Candidatos().size()));
+
+    // A later layer shows the opponents further on.
+    NoInspetor<QSlider>("SliderTempo").setValue(2);
+    EXPECT_TRUE(modelo.Vista(15, 5).Adversario);
+    EXPECT_FALSE(modelo.Vista(15, 3).Adversario);
+}
+
+TEST_F(Inspetor, AcompanhaAPartidaEmCursoEGuardaADepoisDoFim) {
+    TeclaF2();
+    std::vector<int32_t> vistas;
+    QTimer acompanhante;
+    QObject::connect(&acompanhante, &QTimer::timeout, [&] {
+        if (janela.PartidaEmCurso()) vistas.push_back(Aberto().Modelo().BuscaEscolhida());
+    });
+    acompanhante.start(50);
+    Joga(Longe, "3");
+    ASSERT_FALSE(vistas.empty());
+    EXPECT_EQ(vistas.front(), 0) << "the first search, during its animation";
+    EXPECT_EQ(vistas.back(), 2);
+    EXPECT_EQ(Aberto().Modelo().NumBuscas(), 3);
+    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCiclos").rowCount(), 3);
+}
+
+TEST_F(Inspetor, AtualizarCampoMostraACenaESuasPosicoesDeChute) {
+    Joga(Longe, "1");
+    TeclaF2();
+    Ctrl<QPlainTextEdit>("Memo1").setPlainText("1\n4 4\n10 7\n0 0\n12 5 5\n15 3 0 1");
+    Ctrl<QPushButton>("BtnSalvar").click();
+    const TModeloInspetor& modelo = Aberto().Modelo();
+    EXPECT_EQ(modelo.NumBuscas(), 0);
+    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCiclos").rowCount(), 0);
+    EXPECT_TRUE(modelo.Vista(4, 4).Robo);
+    EXPECT_TRUE(modelo.Vista(10, 7).Bola);
+    EXPECT_TRUE(modelo.Vista(15, 3).Adversario);
+    for (const TEstado alvo : {TEstado{9, 7}, TEstado{9, 6}, TEstado{9, 8}})
+        EXPECT_TRUE(modelo.Vista(alvo.X, alvo.Y).Alvo);
+    EXPECT_EQ(modelo.NumEscolhas(), 0);
+}
+
+// Qt ends the program once no shown window that counts for quitting is left.
+TEST_F(Inspetor, FecharAJanelaPrincipalEncerraOProgramaMesmoComOInspetorAberto) {
+    TeclaF2();
+    janela.close();
+    ASSERT_TRUE(Aberto().isVisible());
+    for (const QWidget* janelaAberta : QApplication::topLevelWidgets())
+        EXPECT_FALSE(janelaAberta->isVisible() && janelaAberta->testAttribute(Qt::WA_QuitOnClose))
+            << janelaAberta->objectName().toStdString();
+}
+
+TEST(InspetorGeometria, TamanhoLembradoDeUmaVezParaAOutra) {
+    QSettings(QStringLiteral("Tardomil"), QStringLiteral("Inspetor da Busca")).clear();
+    const QRect lugar(40, 30, 1432, 876);
+    {
+        TForm1 janela;
+        janela.AbreInspetor();
+        janela.Inspetor()->setGeometry(lugar);
+        janela.Inspetor()->close();
+    }
+    TForm1 janela;
+    janela.AbreInspetor();
+    EXPECT_EQ(janela.Inspetor()->geometry().size(), lugar.size());
+    QSettings(QStringLiteral("Tardomil"), QStringLiteral("Inspetor da Busca")).clear();
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The trace (--traco) as tools read it: parsed back and checked against the event
+// log of the same run and against the rules of the search.
+#include "runner/traco_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "runner/relato_eventos.h"
+#include "runner/simulador.h"
+#include "world/texto_configuracao.h"
+
+using namespace tardomil;
+using nlohmann::json;
+
+namespace {
+
+using Linhas = std::vector<std::string>;
+
+// The README's worked example: the robot walks around two opponents and scores.
+const Linhas ExemploResolvido = {"2", "3 7", "10 7", "0 0", "20 5 5", "15 3 0 1", "15 11 0 -1"};
+
+struct Execucao {
+    json traco;
+    Linhas eventos;
+};
+
+Execucao Executa(const Linhas& cenario, OpcoesSimulador opcoes = {}) {
+    opcoes.Semente = 0;
+    std::ostringstream eventos;
+    std::ostringstream texto;
+    TRelatoEventos relato(eventos);
+    TRegistroPartida registro;
+    TTracoJson traco(texto);
+    traco.Acompanha(registro);
+    traco.Termina(registro, ExecutaCenario(opcoes, cenario, relato, &registro));
+    return {json::parse(texto.str()), DivideLinhas(eventos.str())};
+}
+
+// "busca N X,Y X,Y ..." as the trace would give it: N, and the route or null.
+std::pair<int, json> LinhaDeBusca(const std::string& linha) {
+    std::istringstream campos(linha.substr(6));
+    int escolhas = 0;
+    campos >> escolhas;
+    json rota = json::array();
+    for (std::string celula; campos >> celula;) {
+        if (celula == "nenhuma") return {escolhas, nullptr};
+        const auto virgula = celula.find(',');
+        rota.push_back({std::stoi(celula.substr(0, virgula)), std::stoi(celula.substr(virgula + 1))});
+    }
+    return {escolhas, rota};
+}
+
+TEST(Traco, ExemploResolvidoTemUmCicloPorLinhaDeBuscaNaMesmaOrdem) {
+    const Execucao e = Executa(ExemploResolvido);
+    Linhas buscas;
+    for (const auto& linha : e.eventos)
+        if (linha.rfind("busca ", 0) == 0) buscas.push_back(linha);
+    const json& ciclos = e.traco.at("ciclos");
+    ASSERT_EQ(ciclos.size(), buscas.size());
+    ASSERT_GT(ciclos.size(), 1u);
+    for (size_t i = 0; i < buscas.size(); ++i) {
+        SCOPED_TRACE(buscas[i]);
+        const auto [escolhas, rota] = LinhaDeBusca(buscas[i]);
+        const json& busca = ciclos[i].at("busca");
+        EXPECT_EQ(busca.at("escolhas"), escolhas);
+        EXPECT_EQ(busca.at("escolhidos").size(), static_cast<size_t>(escolhas));
+        EXPECT_EQ(busca.at("rota"), rota);
+        EXPECT_EQ(busca.at("resultado"), rota.is_null() ? "limite" : "rota");
+    }
+    EXPECT_EQ(e.traco.at("fim"), "gol");
+    EXPECT_EQ(e.eventos.back(), "fim gol");
+}
+
+TEST(Traco, PrimeiraEscolhaEhACelulaDoRoboComGZeroEFSempreGMaisH) {
+    const json ciclos = Executa(ExemploResolvido).traco.at("ciclos");
+    const json& primeiro = ciclos.at(0);
+    EXPECT_EQ(primeiro.at("ciclo"), 1);
+    EXPECT_EQ(primeiro.at("voo"), false);
+    EXPECT_EQ(primeiro.at("robo"), json({3, 7}));
+    EXPECT_EQ(primeiro.at("bola"), json({10, 7}));
+    EXPECT_EQ(primeiro.at("adversarios"), json({{15, 3, 0, 1}, {15, 11, 0, -1}}));
+    EXPECT_EQ(primeiro.at("alvos"), json::array({json::array({9, 7})}));
+    const json& inicio = primeiro.at("busca").at("escolhidos").at(0);
+    EXPECT_EQ(inicio.at("x"), 3);
+    EXPECT_EQ(inicio.at("y"), 7);
+    EXPECT_EQ(inicio.at("g"), 0);
+    EXPECT_TRUE(inicio.at("pai").is_null());
+
+    for (const json& ciclo : ciclos) {
+        const json& escolhidos = ciclo.at("busca").at("escolhidos");
+        for (size_t i = 0; i < escolhidos.size(); ++i) {
+            const json& escolha = escolhidos[i];
+            EXPECT_EQ(escolha.at("f"), escolha.at("g").get<int64_t>() + escolha.at("h").get<int64_t>());
+            if (i == 0) continue;
+            // Every other pick hangs from an earlier one, one step before it.
+            const auto pai = escolha.at("pai").get<size_t>();
+            ASSERT_LT(pai, i);
+            EXPECT_EQ(escolhidos[pai].at("g").get<int64_t>() + 1, escolha.at("g").get<int64_t>());
+        }
+    }
+}
+
+// A move that no rule refused is a repeat exactly when its state (cell, G) was
+// already held.
+TEST(Traco, RepetidoSoQuandoOEstadoJaEraMantido) {
+    int repetidos = 0;
+    const json ciclos = Executa(ExemploResolvido).traco.at("ciclos");
+    for (const json& ciclo : ciclos) {
+        const json& escolhidos = ciclo.at("busca").at("escolhidos");
+        std::set<std::tuple<int, int, int>> mantidos{{escolhidos.at(0).at("x"), escolhidos.at(0).at("y"), 0}};
+        for (const json& escolha : escolhidos) {
+            const int g = escolha.at("g").get<int>() + 1;
+            for (const json& candidato : escolha.at("candidatos")) {
+                const std::tuple<int, int, int> estado{candidato.at("x"), candidato.at("y"), g};
+                const std::string destino = candidato.at("destino");
+                if (destino != "novo" && destino != "repetido") continue;
+                EXPECT_EQ(destino == "repetido", mantidos.contains(estado)) << candidato;
+                repetidos += destino == "repetido";
+                if (destino == "novo") mantidos.insert(estado);
+            }
+        }
+    }
+    EXPECT_GT(repetidos, 0);
+}
+
+// What the trace says of one candidate of the first search's first pick.
+struct CasoDeDestino {
+    const char* nome;
+    Linhas cenario;
+    json celula;
+    const char* destino;
+    DestinoCandidato enumerado;
+
+    friend void PrintTo(const CasoDeDestino& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class DestinosNoTraco : public testing::TestWithParam<CasoDeDestino> {};
+
+TEST_P(DestinosNoTraco, CadaCandidatoComSeuMotivo) {
+    const CasoDeDestino& caso = GetParam();
+    const json inicio = Executa(caso.cenario).traco.at("ciclos").at(0).at("busca").at("escolhidos").at(0);
+    const json* achado = nullptr;
+    for (const json& candidato : inicio.at("candidatos"))
+        if (json({candidato.at("x"), candidato.at("y")}) == caso.celula) achado = &candidato;
+    ASSERT_NE(achado, nullptr) << inicio;
+    EXPECT_EQ(achado->at("destino"), caso.destino);
+    const bool mantido = caso.enumerado == DestinoCandidato::Novo || caso.enumerado == DestinoCandidato::Objetivo;
+    const json motivo = mantido ? json(nullptr) : json(std::string(TextoDoDestino(caso.enumerado)));
+    EXPECT_EQ(achado->at("motivo"), motivo);
+}
+
+// Robot (5, 5) with an opponent on (6, 5) stepping left: staying is refused because
+// the opponent arrives there, stepping right because the two would exchange cells.
+const Linhas Cruzam = {"1", "5 5", "10 7", "0 0", "20 5 5", "6 5 -1 0"};
+// Robot above the ball, on no kick position; and robot on a kick position beside it.
+const Linhas AcimaDaBola = {"0", "10 6", "10 7", "0 0", "20 5 5"};
+const Linhas NaPosicaoDeChute = {"0", "9 7", "10 7", "0 0", "20 5 5"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Traco, DestinosNoTraco,
+    testing::Values(CasoDeDestino{"Chegada", Cruzam, {5, 5}, "chegada", DestinoCandidato::RecusaChegada},
+                    CasoDeDestino{"Cruzamento", Cruzam, {6, 5}, "cruzamento", DestinoCandidato::RecusaCruzamento},
+                    CasoDeDestino{"Diagonal", Cruzam, {6, 6}, "novo", DestinoCandidato::Novo},
+                    CasoDeDestino{"Bola", AcimaDaBola, {10, 7}, "bola", DestinoCandidato::RecusaBola},
+                    CasoDeDestino{"Objetivo", NaPosicaoDeChute, {10, 7}, "objetivo", DestinoCandidato::Objetivo}),
+    [](const testing::TestParamInfo<CasoDeDestino>& caso) { return std::string(caso.param.nome); });
+
+TEST(Traco, BuscasDoVooMarcadasNoCicloDoChute) {
+    const json ciclos = Executa({"0", "8 7", "10 7", "0 0", "20 5 5"}).traco.at("ciclos");
+    ASSERT_EQ(ciclos.size(), 6u);
+    for (size_t i = 0; i < ciclos.size(); ++i) {
+        EXPECT_EQ(ciclos[i].at("ciclo"), 1);
+        EXPECT_EQ(ciclos[i].at("voo"), i > 0);
+    }
+    EXPECT_EQ(ciclos[0].at("passo"), json({9, 7}));
+    EXPECT_EQ(ciclos[1].at("robo"), json({9, 7}));
+    EXPECT_EQ(ciclos[1].at("objetivo"), json({12, 7})) << "the ball's next cell";
+}
+
+TEST(Traco, SemSaidaAteOLimite) {
+    OpcoesSimulador opcoes;
+    opcoes.LimiteBusca = 30;
+    opcoes.Timeout = "1";
+    // An opponent stands still on the only kick position.
+    const json traco = Executa({"1", "3 7", "10 7", "0 0", "20 7 1", "9 7 0 0"}, opcoes).traco;
+    const json& busca = traco.at("ciclos").at(0).at("busca");
+    EXPECT_EQ(busca.at("resultado"), "limite");
+    EXPECT_EQ(busca.at("escolhas"), 30);
+    EXPECT_TRUE(busca.at("rota").is_null());
+    EXPECT_EQ(traco.at("fim"), "tempo");
+}
+
+TEST(Traco, AtualizarCampoTemACenaESemCiclos) {
+    OpcoesSimulador opcoes;
+    opcoes.Atualizar = true;
+    const json traco = Executa(ExemploResolvido, opcoes).traco;
+    EXPECT_TRUE(traco.at("ciclos").empty());
+    EXPECT_EQ(traco.at("cena").at("alvos"), json::array({json::array({9, 7})}));
+    EXPECT_EQ(traco.at("fim"), "campo");
+}
+
+// The README's Python example reads a trace: as text here; as a chart too where
+// matplotlib is installed.
+class ExemploEmPython : public testing::Test {
+protected:
+    ExemploEmPython() { std::ofstream(arquivo_) << Executa(ExemploResolvido).traco.dump(); }
+    ~ExemploEmPython() override {
+        std::remove(arquivo_.c_str());
+        std::remove(figura_.c_str());
+    }
+
+    static std::string Roda(const std::string& argumentos) {
+        const std::string comando = "python3 " TARDOMIL_DOCS "/escolhas_por_ciclo.py " + argumentos + " 2>&1";
+        std::string saida;
+        if (FILE* processo = ::popen(comando.c_str(), "r")) {
+            char bloco[4096];
+            for (size_t n; (n = std::fread(bloco, 1, sizeof bloco, processo)) > 0;) saida.append(bloco, n);
+            ::pclose(processo);
+        }
+        return saida;
+    }
+
+    const std::string arquivo_ = testing::TempDir() + "traco_exemplo.json";
+    const std::string figura_ = testing::TempDir() + "escolhas.png";
+};
+
+TEST_F(ExemploEmPython, GraficoDeTextoUmaBarraPorBusca) {
+    const Linhas linhas = DivideLinhas(Roda("--texto " + arquivo_));
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.front().substr(0, 8), "       1") << linhas.front();
+    EXPECT_NE(linhas.front().find('#'), std::string::npos);
+    EXPECT_EQ(linhas.back(), "fim: gol");
+}
+
+TEST(ExemploDoReadme, EhOArquivoTestado) {
+    auto conteudo = [](const std::string& caminho) {
+        std::ostringstream texto;
+        texto << std::ifstream(caminho).rdbuf();
+        return texto.str();
+    };
+    const std::string exemplo = conteudo(TARDOMIL_DOCS "/escolhas_por_ciclo.py");
+    ASSERT_FALSE(exemplo.empty());
+    EXPECT_NE(conteudo(TARDOMIL_DOCS "/../README.md").find("```python\n" + exemplo + "```"), std::string::npos);
+}
+
+TEST_F(ExemploEmPython, GraficoDoMatplotlib) {
+    if (std::system("python3 -c 'import matplotlib' 2>/dev/null") != 0) GTEST_SKIP() << "sem matplotlib";
+    Roda(arquivo_ + " " + figura_);
+    EXPECT_TRUE(std::ifstream(figura_).good());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// How the main window reaches the "Inspetor da Busca": F2 and the field's context
+// menu, and the record of the searches that the window keeps for it.
+#include <QAction>
+
+#include "simulation/registro_partida.h"
+#include "ui/qt/campo.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/inspetor_busca.h"
+
+namespace tardomil {
+
+void TForm1::LigaInspetor() {
+    registro_ = std::make_unique<TRegistroPartida>();
+    auto* inspecionar = new QAction(QStringLiteral("Inspecionar Busca…"), campo_);
+    inspecionar->setObjectName(QStringLiteral("AcaoInspecionarBusca"));
+    inspecionar->setShortcut(Qt::Key_F2);
+    inspecionar->setShortcutContext(Qt::WindowShortcut);
+    connect(inspecionar, &QAction::triggered, this, &TForm1::AbreInspetor);
+    campo_->addAction(inspecionar);
+    campo_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    campo_->setToolTip(
+        QStringLiteral("F2 ou o botão direito do mouse (\"Inspecionar Busca…\") mostram a busca A* de cada ciclo."));
+}
+
+void TForm1::AbreInspetor() {
+    if (!inspetor_) inspetor_ = std::make_unique<TInspetorBusca>(*registro_);
+    inspetor_->show();
+    inspetor_->raise();
+    inspetor_->activateWindow();
+}
+
+TRegistroPartida* TForm1::RegistroDaAtualizacao() { return partidaEmCurso_ ? nullptr : registro_.get(); }
+
+}  // namespace tardomil

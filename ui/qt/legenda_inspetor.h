@@ -1,0 +1,13 @@
+#pragma once
+#include <QWidget>
+
+namespace tardomil {
+
+// The inspector's legend: every colour of the main field, trails and the planned
+// route included, and each mark of the inspector's own field.
+class TLegendaInspetor : public QWidget {
+public:
+    explicit TLegendaInspetor(QWidget* pai);
+};
+
+}  // namespace tardomil
