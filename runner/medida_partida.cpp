@@ -11,7 +11,9 @@ namespace tardomil {
 
 namespace {
 
-bool ParouNoLimite(const TBuscaA& busca) { return busca.NohFinal == nullptr && busca.Escolhas() >= busca.LimiteBusca; }
+// No route, yet nodes still open: only the bound ends a search that way. (One whose
+// open list ran empty on its last allowed pick gave up for want of nodes.)
+bool ParouNoLimite(const TBuscaA& busca) { return busca.NohFinal == nullptr && !busca.Abertos().empty(); }
 
 }  // namespace
 
