@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <functional>
+#include <malloc.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planner/busca_a.h"
@@ -83,6 +85,29 @@ void Referencia(benchmark::State& state, const CenarioNomeado& cenario) {
     Contadores(state, busca.Escolhas());
 }
 
+// Bytes the process has taken from the heap and not given back.
+double MegabytesEmUso() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// A search ten times past the default bound, and the memory a fresh planner holds
+// once it is done: its nodes and lists, which stay until the next search.
+void ProducaoAteVinteMil(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA busca;
+    busca.LimiteBusca = 20000;
+    for (auto _ : state) benchmark::DoNotOptimize(busca.Busca(dados));
+    Contadores(state, busca.Escolhas());
+    const double antes = MegabytesEmUso();
+    {
+        TBuscaA nova;
+        nova.LimiteBusca = 20000;
+        nova.Busca(dados);
+        state.counters["MB_retidos"] = MegabytesEmUso() - antes;
+    }
+}
+
 // The search with its recorder on, every pick written down.
 void ProducaoRegistrada(benchmark::State& state, const CenarioNomeado& cenario) {
     TArquivoDados dados = cenario.cria();
@@ -93,53 +118,51 @@ void ProducaoRegistrada(benchmark::State& state, const CenarioNomeado& cenario) 
     Contadores(state, busca.Escolhas());
 }
 
+// Two searches in turn, each timed on its own, so that both meet the same machine.
+template <typename Primeira, typename Segunda>
+std::pair<double, double> TemposAlternados(benchmark::State& state, Primeira primeira, Segunda segunda) {
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration tempoPrimeira{};
+    Relogio::duration tempoSegunda{};
+    for (auto _ : state) {
+        const auto inicio = Relogio::now();
+        benchmark::DoNotOptimize(primeira());
+        const auto meio = Relogio::now();
+        benchmark::DoNotOptimize(segunda());
+        tempoPrimeira += meio - inicio;
+        tempoSegunda += Relogio::now() - meio;
+    }
+    const auto ms = [&state](Relogio::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    return {ms(tempoPrimeira), ms(tempoSegunda)};
+}
+
 // The same search with the recorder off and on in turn; razao is how many times
 // longer the recorded one took.
 void CustoDoRegistro(benchmark::State& state, const CenarioNomeado& cenario) {
-    using Relogio = std::chrono::steady_clock;
     TArquivoDados dados = cenario.cria();
     TBuscaA simples;
     TBuscaA registrada;
     TRegistroBusca registro;
     registrada.Registro = &registro;
-    Relogio::duration tempoSimples{};
-    Relogio::duration tempoRegistrada{};
-    for (auto _ : state) {
-        const auto inicio = Relogio::now();
-        benchmark::DoNotOptimize(simples.Busca(dados));
-        const auto meio = Relogio::now();
-        benchmark::DoNotOptimize(registrada.Busca(dados));
-        tempoSimples += meio - inicio;
-        tempoRegistrada += Relogio::now() - meio;
-    }
-    state.counters["razao"] = std::chrono::duration<double>(tempoRegistrada).count() /
-                              std::chrono::duration<double>(tempoSimples).count();
+    const auto [msSimples, msRegistrada] = TemposAlternados(
+        state, [&] { return simples.Busca(dados); }, [&] { return registrada.Busca(dados); });
+    state.counters["razao"] = msRegistrada / msSimples;
     state.counters["escolhas"] = simples.Escolhas();
 }
 
 // Both planners in turn on the same scenario; razao is how many times longer the
 // literal planner took.
 void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
-    using Relogio = std::chrono::steady_clock;
     TArquivoDados dados = cenario.cria();
     TBuscaA rapida;
     referencia::TBuscaReferencia literal;
-    Relogio::duration tempoRapida{};
-    Relogio::duration tempoLiteral{};
-    for (auto _ : state) {
-        const auto inicio = Relogio::now();
-        benchmark::DoNotOptimize(rapida.Busca(dados));
-        const auto meio = Relogio::now();
-        benchmark::DoNotOptimize(literal.Busca(dados));
-        tempoRapida += meio - inicio;
-        tempoLiteral += Relogio::now() - meio;
-    }
-    const auto ms = [&state](Relogio::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["ms_producao"] = ms(tempoRapida);
-    state.counters["ms_literal"] = ms(tempoLiteral);
-    state.counters["razao"] = ms(tempoLiteral) / ms(tempoRapida);
+    const auto [msProducao, msLiteral] = TemposAlternados(
+        state, [&] { return rapida.Busca(dados); }, [&] { return literal.Busca(dados); });
+    state.counters["ms_producao"] = msProducao;
+    state.counters["ms_literal"] = msLiteral;
+    state.counters["razao"] = msLiteral / msProducao;
     state.counters["escolhas"] = rapida.Escolhas();
 }
 
@@ -151,6 +174,8 @@ const bool registrados = [] {
     }
     benchmark::RegisterBenchmark("BuscaPlanejadorNovo/sem_saida", ProducaoPlanejadorNovo, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Busca20000/sem_saida", ProducaoAteVinteMil, Cenarios().back())
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BuscaRegistrada/sem_saida", ProducaoRegistrada, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CustoDoRegistro/sem_saida", CustoDoRegistro, Cenarios().back())

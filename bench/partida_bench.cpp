@@ -30,14 +30,17 @@ const Cenario Cenarios[] = {
     {QuatroAdversariosEGoleiro, {Caixa::CBProtetor}},
     {QuatroAdversariosEGoleiro, {Caixa::CBAtaque}},
     {QuatroAdversariosEGoleiro, {Caixa::CBPlan, Caixa::CBRastroRobo, Caixa::CBRastroAdversario, Caixa::CBRastroBola}},
+    {Exemplo, {Caixa::CBAdversario}},
 };
+constexpr int64_t kExemploAleatorio = 6;
 
 // An opponent standing on the ball's only kick position: the robot can never
 // reach the ball, and every cycle's search runs to its limit.
 const Cenario SemRota = {{"1", "3 7", "10 7", "0 0", "20 5 5", "9 7 0 0"}, {}, "3"};
 
-int64_t Joga(const Cenario& cenario, int32_t limiteBusca, TRegistroPartida* registro = nullptr) {
+int64_t Joga(const Cenario& cenario, int32_t limiteBusca, uint32_t relogio = 0, TRegistroPartida* registro = nullptr) {
     TJanelaMemoria janela;
+    janela.Relogio = relogio;
     janela.Configuracao = cenario.configuracao;
     janela.Timeout = cenario.timeout;
     for (Caixa caixa : cenario.caixas) janela.Caixas[caixa] = true;
@@ -57,6 +60,19 @@ void PartidaInteira(benchmark::State& estado) {
     estado.counters["ciclos/partida"] = static_cast<double>(ciclos) / static_cast<double>(estado.iterations());
 }
 
+// The matches that tardomil-sim --partidas 200 --semente 0 plays of the worked
+// example with random opponents, one after the other: seeds differ in how many
+// searches run to the bound, so this, and not one seed alone, is the fair measure
+// for many matches at once (bench/partidas_bench.cpp).
+void PartidasSeguidas(benchmark::State& estado) {
+    const int64_t partidas = estado.range(0);
+    for (auto _ : estado)
+        for (int64_t k = 0; k < partidas; ++k)
+            Joga(Cenarios[kExemploAleatorio], LimiteBuscaPadrao, static_cast<uint32_t>(k));
+    estado.counters["partidas/s"] =
+        benchmark::Counter(static_cast<double>(estado.iterations() * partidas), benchmark::Counter::kIsRate);
+}
+
 void PartidaSemRota(benchmark::State& estado) {
     for (auto _ : estado) Joga(SemRota, static_cast<int32_t>(estado.range(0)));
 }
@@ -65,17 +81,18 @@ void PartidaSemRota(benchmark::State& estado) {
 // does for the "Inspetor da Busca".
 void PartidaRegistrada(benchmark::State& estado) {
     TRegistroPartida registro;
-    for (auto _ : estado) Joga(Cenarios[estado.range(0)], LimiteBuscaPadrao, &registro);
+    for (auto _ : estado) Joga(Cenarios[estado.range(0)], LimiteBuscaPadrao, 0, &registro);
 }
 
 void PartidaSemRotaRegistrada(benchmark::State& estado) {
     TRegistroPartida registro;
-    for (auto _ : estado) Joga(SemRota, static_cast<int32_t>(estado.range(0)), &registro);
+    for (auto _ : estado) Joga(SemRota, static_cast<int32_t>(estado.range(0)), 0, &registro);
 }
 
 }  // namespace
 
 BENCHMARK(PartidaRegistrada)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartidaSemRotaRegistrada)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PartidaInteira)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartidaInteira)->DenseRange(0, kExemploAleatorio)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartidasSeguidas)->Arg(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PartidaSemRota)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

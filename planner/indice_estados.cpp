@@ -6,13 +6,11 @@ namespace tardomil {
 
 namespace {
 
+// One multiply of a 64-bit odd constant and the high bits: the three parts of a
+// state differ in few low bits, and the table takes the bits that mixed most.
 uint64_t Espalha(uint64_t v) {
-    v ^= v >> 33;
-    v *= 0xff51afd7ed558ccdULL;
-    v ^= v >> 33;
-    v *= 0xc4ceb9fe1a85ec53ULL;
-    v ^= v >> 33;
-    return v;
+    v *= 0x9e3779b97f4a7c15ULL;
+    return v ^ (v >> 29);
 }
 
 }  // namespace
@@ -27,14 +25,15 @@ void TIndiceEstados::Esvazia() {
     }
 }
 
-size_t TIndiceEstados::Posicao(int32_t x, int32_t y, int64_t g) const {
+size_t TIndiceEstados::Posicao(int32_t x, int32_t y, int32_t g) const {
     const uint64_t celula = (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
-    return static_cast<size_t>(Espalha(celula ^ Espalha(static_cast<uint64_t>(g)))) & (entradas_.size() - 1);
+    return static_cast<size_t>(Espalha(celula ^ (uint64_t{static_cast<uint32_t>(g)} * 0xc2b2ae3d27d4eb4fULL)) >> 20) &
+           (entradas_.size() - 1);
 }
 
 void TIndiceEstados::Insere(TNOH& noh) {
     if (2 * (ocupadas_ + 1) > entradas_.size()) Cresce();
-    Coloca({noh.Estado->X, noh.Estado->Y, static_cast<int64_t>(noh.G), &noh, geracao_});
+    Coloca({noh.Estado->X, noh.Estado->Y, static_cast<int32_t>(noh.G), geracao_, &noh});
 }
 
 void TIndiceEstados::Coloca(const Entrada& entrada) {
@@ -44,14 +43,22 @@ void TIndiceEstados::Coloca(const Entrada& entrada) {
     ++ocupadas_;
 }
 
-TNOH* TIndiceEstados::Procura(const TEstado& celula, double G) const {
-    const auto g = static_cast<int64_t>(G);
-    for (size_t p = Posicao(celula.X, celula.Y, g); entradas_[p].Geracao == geracao_;
-         p = (p + 1) & (entradas_.size() - 1)) {
+TNOH* TIndiceEstados::ProcuraOuInsere(TNOH& noh) {
+    if (2 * (ocupadas_ + 1) > entradas_.size()) Cresce();
+    const TEstado& celula = *noh.Estado;
+    const auto g = static_cast<int32_t>(noh.G);
+    size_t p = Posicao(celula.X, celula.Y, g);
+    for (; entradas_[p].Geracao == geracao_; p = (p + 1) & (entradas_.size() - 1)) {
         const Entrada& e = entradas_[p];
         if (e.X == celula.X && e.Y == celula.Y && e.G == g) return e.Noh;
     }
+    entradas_[p] = {celula.X, celula.Y, g, geracao_, &noh};
+    ++ocupadas_;
     return nullptr;
+}
+
+void TIndiceEstados::Antecipa(const TEstado& celula, double G) const {
+    __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, static_cast<int32_t>(G))]);
 }
 
 void TIndiceEstados::Cresce() {

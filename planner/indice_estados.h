@@ -14,18 +14,23 @@ class TIndiceEstados {
 public:
     void Esvazia();
     void Insere(TNOH& noh);
-    TNOH* Procura(const TEstado& celula, double G) const;
+    // The node held for noh's state; nullptr, with noh now held for it, when none was.
+    TNOH* ProcuraOuInsere(TNOH& noh);
+    // Starts loading the place where ProcuraOuInsere will look for the state, so that the
+    // lookups of one expansion's successors wait on memory together.
+    void Antecipa(const TEstado& celula, double G) const;
 
 private:
+    // G never exceeds the picks of a search, whose bound is an int32.
     struct Entrada {
         int32_t X = 0;
         int32_t Y = 0;
-        int64_t G = 0;
-        TNOH* Noh = nullptr;
+        int32_t G = 0;
         uint32_t Geracao = 0;  // the entry is in use when this is the index's present one
+        TNOH* Noh = nullptr;
     };
 
-    size_t Posicao(int32_t x, int32_t y, int64_t g) const;
+    size_t Posicao(int32_t x, int32_t y, int32_t g) const;
     void Coloca(const Entrada& entrada);
     void Cresce();
 

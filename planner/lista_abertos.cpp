@@ -37,10 +37,18 @@ void TListaAbertos::Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t qua
 
 void TListaAbertos::Ordena() {
     if (Vazia()) return;
+    if (nos_.size() - cabeca_ <= OrdenaDiretoAte) {
+        OrdenaDireto();
+        return;
+    }
     blocos_.erase(blocos_.begin(), blocos_.begin() + static_cast<std::ptrdiff_t>(blocoCabeca_));
     blocoCabeca_ = 0;
     pilha_ = blocos_;
+    // The sorted list is written without the heads taken before it.
+    saida_.resize(nos_.size() - cabeca_);
     OrdenaFaixa(0, 0, pilha_.size());
+    std::swap(nos_, saida_);
+    cabeca_ = 0;
 
     // Sorted, the list holds the same blocks gathered by key in ascending order.
     std::sort(blocos_.begin(), blocos_.end(), [](const Bloco& a, const Bloco& b) { return a.Chave < b.Chave; });
@@ -54,32 +62,90 @@ void TListaAbertos::Ordena() {
     blocos_.resize(juntos);
 }
 
+// The keys come from the blocks, which hold them in the list's order.
+void TListaAbertos::OrdenaDireto() {
+    chaves_.clear();
+    for (size_t b = blocoCabeca_; b < blocos_.size(); ++b)
+        chaves_.insert(chaves_.end(), static_cast<size_t>(blocos_[b].Tamanho), blocos_[b].Chave);
+    QuicksortDireto(0, static_cast<int64_t>(chaves_.size()) - 1);
+    blocos_.clear();
+    blocoCabeca_ = 0;
+    for (const int64_t chave : chaves_) Junta(blocos_, chave, 1);
+}
+
+void TListaAbertos::QuicksortDireto(int64_t L, int64_t R) {
+    int64_t* chaves = chaves_.data();
+    TNOH** nos = nos_.data() + cabeca_;
+    int64_t I;
+    do {
+        I = L;
+        int64_t J = R;
+        const int64_t pivo = chaves[L + (R - L) / 2];
+        do {
+            while (chaves[I] < pivo) ++I;
+            while (chaves[J] > pivo) --J;
+            if (I <= J) {
+                std::swap(chaves[I], chaves[J]);
+                std::swap(nos[I], nos[J]);
+                ++I;
+                --J;
+            }
+        } while (I <= J);
+        if (L < J) QuicksortDireto(L, J);
+        L = I;
+    } while (I < R);
+}
+
 // Sorts positions L on, whose blocks are pilha_[b0, b1). Each partition leaves the
 // blocks of its two parts on top of pilha_; a call removes what it added there.
 void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
     const size_t base = pilha_.size();
     for (;;) {
         int64_t R = L - 1;
-        for (size_t b = b0; b < b1; ++b) R += pilha_[b].Tamanho;
-        if (b1 - b0 == 1 || (b1 - b0 == 2 && pilha_[b0].Chave < pilha_[b0 + 1].Chave)) {
-            doisBlocos_.Ordena(
-                std::span(nos_).subspan(cabeca_ + static_cast<size_t>(L), static_cast<size_t>(R - L + 1)),
-                static_cast<size_t>(pilha_[b0].Tamanho));
+        bool emOrdem = true;
+        for (size_t b = b0; b < b1; ++b) {
+            R += pilha_[b].Tamanho;
+            emOrdem = emOrdem && (b == b0 || pilha_[b - 1].Chave < pilha_[b].Chave);
+        }
+        if (emOrdem) {
+            OrdenaEmOrdem(L, b0, b1);
             break;
         }
         const Corte corte = Particiona(L, R, b0, b1);
+        Mantem(std::max(L, corte.J + 1), std::min(R, corte.I - 1));
         const size_t e0 = pilha_.size();
         pilha_.insert(pilha_.end(), esquerda_.begin(), esquerda_.end());
         const size_t d0 = pilha_.size();
         pilha_.insert(pilha_.end(), direita_.rbegin(), direita_.rend());
         const size_t d1 = pilha_.size();
-        if (L < corte.J) OrdenaFaixa(L, e0, d0);
-        if (corte.I >= R) break;
+        if (L < corte.J)
+            OrdenaFaixa(L, e0, d0);
+        else
+            Mantem(L, corte.J);
+        if (corte.I >= R) {
+            Mantem(corte.I, R);
+            break;
+        }
         L = corte.I;
         b0 = d0;
         b1 = d1;
     }
     pilha_.resize(base);
+}
+
+// A part already in order, one block for each F, ends with each block as quicksort
+// leaves a part of that F alone: each partition meets such a part only at a pivot's
+// block, turns it end for end and splits it in two halves that are blocks of the
+// parts on either side, which are in order again.
+void TListaAbertos::OrdenaEmOrdem(int64_t L, size_t b0, size_t b1) {
+    for (size_t b = b0; b < b1; ++b) {
+        padroes_.Aplica(saida_.data() + L, nos_.data(), static_cast<std::ptrdiff_t>(cabeca_) + L, 1, pilha_[b].Tamanho);
+        L += pilha_[b].Tamanho;
+    }
+}
+
+void TListaAbertos::Mantem(int64_t desde, int64_t ate) {
+    for (int64_t p = desde; p <= ate; ++p) saida_[static_cast<size_t>(p)] = nos_[cabeca_ + static_cast<size_t>(p)];
 }
 
 // One partition of positions L to R around the key at position (L + R) div 2, with

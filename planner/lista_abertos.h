@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "planner/dois_blocos.h"
 #include "planner/noh.h"
+#include "planner/padroes_iguais.h"
 
 namespace tardomil {
 
@@ -18,8 +18,8 @@ namespace tardomil {
 // few new successors: long stretches of equal F. The keys are therefore kept as
 // blocks (an F and how many nodes in a row have it) and the sort steps over whole
 // blocks where the quicksort would compare entry by entry. The nodes themselves move exactly as the quicksort's
-// exchanges move them, and a part already in order with one or two values of F is
-// finished at once (TDoisBlocos).
+// exchanges move them, and a part already in order is finished at once, block by
+// block (TPadroesIguais).
 class TListaAbertos {
 public:
     void Esvazia();
@@ -42,7 +42,16 @@ private:
         int64_t J;
     };
 
+    // Below this length the quicksort itself, entry by entry, costs less than the
+    // bookkeeping of blocks.
+    static constexpr size_t OrdenaDiretoAte = 64;
+
+    void OrdenaDireto();
+    void QuicksortDireto(int64_t L, int64_t R);
     void OrdenaFaixa(int64_t L, size_t b0, size_t b1);
+    void OrdenaEmOrdem(int64_t L, size_t b0, size_t b1);
+    // Positions desde to ate, which the sort leaves where they are.
+    void Mantem(int64_t desde, int64_t ate);
     Corte Particiona(int64_t L, int64_t R, size_t b0, size_t b1);
     static void Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t quantos);
 
@@ -50,14 +59,18 @@ private:
     // taking the head moves them instead of shifting the rest.
     std::vector<TNOH*> nos_;
     size_t cabeca_ = 0;
+    // Where a sort of blocks writes the list, read from nos_ from cabeca_ on; the two
+    // then change places.
+    std::vector<TNOH*> saida_;
     std::vector<Bloco> blocos_;
     size_t blocoCabeca_ = 0;
 
     // The blocks of the parts that the sort works on, and of the two sides of a partition.
     std::vector<Bloco> pilha_;
+    std::vector<int64_t> chaves_;  // the keys of a list sorted entry by entry
     std::vector<Bloco> esquerda_;
     std::vector<Bloco> direita_;
-    TDoisBlocos doisBlocos_;
+    TPadroesIguais padroes_;
 };
 
 }  // namespace tardomil

@@ -61,6 +61,8 @@ void TNucleoBusca::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);
     const TCandidatos candidatos = regras_->Sucessores(*noh.Estado, t, noh.H == 0);
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
+    // One allocation of the exact size: a long search holds thousands of these lists.
+    noh.Filhos.reserve(static_cast<size_t>(candidatos.Quantos));
     for (int32_t i = 0; i < candidatos.Quantos; ++i) {
         TNOH* filho = reserva_.Novo();
         filho->CelulaPropria = candidatos.Celulas[static_cast<size_t>(i)];
@@ -78,18 +80,19 @@ void TNucleoBusca::Expande(TNOH& noh) {
 // and the pass still covers the ones after it. Returns that successor, if any.
 TNOH* TNucleoBusca::AssentaFilhos(TNOH& noh) {
     TNOH* final = nullptr;
+    for (const TNOH* s : noh.Filhos) indice_.Antecipa(*s->Estado, s->G);
     for (size_t k = 0; k < noh.Filhos.size(); ++k) {
         TNOH*& s = noh.Filhos[k];
         if (EhObjetivo(*s->Estado)) {
             final = s;
             AdicionaAberto(s);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
-        } else if (TNOH* mantido = indice_.Procura(*s->Estado, s->G)) {
+        } else if (TNOH* mantido = indice_.ProcuraOuInsere(*s)) {
             reserva_.Devolve(s);
             s = mantido;
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
         } else {
-            AdicionaAberto(s);
+            abertos_.Adiciona(s);
         }
     }
     return final;

@@ -1,29 +1,37 @@
 #include "planner/padroes_iguais.h"
 
-#include <array>
-
 namespace tardomil {
 
-const std::vector<int32_t>& TPadroesIguais::Padrao(size_t quantos) {
-    if (padroes_.size() <= quantos) padroes_.resize(quantos + 1);
-    std::vector<int32_t>& padrao = padroes_[quantos];
-    if (padrao.empty()) {
-        if (posicoesGuardadas_ + quantos > PosicoesGuardadas) {
-            for (std::vector<int32_t>& p : padroes_) std::vector<int32_t>().swap(p);
-            posicoesGuardadas_ = 0;
-        }
-        Constroi(padrao, quantos);
-        posicoesGuardadas_ += quantos;
+// The two halves of n read the pattern of m = n div 2: the left half's position p
+// holds entry n - 1 - s and the right half's holds m - 1 - s, with s the entry of
+// the shorter pattern; the middle of an odd length stays where it was.
+void TPadroesIguais::Aplica(TNOH** destino, TNOH* const* origem, std::ptrdiff_t inicio, std::ptrdiff_t passo,
+                            std::ptrdiff_t n) {
+    while (n > MaiorGuardado) {
+        const std::ptrdiff_t m = n / 2;
+        if (n % 2 == 1) destino[m] = origem[inicio + passo * m];
+        Aplica(destino + (n - m), origem, inicio + passo * (m - 1), -passo, m);
+        inicio += passo * (n - 1);
+        passo = -passo;
+        n = m;
     }
+    if (n == 0) return;
+    const int32_t* padrao = Padrao(n).data();
+    TNOH* const* base = origem + inicio;
+    if (passo > 0)
+        for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[padrao[p]];
+    else
+        for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[-padrao[p]];
+}
+
+const std::vector<int32_t>& TPadroesIguais::Padrao(std::ptrdiff_t n) {
+    std::vector<int32_t>& padrao = padroes_[static_cast<size_t>(n)];
+    if (padrao.empty()) Constroi(padrao, static_cast<size_t>(n));
     return padrao;
 }
 
-// On equal keys the quicksort exchanges the whole part end for end, stops with two
-// halves of length m = n div 2 on either side of the middle (which stays put when n
-// is odd), and sorts each half the same way. So the pattern for n comes from the
-// pattern for m. It is built in place from the shortest length up, as each step
-// reads position p of the shorter pattern only to write positions p and p + (n - m)
-// of the longer one.
+// Built in place from the shortest length up, as each step reads position p of the
+// shorter pattern only to write positions p and p + (n - m) of the longer one.
 void TPadroesIguais::Constroi(std::vector<int32_t>& origem, size_t quantos) {
     std::array<int32_t, 64> comprimentos{};
     size_t niveis = 0;

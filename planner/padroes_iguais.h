@@ -1,26 +1,34 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "planner/noh.h"
 
 namespace tardomil {
 
 // What the open list's quicksort does to a part whose keys are all equal depends on
 // the length alone: two nodes come out as N2 N1, three as N3 N2 N1, four as
-// N3 N4 N1 N2. Padrao(n)[p] is the position before the sort of the node that ends at
-// position p. The same lengths come back sort after sort, so each pattern is kept
-// once built, up to a bound on the memory they take.
+// N3 N4 N1 N2. On n equal keys it exchanges the whole part end for end, stops with
+// two halves of length m = n div 2 on either side of the middle (which stays put
+// when n is odd), and sorts each half the same way.
 class TPadroesIguais {
 public:
-    const std::vector<int32_t>& Padrao(size_t quantos);
+    // Writes to destino[0, n) the n nodes origem[inicio + passo * i], i from 0 to
+    // n - 1, in the order that quicksort leaves them.
+    void Aplica(TNOH** destino, TNOH* const* origem, std::ptrdiff_t inicio, std::ptrdiff_t passo, std::ptrdiff_t n);
 
 private:
-    static constexpr size_t PosicoesGuardadas = size_t{1} << 22;
+    // Patterns are kept for short lengths only; a longer part is split into its
+    // halves, which keeps the memory small however long the open list grows.
+    static constexpr std::ptrdiff_t MaiorGuardado = 256;
 
+    // Padrao(n)[p] is the position before the sort of the node that ends at position p.
+    const std::vector<int32_t>& Padrao(std::ptrdiff_t n);
     static void Constroi(std::vector<int32_t>& origem, size_t quantos);
 
-    std::vector<std::vector<int32_t>> padroes_;  // by length
-    size_t posicoesGuardadas_ = 0;
+    std::array<std::vector<int32_t>, MaiorGuardado + 1> padroes_;
 };
 
 }  // namespace tardomil

@@ -52,4 +52,16 @@ inline TArquivoDados CenarioAleatorio(std::mt19937& gerador) {
     return dados;
 }
 
+// A crowded field: like CenarioAleatorio, with 20 to 60 opponents, many of them
+// standing still, so that searches meet refusals at every step and often give up.
+inline TArquivoDados CenarioLotado(std::mt19937& gerador) {
+    auto entre = [&gerador](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(gerador); };
+    TArquivoDados dados = CenarioAleatorio(gerador);
+    for (int32_t n = entre(20, 60); n > 0; --n) {
+        const bool parado = entre(0, 2) == 0;
+        PoeAdversario(dados, {entre(0, 24), entre(0, 14), parado ? 0 : entre(-2, 2), parado ? 0 : entre(-2, 2)});
+    }
+    return dados;
+}
+
 }  // namespace tardomil::cenarios

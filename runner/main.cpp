@@ -6,6 +6,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "runner/execucao_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
 #include "runner/relato_eventos.h"
@@ -37,16 +38,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
+    if (opcoes.Partidas) return ExecutaPartidas(opcoes);
 
-    const auto linhas = LeArquivoDeCenario(opcoes.Arquivo);
-    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(opcoes.Arquivo) + "'");
+    const std::string& arquivo = opcoes.Arquivos.front();
+    const auto linhas = LeArquivoDeCenario(arquivo);
+    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
 
     // A trace on standard output has it to itself: the report goes nowhere.
     const bool tracoNaSaida = opcoes.Traco == "-";
     std::ofstream arquivoDoTraco;
     if (opcoes.Traco && !tracoNaSaida) {
         arquivoDoTraco.open(*opcoes.Traco, std::ios::binary | std::ios::trunc);
-        if (!arquivoDoTraco) return FalhaDeUso("não foi possível criar o arquivo '" + *opcoes.Traco + "'");
+        if (!arquivoDoTraco)
+            return FalhaDeUso("não foi possível criar o arquivo '" + TextoDoArgumento(*opcoes.Traco) + "'");
     }
     std::ostream& saidaDoTraco = tracoNaSaida ? std::cout : arquivoDoTraco;
     std::ostream nenhuma(nullptr);
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
     const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
     traco.Termina(registro, desfecho);
     if (!saidaDoTraco) {
-        std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << *opcoes.Traco << "'\n";
+        std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << TextoDoArgumento(*opcoes.Traco) << "'\n";
         return kErroDeGravacao;
     }
     return 0;

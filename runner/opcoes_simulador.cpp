@@ -48,7 +48,36 @@ constexpr OpcaoNumerica kOpcoesNumericas[] = {
     {"--limite-busca", 1, std::numeric_limits<int32_t>::max(),
      [](OpcoesSimulador& o, int64_t v) { o.LimiteBusca = static_cast<int32_t>(v); }},
     {"--parar-apos", 1, std::numeric_limits<int64_t>::max(), [](OpcoesSimulador& o, int64_t v) { o.PararApos = v; }},
+    {"--partidas", 1, 1'000'000'000, [](OpcoesSimulador& o, int64_t v) { o.Partidas = v; }},
+    {"--tarefas", 1, 256, [](OpcoesSimulador& o, int64_t v) { o.Tarefas = static_cast<int32_t>(v); }},
 };
+
+// Options that tell the story of one match, which many matches at once cannot.
+// --traco is named here as well, so that it is refused with --partidas by name.
+constexpr std::string_view kSoDeUmaPartida[] = {"--eventos", "--traco", "--atualizar"};
+
+bool SoDeUmaPartida(std::string_view nome) {
+    for (std::string_view opcao : kSoDeUmaPartida)
+        if (opcao == nome) return true;
+    return false;
+}
+
+ErroDeUso RecusaComPartidas(const std::string& nome) {
+    return {"--partidas não combina com " + nome + ", que é de uma partida só (repita a partida k sozinha com " +
+            "--semente S+k)"};
+}
+
+// Several files, --tarefas and --csv belong to --partidas alone.
+std::optional<ErroDeUso> ConfereArquivosEPartidas(const OpcoesSimulador& opcoes) {
+    if (opcoes.Arquivos.empty()) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
+    if (opcoes.Partidas) return std::nullopt;
+    if (opcoes.Arquivos.size() > 1)
+        return ErroDeUso{"mais de um arquivo de cenário: '" + TextoDoArgumento(opcoes.Arquivos[0]) + "' e '" +
+                         TextoDoArgumento(opcoes.Arquivos[1]) + "' (vários arquivos só com --partidas)"};
+    if (opcoes.Tarefas) return ErroDeUso{"--tarefas só vale com --partidas"};
+    if (opcoes.Csv) return ErroDeUso{"--csv só vale com --partidas"};
+    return std::nullopt;
+}
 
 // An option whose value is kept as typed: a file name as its bytes, a text in UTF-8.
 struct OpcaoDeTexto {
@@ -61,6 +90,7 @@ constexpr OpcaoDeTexto kOpcoesDeTexto[] = {
     // Converted by the match at every cycle, as the window does.
     {"--timeout", &OpcoesSimulador::Timeout, false},
     {"--traco", &OpcoesSimulador::Traco, true},
+    {"--csv", &OpcoesSimulador::Csv, true},
 };
 
 // Plain decimal digits within the range; anything else is refused.
@@ -141,15 +171,15 @@ std::optional<std::string> AplicaOpcaoComValor(const std::vector<std::string>& a
 
 LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
     OpcoesSimulador opcoes;
-    bool temArquivo = false;
+    std::optional<std::string> soDeUmaPartida;
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const std::string& argumento = argumentos[i];
+        if (SoDeUmaPartida(argumento)) {
+            if (opcoes.Partidas) return RecusaComPartidas(argumento);
+            soDeUmaPartida = argumento;
+        }
         if (argumento == "-" || argumento.empty() || argumento.front() != '-') {
-            if (temArquivo)
-                return ErroDeUso{"mais de um arquivo de cenário: '" + TextoDoArgumento(opcoes.Arquivo) + "' e '" +
-                                 TextoDoArgumento(argumento) + "'"};
-            opcoes.Arquivo = argumento;
-            temArquivo = true;
+            opcoes.Arquivos.push_back(argumento);
         } else if (argumento == "--ajuda") {
             return PedidoDeAjuda{};
         } else if (argumento == "--atualizar") {
@@ -162,7 +192,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
             return ErroDeUso{*erro};
         }
     }
-    if (!temArquivo) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
+    if (opcoes.Partidas && soDeUmaPartida) return RecusaComPartidas(*soDeUmaPartida);
+    if (auto erro = ConfereArquivosEPartidas(opcoes)) return *erro;
     if (opcoes.Eventos && opcoes.Traco == "-")
         return ErroDeUso{"--eventos e --traco - escreveriam ambos na saída padrão"};
     return opcoes;
@@ -170,8 +201,10 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
 
 std::string TextoDeAjuda() {
     return "Uso: tardomil-sim [OPÇÕES] ARQUIVO\n"
+           "     tardomil-sim --partidas N [OPÇÕES] ARQUIVO...\n"
            "Joga uma partida do Tardomil sem janela, a partir de um arquivo de cenário\n"
-           "(- lê da entrada padrão), e relata o que a janela mostraria.\n"
+           "(- lê da entrada padrão), e relata o que a janela mostraria. Com --partidas,\n"
+           "joga N partidas de cada arquivo e resume os resultados.\n"
            "\n"
            "Opções da partida (o padrão é o da janela):\n"
            "  --timeout TEXTO         texto do campo \"Timeout (iterações)\" (padrão 30)\n"
@@ -198,7 +231,14 @@ std::string TextoDeAjuda() {
            "                          padrão, que então leva só o traço)\n"
            "  --ajuda                 mostra este texto\n"
            "\n"
-           "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso.\n";
+           "Muitas partidas (não combina com --eventos, --traco nem --atualizar):\n"
+           "  --partidas N            joga N partidas de cada arquivo; a partida k (de 0) usa\n"
+           "                          a semente S+k, com S a de --semente ou a hora do dia\n"
+           "  --tarefas J             partidas jogadas ao mesmo tempo (padrão: uma por núcleo)\n"
+           "  --csv ARQUIVO           uma linha por partida em CSV (- para a saída padrão)\n"
+           "\n"
+           "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso\n"
+           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio).\n";
 }
 
 std::string TextoDoArgumento(const std::string& bytes) { return EhUtf8(bytes) ? bytes : Latin1ParaUtf8(bytes); }

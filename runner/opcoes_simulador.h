@@ -14,7 +14,8 @@ namespace tardomil {
 // What one run of tardomil-sim does. The controls named on the command line are
 // set; every other one keeps the main window's default.
 struct OpcoesSimulador {
-    std::string Arquivo;  // "-" is standard input
+    // The scenario files, "-" for standard input; more than one only with Partidas.
+    std::vector<std::string> Arquivos;
     std::map<Caixa, bool> Caixas;
     std::map<Controle, int32_t> Controles;
     std::optional<std::string> Timeout;
@@ -25,6 +26,12 @@ struct OpcoesSimulador {
     // The processing of pending events during which "Fim de Jogo" is clicked.
     std::optional<int64_t> PararApos;
     bool Eventos = false;
+    // Many matches of each file instead of one: match k's clock starts at Semente + k.
+    std::optional<int64_t> Partidas;
+    // Threads that play them; without it, one per core.
+    std::optional<int32_t> Tarefas;
+    // Where a row per match goes, "-" for standard output.
+    std::optional<std::string> Csv;
     // Where the trace goes ("-" is standard output); none without --traco.
     std::optional<std::string> Traco;
 };

@@ -2,16 +2,13 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "janela/comando.h"
-#include "memoria/janela_memoria.h"
 #include "simulation/comandos_edicao.h"
 
 namespace tardomil {
 
-namespace {
-
-// What the window's clock would read now: milliseconds since local midnight.
 uint32_t HoraDoDiaMs() {
     using namespace std::chrono;
     const auto agora = system_clock::now();
@@ -22,42 +19,32 @@ uint32_t HoraDoDiaMs() {
     return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
 }
 
-void AjustaControles(const OpcoesSimulador& opcoes, TJanelaMemoria& janela) {
+void PreparaJanela(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio,
+                   TJanelaMemoria& janela) {
+    janela.GuardaMensagens = false;
     for (const auto& [caixa, marcada] : opcoes.Caixas) janela.Caixas[caixa] = marcada;
     for (const auto& [controle, posicao] : opcoes.Controles) janela.Controles[controle] = posicao;
     if (opcoes.Timeout) janela.Timeout = *opcoes.Timeout;
+    janela.Configuracao = linhas;
+    janela.Relogio = relogio;
 }
 
-ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, TRelato& relato,
-                             TRegistroPartida* registro) {
+ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, OpcoesPartida partida) {
     if (opcoes.PararApos) {
         // The user's click on "Fim de Jogo", arriving while the window handles events.
         janela.AoProcessarEventos = [&janela, vez = *opcoes.PararApos] {
             if (janela.EventosProcessados == vez) janela.FimDeJogo = true;
         };
     }
-    OpcoesPartida partida;
     partida.LimiteBusca = opcoes.LimiteBusca;
-    partida.Registro = registro;
-    partida.AposBusca = [&relato](const TBuscaA& busca) { relato.BuscaFeita(busca); };
-    partida.AposCiclo = [&relato, &janela](const TArquivoDados& dados, int32_t ciclo) {
-        relato.CicloTerminado(dados, ciclo, janela.GoleiroAtivo);
-    };
     return BStartClick(janela, partida);
 }
 
-}  // namespace
-
 Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
                         TRegistroPartida* registro) {
-    // Messages are acknowledged at once and told to the relato alone, so a long run
-    // does not pile them up.
     TJanelaMemoria janela;
+    PreparaJanela(opcoes, linhas, opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs(), janela);
     janela.Ouvinte = &relato;
-    janela.GuardaMensagens = false;
-    AjustaControles(opcoes, janela);
-    janela.Configuracao = linhas;
-    janela.Relogio = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
     relato.Comecou(opcoes, janela.Relogio);
 
     Desfecho desfecho;
@@ -66,7 +53,13 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
         if (!ExecutaComando(janela, [&janela, registro] { AtualizarCampo(janela, registro); }))
             desfecho = ResultadoPartida::Erro;
     } else {
-        desfecho = JogaPartida(opcoes, janela, relato, registro);
+        OpcoesPartida partida;
+        partida.Registro = registro;
+        partida.AposBusca = [&relato](const TBuscaA& busca) { relato.BuscaFeita(busca); };
+        partida.AposCiclo = [&relato, &janela](const TArquivoDados& dados, int32_t ciclo) {
+            relato.CicloTerminado(dados, ciclo, janela.GoleiroAtivo);
+        };
+        desfecho = JogaPartida(opcoes, janela, std::move(partida));
     }
     relato.Terminou(desfecho);
     return desfecho;

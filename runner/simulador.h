@@ -1,12 +1,28 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "memoria/janela_memoria.h"
 #include "runner/opcoes_simulador.h"
 #include "runner/relato.h"
-#include "simulation/registro_partida.h"
+#include "simulation/opcoes_partida.h"
 
 namespace tardomil {
+
+// What the window's clock would read now: milliseconds since local midnight. The
+// clock starts there when no seed is given.
+uint32_t HoraDoDiaMs();
+
+// Makes the window hold the scenario, with its controls as the options set them and
+// its clock starting at relogio. Messages are acknowledged at once and not kept, so
+// that a long run does not pile them up.
+void PreparaJanela(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio,
+                   TJanelaMemoria& janela);
+
+// One match on a prepared window, with the options' search bound, "Fim de Jogo"
+// clicked when --parar-apos says, and partida's look at searches and cycles.
+ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, OpcoesPartida partida);
 
 // Plays the scenario as the options say (a match, or the field update with
 // --atualizar) on a window without a screen, telling the relato all it shows; with a

@@ -138,7 +138,8 @@ public:
     explicit RegistroDaReferencia(TBuscaReferencia& literal) {
         literal.AoEscolher = [this, &literal](const referencia::TNohRef& noh) {
             if (!vistas_.empty()) vistas_.back().TamanhoAbertos = static_cast<int32_t>(literal.Abertos.size()) + 1;
-            EscolhaVista& v = vistas_.emplace_back(Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0);
+            EscolhaVista& v =
+                vistas_.emplace_back(Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0);
             for (size_t i = 0; i < literal.Abertos.size() && v.Frente.size() < TRegistroBusca::EntradasDaFrente; ++i)
                 v.Frente.push_back(Registrado(*literal.Abertos[i]));
         };
@@ -153,9 +154,9 @@ public:
             if (noh->Pai != nullptr) vistas_[i].Pai = escolha.at(noh->Pai);
             for (const referencia::TNohRef* filho : noh->Filhos) {
                 const bool objetivo = *filho->Estado == dados.Objetivo;
-                vistas_[i].Sucessores.push_back({*filho->Estado, objetivo              ? DestinoCandidato::Objetivo
+                vistas_[i].Sucessores.push_back({*filho->Estado, objetivo            ? DestinoCandidato::Objetivo
                                                                  : filho->Pai != noh ? DestinoCandidato::Repetido
-                                                                                      : DestinoCandidato::Novo});
+                                                                                     : DestinoCandidato::Novo});
             }
         }
         return std::move(vistas_);
@@ -207,26 +208,50 @@ void ComparaCiclos(const std::function<TArquivoDados()>& cria, int32_t limite, i
     }
 }
 
+// Compares the planners over a few cycles of the scenarios that gera makes from
+// consecutive seeds.
+void ComparaSementes(uint32_t primeira, uint32_t quantas, TArquivoDados (*gera)(std::mt19937&), int32_t limite,
+                     const std::function<bool(uint32_t)>& gravando) {
+    for (uint32_t semente = primeira; semente < primeira + quantas; ++semente) {
+        SCOPED_TRACE(testing::Message() << "semente " << semente);
+        ComparaCiclos(
+            [semente, gera] {
+                std::mt19937 gerador(semente);
+                return gera(gerador);
+            },
+            limite, 3, gravando(semente));
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
 // Scenarios by blocks of seeds, so that the blocks can run side by side; each block
 // with the recorder off and on.
 class BuscaEquivalenciaAleatoria : public testing::TestWithParam<std::tuple<uint32_t, bool>> {};
 
 TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
     const auto [bloco, gravando] = GetParam();
-    const uint32_t primeira = bloco * 50 + 1;
-    for (uint32_t semente = primeira; semente < primeira + 50; ++semente) {
-        SCOPED_TRACE(testing::Message() << "semente " << semente);
-        ComparaCiclos(
-            [semente] {
-                std::mt19937 gerador(semente);
-                return cenarios::CenarioAleatorio(gerador);
-            },
-            200, 3, gravando);
-        if (HasFatalFailure()) return;
-    }
+    ComparaSementes(bloco * 50 + 1, 50, cenarios::CenarioAleatorio, 200, [gravando](uint32_t) { return gravando; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria, testing::Combine(testing::Range(0u, 6u), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria,
+                         testing::Combine(testing::Range(0u, 6u), testing::Bool()));
+
+// Crowded fields, where searches are long and end in every way: the same picks, the
+// same lists and the same routes over a few cycles, a little past the default bound;
+// every other seed with the recorder on.
+class BuscaEquivalenciaLotada : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(BuscaEquivalenciaLotada, MesmasEscolhasERotasQueOPlanejadorLiteral) {
+    ComparaSementes(GetParam() * 10 + 1000, 10, cenarios::CenarioLotado, 2500,
+                    [](uint32_t semente) { return semente % 2 == 0; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaLotada, testing::Range(0u, 3u));
+
+// Ten times the default bound: every pick and the whole of both lists at the end.
+TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteVinteMilEscolhas) {
+    ComparaCiclos(cenarios::CenarioSemSaida, 20000, 1);
+}
 
 TEST(BuscaEquivalencia, MesmasEscolhasQueOPlanejadorLiteralAteOLimitePadrao) {
     TArquivoDados dadosProducao = cenarios::CenarioSemSaida();

@@ -1,3 +1,5 @@
+#include "planner/registro_busca.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,22 +9,29 @@
 #include <vector>
 
 #include "planner/busca_a.h"
-#include "planner/registro_busca.h"
 #include "referencia/cenarios_busca.h"
 
 using namespace tardomil;
 
 namespace {
 
-// The first pick of a search: the robot's cell and its nine moves.
-TEscolhaRegistrada PrimeiraEscolha(TArquivoDados dados) {
+// A planner that records every search into its own record.
+struct BuscaRegistrada {
     TRegistroBusca registro;
     TBuscaA busca;
-    busca.LimiteBusca = 1;
-    busca.Registro = &registro;
-    busca.Busca(dados);
-    EXPECT_EQ(registro.Escolhas.size(), 1u);
-    return registro.Escolhas.at(0);
+
+    explicit BuscaRegistrada(int32_t limite = TBuscaA::LimiteBuscaPadrao) {
+        busca.LimiteBusca = limite;
+        busca.Registro = &registro;
+    }
+};
+
+// The first pick of a search: the robot's cell and its nine moves.
+TEscolhaRegistrada PrimeiraEscolha(TArquivoDados dados) {
+    BuscaRegistrada b(1);
+    b.busca.Busca(dados);
+    EXPECT_EQ(b.registro.Escolhas.size(), 1u);
+    return b.registro.Escolhas.at(0);
 }
 
 struct CasoDestino {
@@ -88,11 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
 // the same G.
 TEST(RegistroBusca, EstadoJaMantidoEhRepetido) {
     TArquivoDados dados = cenarios::CenarioSemSaida();
-    TRegistroBusca registro;
-    TBuscaA busca;
-    busca.Registro = &registro;
-    busca.LimiteBusca = 200;
-    busca.Busca(dados);
+    BuscaRegistrada b(200);
+    b.busca.Busca(dados);
+    const TRegistroBusca& registro = b.registro;
     std::set<std::tuple<int32_t, int32_t, int64_t>> gerados;
     int repetidos = 0;
     for (const TEscolhaRegistrada& e : registro.Escolhas) {
@@ -133,63 +140,70 @@ void ConfereEscolhas(const TRegistroBusca& registro, const TArquivoDados& dados)
     }
 }
 
-TEST(RegistroBusca, RotaEncontrada) {
-    TArquivoDados dados = cenarios::Cenario(2, 7, 10, 7, {{15, 3, 0, 1}});
-    TRegistroBusca registro;
-    TBuscaA busca;
-    busca.Registro = &registro;
-    ASSERT_TRUE(busca.Busca(dados));
-    ConfereEscolhas(registro, dados);
-    EXPECT_EQ(registro.Fim, FimDaBusca::Rota);
-    EXPECT_EQ(static_cast<int32_t>(registro.Escolhas.size()), busca.Escolhas());
-    std::vector<TEstado> rota;
-    for (const TNOH* n = busca.NohFinal; n != nullptr; n = n->Pai) rota.insert(rota.begin(), *n->Estado);
-    EXPECT_EQ(registro.Rota, rota);
-    EXPECT_EQ(registro.Escolhas.back().TamanhoAbertos, static_cast<int32_t>(busca.Abertos().size()));
+TArquivoDados Cercado() {
+    TArquivoDados dados = cenarios::Cenario(5, 5, 10, 7);
+    for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dy = -1; dy <= 1; ++dy) cenarios::PoeAdversario(dados, {5 + dx, 5 + dy, 0, 0});
+    return dados;
 }
 
-TEST(RegistroBusca, LimiteAtingido) {
-    TArquivoDados dados = cenarios::CenarioSemSaida();
-    TRegistroBusca registro;
-    TBuscaA busca;
-    busca.Registro = &registro;
-    EXPECT_FALSE(busca.Busca(dados));
-    ConfereEscolhas(registro, dados);
-    EXPECT_EQ(registro.Fim, FimDaBusca::Limite);
-    EXPECT_EQ(registro.Escolhas.size(), size_t{TBuscaA::LimiteBuscaPadrao});
-    EXPECT_TRUE(registro.Rota.empty());
-    for (const TEscolhaRegistrada& e : registro.Escolhas) EXPECT_EQ(e.Candidatos.size(), 9u);
+struct CasoFim {
+    const char* nome;
+    TArquivoDados (*cria)();
+    FimDaBusca fim;
+};
+
+void PrintTo(const CasoFim& caso, std::ostream* os) { *os << caso.nome; }
+
+class FimDaBuscaTest : public testing::TestWithParam<CasoFim> {};
+
+// Each way a search ends, with the record telling the same search as the planner's
+// lists: as many picks, the open list's final size, the route's cells.
+TEST_P(FimDaBuscaTest, RegistroContaABuscaInteira) {
+    TArquivoDados dados = GetParam().cria();
+    BuscaRegistrada b;
+    EXPECT_EQ(b.busca.Busca(dados), GetParam().fim == FimDaBusca::Rota);
+    ConfereEscolhas(b.registro, dados);
+    EXPECT_EQ(b.registro.Fim, GetParam().fim);
+    EXPECT_EQ(static_cast<int32_t>(b.registro.Escolhas.size()), b.busca.Escolhas());
+    EXPECT_EQ(b.registro.Escolhas.back().TamanhoAbertos, static_cast<int32_t>(b.busca.Abertos().size()));
+    for (const TEscolhaRegistrada& e : b.registro.Escolhas) EXPECT_EQ(e.Candidatos.size(), 9u);
+    std::vector<TEstado> rota;
+    for (const TNOH* n = b.busca.NohFinal; n != nullptr; n = n->Pai) rota.insert(rota.begin(), *n->Estado);
+    EXPECT_EQ(b.registro.Rota, rota);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, FimDaBuscaTest,
+                         testing::Values(CasoFim{"rota",
+                                                 [] {
+                                                     return cenarios::Cenario(2, 7, 10, 7, {{15, 3, 0, 1}});
+                                                 },
+                                                 FimDaBusca::Rota},
+                                         CasoFim{"limite", cenarios::CenarioSemSaida, FimDaBusca::Limite},
+                                         CasoFim{"lista aberta vazia", Cercado, FimDaBusca::Esgotada}));
 
 // A record given to a second search holds that search alone.
-TEST(RegistroBusca, ListaAbertaVaziaDepoisDeOutraBusca) {
+TEST(RegistroBusca, SegundaBuscaApagaAPrimeira) {
     TArquivoDados semSaida = cenarios::CenarioSemSaida();
-    TArquivoDados cercado = cenarios::Cenario(5, 5, 10, 7);
-    for (int32_t dx = -1; dx <= 1; ++dx)
-        for (int32_t dy = -1; dy <= 1; ++dy) cenarios::PoeAdversario(cercado, {5 + dx, 5 + dy, 0, 0});
-    TRegistroBusca registro;
-    TBuscaA busca;
-    busca.Registro = &registro;
-    busca.LimiteBusca = 50;
-    busca.Busca(semSaida);
-    EXPECT_FALSE(busca.Busca(cercado));
-    EXPECT_EQ(registro.Fim, FimDaBusca::Esgotada);
-    ASSERT_EQ(registro.Escolhas.size(), 1u);
-    EXPECT_EQ(registro.Escolhas[0].TamanhoAbertos, 0);
-    EXPECT_TRUE(registro.Rota.empty());
+    TArquivoDados cercado = Cercado();
+    BuscaRegistrada b(50);
+    b.busca.Busca(semSaida);
+    EXPECT_FALSE(b.busca.Busca(cercado));
+    EXPECT_EQ(b.registro.Fim, FimDaBusca::Esgotada);
+    ASSERT_EQ(b.registro.Escolhas.size(), 1u);
+    EXPECT_EQ(b.registro.Escolhas[0].TamanhoAbertos, 0);
+    EXPECT_TRUE(b.registro.Rota.empty());
 }
 
 // The robot on the goal cell: one pick, which is not expanded, and a route of one cell.
 TEST(RegistroBusca, RoboJaNoObjetivo) {
     TArquivoDados dados = cenarios::Cenario(10, 7, 10, 7);
-    TRegistroBusca registro;
-    TBuscaA busca;
-    busca.Registro = &registro;
-    ASSERT_TRUE(busca.Busca(dados));
-    EXPECT_EQ(registro.Fim, FimDaBusca::Rota);
-    ASSERT_EQ(registro.Escolhas.size(), 1u);
-    EXPECT_TRUE(registro.Escolhas[0].Candidatos.empty());
-    EXPECT_EQ(registro.Rota, (std::vector<TEstado>{{10, 7}}));
+    BuscaRegistrada b;
+    ASSERT_TRUE(b.busca.Busca(dados));
+    EXPECT_EQ(b.registro.Fim, FimDaBusca::Rota);
+    ASSERT_EQ(b.registro.Escolhas.size(), 1u);
+    EXPECT_TRUE(b.registro.Escolhas[0].Candidatos.empty());
+    EXPECT_EQ(b.registro.Rota, (std::vector<TEstado>{{10, 7}}));
 }
 
 }  // namespace

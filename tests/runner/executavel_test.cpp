@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                     UsoErrado{{"-", "--traco"}, "a opção --traco precisa de um valor"},
                     UsoErrado{{"--traco", "-", "--eventos", "-"}, "--eventos e --traco - escreveriam ambos"},
                     UsoErrado{{"--traco", "/nao/existe/traco.json", "-"},
-                              "não foi possível criar o arquivo '/nao/existe/traco.json'"}));
+                              "não foi possível criar o arquivo '/nao/existe/traco.json'"},
+                    UsoErrado{{"--partidas", "5", "--eventos", "-"}, "--partidas não combina com --eventos"},
+                    UsoErrado{{"--partidas", "5", "--traco", "-"}, "--partidas não combina com --traco"},
+                    UsoErrado{{"-", "-", "--partidas", "0"}, "valor inválido para --partidas"}));
 
 TEST(Executavel, AjudaVaiParaASaidaPadrao) {
     const Resultado r = Roda({"--ajuda"});
@@ -211,5 +214,125 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDeExemplo{"chute_bloqueado.txt", {}, "tempo", "busca 2000 nenhuma"},
                     CasoDeExemplo{"configuracao_invalida.txt", {}, "invalida", "mensagem Configuração Inválida"}),
     NomeDoCaso);
+
+}  // namespace
+
+namespace {
+
+// --partidas: the CSV on standard output, the summary on standard error.
+Resultado Partidas(std::vector<std::string> argumentos) {
+    argumentos.insert(argumentos.begin(), {"--csv", "-"});
+    return Roda(argumentos);
+}
+
+std::vector<std::string> Campos(const std::string& linha) {
+    std::vector<std::string> campos(1);
+    for (char c : linha) {
+        if (c == ',')
+            campos.emplace_back();
+        else
+            campos.back() += c;
+    }
+    return campos;
+}
+
+TEST(ExecutavelPartidas, CsvIgualComUmaOuDuasTarefas) {
+    const std::vector<std::string> base = {"--partidas", "40",   "--aleatorio",
+                                           "--semente",  "1000", Exemplo("exemplo_dois_adversarios.txt")};
+    auto argumentos = base;
+    argumentos.insert(argumentos.end(), {"--tarefas", "1"});
+    const Resultado uma = Partidas(argumentos);
+    argumentos = base;
+    argumentos.insert(argumentos.end(), {"--tarefas", "2"});
+    const Resultado duas = Partidas(argumentos);
+    ASSERT_EQ(uma.status, 0) << uma.erros;
+    ASSERT_EQ(duas.status, 0) << duas.erros;
+    EXPECT_EQ(uma.saida, duas.saida);
+    EXPECT_EQ(uma.Linhas().size(), 41u);
+    EXPECT_EQ(uma.Linhas().front(),
+              "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite");
+    EXPECT_NE(uma.erros.find("Desfechos\n"), std::string::npos) << "the summary goes to standard error";
+    EXPECT_EQ(uma.erros.find('\r'), std::string::npos) << "no progress bar when standard error is no terminal";
+}
+
+// Row k tells the match that --semente S+k plays alone: its outcome, and one search
+// for each busca line of its event log.
+TEST(ExecutavelPartidas, LinhaKEAPartidaSozinhaComSementeSMaisK) {
+    for (const auto& opcoes : {std::vector<std::string>{"--aleatorio"}, std::vector<std::string>{"--ataque"}}) {
+        const std::string cenario =
+            Exemplo(opcoes[0] == "--ataque" ? "adversarios_atacantes.txt" : "exemplo_dois_adversarios.txt");
+        auto argumentos = opcoes;
+        argumentos.insert(argumentos.end(), {"--partidas", "12", "--semente", "4294967290", cenario});
+        const Resultado varias = Partidas(argumentos);
+        ASSERT_EQ(varias.status, 0) << varias.erros;
+        const auto linhas = varias.Linhas();
+        ASSERT_EQ(linhas.size(), 13u);
+        for (size_t k : {0u, 5u, 6u, 11u}) {
+            const auto campos = Campos(linhas[k + 1]);
+            ASSERT_EQ(campos.size(), 9u) << linhas[k + 1];
+            EXPECT_EQ(campos[0], cenario);
+            EXPECT_EQ(campos[1], std::to_string(k));
+            // The seeds wrap as the clock does: 4294967290 + 6 is 0.
+            const std::string semente = std::to_string((4294967290ull + k) % 4294967296ull);
+            EXPECT_EQ(campos[2], semente);
+
+            auto sozinha = opcoes;
+            sozinha.insert(sozinha.end(), {"--eventos", "--semente", semente, cenario});
+            const auto log = Roda(sozinha).Linhas();
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ("fim " + campos[3], log.back()) << "match " << k << " " << opcoes[0];
+            const auto buscas =
+                std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busca ", 0) == 0; });
+            EXPECT_EQ(campos[5], std::to_string(buscas)) << "match " << k << " " << opcoes[0];
+        }
+    }
+}
+
+TEST(ExecutavelPartidas, ResumoNaSaidaPadraoComUmaLinhaPorArquivo) {
+    const Resultado r = Roda({"--partidas", "3", "--semente", "9", Exemplo("exemplo_dois_adversarios.txt"),
+                              Exemplo("defesa_do_goleiro.txt")});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.erros, "");
+    EXPECT_EQ(r.saida.rfind("3 partidas por arquivo em ", 0), 0u) << r.saida;
+    EXPECT_NE(r.saida.find("semente 9+k"), std::string::npos);
+    for (const std::string titulo : {"Desfechos\n", "Ciclos por partida\n", "Escolhas por busca\n", "Tempo"}) {
+        const auto inicio = r.saida.find(titulo);
+        ASSERT_NE(inicio, std::string::npos) << titulo;
+        // A header and a row per file.
+        const auto tabela = tardomil::DivideLinhas(r.saida.substr(inicio, r.saida.find("\n\n", inicio) - inicio));
+        ASSERT_EQ(tabela.size(), 4u) << titulo;
+        EXPECT_EQ(tabela[2].rfind(Exemplo("exemplo_dois_adversarios.txt"), 0), 0u);
+        EXPECT_EQ(tabela[3].rfind(Exemplo("defesa_do_goleiro.txt"), 0), 0u);
+    }
+    EXPECT_NE(r.saida.find("3 (100,0%)  43,9% a 100,0%"), std::string::npos) << "three goals, Wilson's interval";
+}
+
+TEST(ExecutavelPartidas, ArquivoIlegivelOuVazioEAvisadoEOsOutrosJogam) {
+    const Resultado r = Roda({"--partidas", "2", "/nao/existe.txt", "-", Exemplo("defesa_do_goleiro.txt")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.erros.find("não foi possível ler o arquivo '/nao/existe.txt'"), std::string::npos) << r.erros;
+    EXPECT_NE(r.erros.find("o arquivo '-' está vazio"), std::string::npos) << r.erros;
+    EXPECT_NE(r.saida.find(Exemplo("defesa_do_goleiro.txt") + "  "), std::string::npos) << r.saida;
+    EXPECT_EQ(Roda({"--partidas", "2", "/nao/existe.txt"}).status, 2);
+}
+
+TEST(ExecutavelPartidas, CsvEmArquivoNaoSobrescreveUmCenario) {
+    const std::string cenario = testing::TempDir() + "partidas_cenario.txt";
+    const std::string conteudo = "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5";
+    std::ofstream(cenario, std::ios::binary) << conteudo;
+    const Resultado recusado = Roda({"--partidas", "2", "--csv", cenario, cenario});
+    EXPECT_EQ(recusado.status, 2);
+    EXPECT_NE(recusado.erros.find("é um dos cenários"), std::string::npos) << recusado.erros;
+    EXPECT_EQ(Conteudo(cenario), conteudo);
+
+    const std::string csv = testing::TempDir() + "partidas.csv";
+    const Resultado escrito = Roda({"--partidas", "2", "--csv", csv, cenario});
+    EXPECT_EQ(escrito.status, 0) << escrito.erros;
+    EXPECT_EQ(tardomil::DivideLinhas(Conteudo(csv)).size(), 3u);
+    EXPECT_NE(escrito.saida.find("Desfechos"), std::string::npos);
+    EXPECT_EQ(Roda({"--partidas", "2", "--csv", "/nao/existe/x.csv", cenario}).status, 2);
+    std::remove(cenario.c_str());
+    std::remove(csv.c_str());
+}
 
 }  // namespace

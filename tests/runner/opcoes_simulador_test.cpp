@@ -19,7 +19,7 @@ OpcoesSimulador Analisa(const std::vector<std::string>& argumentos) {
 
 TEST(AnalisaArgumentos, SoOArquivoDeixaCadaControleNoPadraoDaJanela) {
     const OpcoesSimulador o = Analisa({"cena.txt"});
-    EXPECT_EQ(o.Arquivo, "cena.txt");
+    EXPECT_EQ(o.Arquivos, std::vector<std::string>{"cena.txt"});
     EXPECT_TRUE(o.Caixas.empty());
     EXPECT_TRUE(o.Controles.empty());
     EXPECT_FALSE(o.Timeout.has_value());
@@ -27,6 +27,7 @@ TEST(AnalisaArgumentos, SoOArquivoDeixaCadaControleNoPadraoDaJanela) {
     EXPECT_FALSE(o.PararApos.has_value());
     EXPECT_EQ(o.LimiteBusca, LimiteBuscaPadrao);
     EXPECT_FALSE(o.Atualizar || o.Eventos);
+    EXPECT_FALSE(o.Partidas || o.Tarefas || o.Csv);
 }
 
 TEST(AnalisaArgumentos, CadaOpcaoMudaSeuControle) {
@@ -56,7 +57,7 @@ TEST(AnalisaArgumentos, CadaOpcaoMudaSeuControle) {
                                        "7",
                                        "--eventos",
                                        "-"});
-    EXPECT_EQ(o.Arquivo, "-");
+    EXPECT_EQ(o.Arquivos, std::vector<std::string>{"-"});
     EXPECT_EQ(o.Timeout, "-5");
     EXPECT_EQ(o.Controles, (std::map<Controle, int32_t>{{Controle::ScrollBola, 3}, {Controle::SpinEdit1, 20}}));
     EXPECT_EQ(o.Caixas, (std::map<Caixa, bool>{{Caixa::CBGoleiro, false},
@@ -108,6 +109,19 @@ TEST(AnalisaArgumentos, LimitesDosIntervalosSaoAceitosEAUltimaVezVale) {
     EXPECT_EQ(Analisa({"--parar-apos", "1", "c"}).PararApos, 1);
 }
 
+TEST(AnalisaArgumentos, PartidasAceitamVariosArquivosEAsOpcoesDaPartida) {
+    const OpcoesSimulador o = Analisa({"--partidas", "1000", "a.txt", "--protetor", "--tarefas", "2", "--csv", "-", "-",
+                                       "--parar-apos", "9", "b.txt"});
+    EXPECT_EQ(o.Partidas, 1000);
+    EXPECT_EQ(o.Tarefas, 2);
+    EXPECT_EQ(o.Csv, "-");
+    EXPECT_EQ(o.Arquivos, (std::vector<std::string>{"a.txt", "-", "b.txt"}));
+    EXPECT_EQ(o.Caixas.at(Caixa::CBProtetor), true);
+    EXPECT_EQ(o.PararApos, 9);
+    // A CSV file may look like an option: it is the value of --csv.
+    EXPECT_EQ(Analisa({"--partidas", "1", "--csv", "--eventos", "a"}).Csv, "--eventos");
+}
+
 TEST(AnalisaArgumentos, AjudaVenceOResto) {
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"--ajuda"})));
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"a.txt", "--ajuda", "b.txt"})));
@@ -150,6 +164,36 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeErro{{"--parar-apos", "0", "a"}, "--parar-apos"},
         CasoDeErro{{"--parar-apos", "99999999999999999999", "a"}, "--parar-apos"},
         CasoDeErro{{"--parar-apos", "", "a"}, "--parar-apos"}, CasoDeErro{{"--forca", "\xE9", "a"}, "'\xC3\xA9'"},
-        CasoDeErro{{"--r\xE1pido", "a"}, "'--r\xC3\xA1pido'"}));
+        CasoDeErro{{"--r\xE1pido", "a"}, "'--r\xC3\xA1pido'"},
+        CasoDeErro{{"--partidas", "0", "a"}, "1 a 1000000000"},
+        CasoDeErro{{"--partidas", "1000000001", "a"}, "--partidas"},
+        CasoDeErro{{"--partidas", "5", "--tarefas", "0", "a"}, "1 a 256"},
+        CasoDeErro{{"--partidas", "5", "--csv"}, "--csv precisa de um valor"},
+        CasoDeErro{{"--tarefas", "2", "a"}, "--tarefas só vale com --partidas"},
+        CasoDeErro{{"--csv", "x.csv", "a"}, "--csv só vale com --partidas"},
+        CasoDeErro{{"--partidas", "5"}, "falta o arquivo"}));
+
+// Options that tell one match alone are refused with --partidas, on either side of
+// it; --traco by its name as well.
+class SoDeUmaPartida : public testing::TestWithParam<std::string> {};
+
+TEST_P(SoDeUmaPartida, RecusadaComPartidasDosDoisLados) {
+    for (const auto& argumentos : {std::vector<std::string>{"--partidas", "10", GetParam(), "a.txt"},
+                                   std::vector<std::string>{GetParam(), "--partidas", "10", "a.txt"}}) {
+        const auto linha = AnalisaArgumentos(argumentos);
+        ASSERT_TRUE(std::holds_alternative<ErroDeUso>(linha)) << argumentos[0];
+        EXPECT_NE(std::get<ErroDeUso>(linha).Mensagem.find("--partidas não combina com " + GetParam()),
+                  std::string::npos)
+            << std::get<ErroDeUso>(linha).Mensagem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalisaArgumentos, SoDeUmaPartida, testing::Values("--eventos", "--atualizar"));
+
+TEST(AnalisaArgumentos, TracoDepoisDePartidasERecusadoPeloNome) {
+    const auto linha = AnalisaArgumentos({"--partidas", "10", "--traco", "a.txt"});
+    ASSERT_TRUE(std::holds_alternative<ErroDeUso>(linha));
+    EXPECT_NE(std::get<ErroDeUso>(linha).Mensagem.find("--partidas não combina com --traco"), std::string::npos);
+}
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "runner/csv_partidas.h"
+
+#include "runner/desfecho.h"
+
+namespace tardomil {
+
+std::string CampoCsv(std::string_view texto) {
+    if (texto.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(texto);
+    std::string citado = "\"";
+    for (char c : texto) {
+        if (c == '"') citado += '"';
+        citado += c;
+    }
+    return citado += '"';
+}
+
+std::string CabecalhoCsv() {
+    return "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite\n";
+}
+
+std::string LinhaCsv(std::string_view arquivo, int64_t partida, uint32_t semente, const TMedidaPartida& medida) {
+    std::string linha = CampoCsv(arquivo);
+    for (const std::string& campo :
+         {std::to_string(partida), std::to_string(semente), std::string(PalavraDoDesfecho(medida.Fim)),
+          std::to_string(medida.Ciclos), std::to_string(medida.Buscas()), std::to_string(medida.EscolhasTotal()),
+          std::to_string(medida.EscolhasMax()), std::to_string(medida.BuscasNoLimite)}) {
+        linha += ',';
+        linha += campo;
+    }
+    return linha += '\n';
+}
+
+}  // namespace tardomil

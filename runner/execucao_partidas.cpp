@@ -1,0 +1,106 @@
+#include "runner/execucao_partidas.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
+#include <unistd.h>
+
+#include "runner/csv_partidas.h"
+#include "runner/leitura_cenario.h"
+#include "runner/partidas.h"
+#include "runner/simulador.h"
+#include "runner/texto_resumo.h"
+
+namespace tardomil {
+
+namespace {
+
+constexpr int kFalha = 2;
+
+struct Cenario {
+    std::string arquivo;
+    std::vector<std::string> linhas;
+};
+
+void Avisa(const std::string& mensagem) { std::cerr << "tardomil-sim: " << mensagem << '\n'; }
+
+// Each file read once, in the order given; those that cannot be played are reported.
+std::vector<Cenario> LeCenarios(const std::vector<std::string>& arquivos, bool& faltouAlgum) {
+    std::vector<Cenario> cenarios;
+    for (const std::string& arquivo : arquivos) {
+        auto linhas = LeArquivoDeCenario(arquivo);
+        if (!linhas) {
+            Avisa("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
+            faltouAlgum = true;
+        } else if (linhas->empty()) {
+            Avisa("o arquivo '" + TextoDoArgumento(arquivo) + "' está vazio: não há partida a jogar");
+            faltouAlgum = true;
+        } else {
+            cenarios.push_back({arquivo, std::move(*linhas)});
+        }
+    }
+    return cenarios;
+}
+
+bool EhUmDosCenarios(const std::string& caminho, const std::vector<std::string>& arquivos) {
+    for (const std::string& arquivo : arquivos) {
+        std::error_code erro;
+        if (arquivo != "-" && std::filesystem::equivalent(caminho, arquivo, erro)) return true;
+    }
+    return false;
+}
+
+int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// Where the CSV goes: standard output, the file opened here, or nowhere without
+// --csv. Nothing when the file may not or cannot be written, once that is said.
+std::optional<std::ostream*> DestinoDoCsv(const OpcoesSimulador& opcoes, std::ofstream& arquivo) {
+    if (!opcoes.Csv) return nullptr;
+    if (*opcoes.Csv == "-") return &std::cout;
+    if (EhUmDosCenarios(*opcoes.Csv, opcoes.Arquivos)) {
+        Avisa("o arquivo CSV '" + *opcoes.Csv + "' é um dos cenários; escolha outro nome");
+        return std::nullopt;
+    }
+    arquivo.open(*opcoes.Csv, std::ios::binary | std::ios::trunc);
+    if (!arquivo) {
+        Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
+        return std::nullopt;
+    }
+    return &arquivo;
+}
+
+}  // namespace
+
+int ExecutaPartidas(const OpcoesSimulador& opcoes) {
+    bool falhou = false;
+    const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, falhou);
+    if (cenarios.empty()) return kFalha;
+    std::ofstream arquivoCsv;
+    const std::optional<std::ostream*> csv = DestinoDoCsv(opcoes, arquivoCsv);
+    if (!csv) return kFalha;
+    // The summary keeps out of the way of a CSV on standard output.
+    std::ostream& resumo = *csv == &std::cout ? std::cerr : std::cout;
+
+    const uint32_t semente = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
+    const int32_t tarefas = opcoes.Tarefas.value_or(TarefasPadrao());
+    resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente) << std::flush;
+    SaidasDasPartidas saidas;
+    saidas.Csv = *csv;
+    if (saidas.Csv) *saidas.Csv << CabecalhoCsv();
+    if (isatty(STDERR_FILENO)) saidas.Terminal = &std::cerr;
+
+    std::vector<TResumoArquivo> resumos;
+    for (const Cenario& cenario : cenarios)
+        resumos.push_back(JogaPartidasDoArquivo(opcoes, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
+    if (saidas.Csv && !saidas.Csv->flush()) {
+        Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
+        falhou = true;
+    }
+    resumo << '\n' << TextoDoResumo(resumos) << std::flush;
+    return falhou ? kFalha : 0;
+}
+
+}  // namespace tardomil

@@ -1,0 +1,13 @@
+#pragma once
+#include "runner/opcoes_simulador.h"
+
+namespace tardomil {
+
+// tardomil-sim --partidas: reads every file once, plays its matches, writes the CSV
+// when asked and the summary (on standard output, or standard error when the CSV
+// takes standard output). A file that cannot be read, or holds nothing to play, is
+// reported and skipped. Returns the exit status: 0, or 2 when a file was skipped
+// or the CSV could not be written.
+int ExecutaPartidas(const OpcoesSimulador& opcoes);
+
+}  // namespace tardomil

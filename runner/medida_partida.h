@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runner/opcoes_simulador.h"
+#include "simulation/opcoes_partida.h"
+
+namespace tardomil {
+
+// What one of many matches came to: its CSV row and its share of the summary.
+struct TMedidaPartida {
+    ResultadoPartida Fim = ResultadoPartida::Erro;
+    // Planning cycles played, the one a save ends included: those the readable
+    // report shows.
+    int64_t Ciclos = 0;
+    // The picks of every search, in order; one for each "busca" line of the event log.
+    std::vector<int32_t> EscolhasPorBusca;
+    // Searches that gave up at the bound without a route.
+    int64_t BuscasNoLimite = 0;
+
+    int64_t Buscas() const { return static_cast<int64_t>(EscolhasPorBusca.size()); }
+    int64_t EscolhasTotal() const;
+    int32_t EscolhasMax() const;
+};
+
+// Plays one match of the scenario with the options' controls, its clock starting at
+// relogio, on a window of its own, and measures it.
+TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio);
+
+}  // namespace tardomil

@@ -1,0 +1,37 @@
+#include "runner/partidas.h"
+
+#include <chrono>
+#include <optional>
+
+#include "runner/barra_progresso.h"
+#include "runner/coleta_partidas.h"
+#include "runner/em_paralelo.h"
+#include "runner/medida_partida.h"
+
+namespace tardomil {
+
+uint32_t SementeDaPartida(uint32_t semente, int64_t partida) {
+    return static_cast<uint32_t>((semente + static_cast<uint64_t>(partida)) & 0xFFFF'FFFFu);
+}
+
+TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const std::string& arquivo,
+                                     const std::vector<std::string>& linhas, uint32_t semente, int32_t tarefas,
+                                     const SaidasDasPartidas& saidas) {
+    const int64_t partidas = opcoes.Partidas.value_or(1);
+    TResumoArquivo resumo;
+    resumo.Arquivo = TextoDoArgumento(arquivo);
+    TColetaPartidas coleta(resumo, saidas.Csv);
+    const auto inicio = std::chrono::steady_clock::now();
+    {
+        std::optional<TBarraDeProgresso> barra;
+        if (saidas.Terminal) barra.emplace(*saidas.Terminal, arquivo, partidas, coleta.Feitas());
+        ParaCadaIndice(partidas, tarefas, [&](int64_t k) {
+            const uint32_t relogio = SementeDaPartida(semente, k);
+            coleta.Anota(k, relogio, JogaEMede(opcoes, linhas, relogio));
+        });
+    }
+    resumo.Segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return resumo;
+}
+
+}  // namespace tardomil

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "runner/opcoes_simulador.h"
+#include "runner/resumo_arquivo.h"
+
+namespace tardomil {
+
+// The clock seed of match k: semente + k, wrapping as the 32-bit clock does.
+uint32_t SementeDaPartida(uint32_t semente, int64_t partida);
+
+// Where the matches of a file report while they run; each may be left out.
+struct SaidasDasPartidas {
+    // One CSV row per match, in the order of k.
+    std::ostream* Csv = nullptr;
+    // A terminal to draw the progress bar on.
+    std::ostream* Terminal = nullptr;
+};
+
+// Plays opcoes.Partidas matches of the scenario, each on a window of its own, on
+// `tarefas` threads; match k's clock starts at SementeDaPartida(semente, k). The
+// result does not depend on the number of threads.
+TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const std::string& arquivo,
+                                     const std::vector<std::string>& linhas, uint32_t semente, int32_t tarefas,
+                                     const SaidasDasPartidas& saidas = {});
+
+}  // namespace tardomil

@@ -1,0 +1,17 @@
+#include "runner/resumo_arquivo.h"
+
+namespace tardomil {
+
+void TResumoArquivo::Anota(const TMedidaPartida& medida) {
+    ++Desfechos[medida.Fim];
+    CiclosPorPartida.Anota(medida.Ciclos);
+    for (int32_t escolhas : medida.EscolhasPorBusca) EscolhasPorBusca.Anota(escolhas);
+    BuscasNoLimite += medida.BuscasNoLimite;
+}
+
+int64_t TResumoArquivo::Quantas(ResultadoPartida fim) const {
+    const auto achado = Desfechos.find(fim);
+    return achado == Desfechos.end() ? 0 : achado->second;
+}
+
+}  // namespace tardomil

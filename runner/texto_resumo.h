@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runner/resumo_arquivo.h"
+
+namespace tardomil {
+
+// The line that opens the summary: how many matches, on how many threads, and the
+// seeds, so that any match can be replayed alone.
+std::string AberturaDoResumo(int64_t partidas, int32_t tarefas, uint32_t semente);
+
+// The summary as four aligned tables (outcomes, cycles per match, picks per search,
+// time), each with one row per file so that scenarios compare side by side.
+std::string TextoDoResumo(const std::vector<TResumoArquivo>& resumos);
+
+}  // namespace tardomil
