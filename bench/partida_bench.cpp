@@ -91,8 +91,8 @@ void PartidaSemRotaRegistrada(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(PartidaRegistrada)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PartidaSemRotaRegistrada)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartidaInteira)->DenseRange(0, kExemploAleatorio)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartidasSeguidas)->Arg(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PartidaRegistrada)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartidaSemRotaRegistrada)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartidaSemRota)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

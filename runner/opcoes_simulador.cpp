@@ -78,7 +78,6 @@ std::optional<ErroDeUso> ConfereArquivosEPartidas(const OpcoesSimulador& opcoes)
     if (opcoes.Csv) return ErroDeUso{"--csv só vale com --partidas"};
     return std::nullopt;
 }
-
 // An option whose value is kept as typed: a file name as its bytes, a text in UTF-8.
 struct OpcaoDeTexto {
     std::string_view nome;
@@ -231,7 +230,7 @@ std::string TextoDeAjuda() {
            "                          padrão, que então leva só o traço)\n"
            "  --ajuda                 mostra este texto\n"
            "\n"
-           "Muitas partidas (não combina com --eventos, --traco nem --atualizar):\n"
+           "Muitas partidas (não combina com --eventos nem --atualizar):\n"
            "  --partidas N            joga N partidas de cada arquivo; a partida k (de 0) usa\n"
            "                          a semente S+k, com S a de --semente ou a hora do dia\n"
            "  --tarefas J             partidas jogadas ao mesmo tempo (padrão: uma por núcleo)\n"

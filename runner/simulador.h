@@ -7,6 +7,7 @@
 #include "runner/opcoes_simulador.h"
 #include "runner/relato.h"
 #include "simulation/opcoes_partida.h"
+#include "simulation/registro_partida.h"
 
 namespace tardomil {
 

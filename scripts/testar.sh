@@ -28,3 +28,6 @@ bash scripts/fuzz.sh 60
 
 echo "== Testes do núcleo sob os sanitizadores"
 ctest --test-dir build/sanitizadores -L core --output-on-failure -j"$jobs"
+
+echo "== Macaco nas janelas sob os sanitizadores"
+bash scripts/macaco.sh 60

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ui/qt/aplicacao.h"
 
 int main(int argc, char* argv[]) {
     // The windows are real but need no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Dialog history and other settings go to a scratch place, not the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // Settings (the dialogs' last folder, their history) go to a scratch place of this
+    // process's own: not the user's, and not those of the tests running beside it.
+    const QTemporaryDir ajustes;
+    for (const char* variavel : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(variavel, ajustes.path().toLocal8Bit());
     QApplication aplicacao(argc, argv);
     tardomil::ConfiguraAplicacao(aplicacao);
     testing::InitGoogleTest(&argc, argv);

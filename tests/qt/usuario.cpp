@@ -43,8 +43,8 @@ void TUsuario::Responde() {
 }
 
 void TUsuario::RespondeArquivo(QFileDialog& dialogo) {
-    DialogosDeArquivo.push_back(
-        {dialogo.objectName(), dialogo.windowTitle(), dialogo.nameFilters(), dialogo.defaultSuffix()});
+    DialogosDeArquivo.push_back({dialogo.objectName(), dialogo.windowTitle(), dialogo.nameFilters(),
+                                 dialogo.defaultSuffix(), dialogo.directory().absolutePath()});
     const QString nome = NomesDeArquivo.empty() ? QString() : NomesDeArquivo.front();
     if (!NomesDeArquivo.empty()) NomesDeArquivo.erase(NomesDeArquivo.begin());
     if (nome.isEmpty()) {

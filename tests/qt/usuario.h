@@ -36,6 +36,7 @@ public:
         QString titulo;
         QStringList filtros;
         QString extensaoPadrao;
+        QString pasta;  // where it opened
     };
     std::vector<TDialogoVisto> DialogosDeArquivo;
     int SobreVisto = 0;

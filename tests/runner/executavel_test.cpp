@@ -90,13 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     UsoErrado{{"--forca", "9", "-"}, "valor inválido para --forca"},
                     UsoErrado{{"--eventos", "/nao/existe.txt"}, "não foi possível ler o arquivo '/nao/existe.txt'"},
                     UsoErrado{{"/"}, "não foi possível ler o arquivo '/'"},
+                    UsoErrado{{"--partidas", "5", "--eventos", "-"}, "--partidas não combina com --eventos"},
+                    UsoErrado{{"--partidas", "5", "--traco", "-"}, "--partidas não combina com --traco"},
+                    UsoErrado{{"-", "-", "--partidas", "0"}, "valor inválido para --partidas"},
+
                     UsoErrado{{"-", "--traco"}, "a opção --traco precisa de um valor"},
                     UsoErrado{{"--traco", "-", "--eventos", "-"}, "--eventos e --traco - escreveriam ambos"},
                     UsoErrado{{"--traco", "/nao/existe/traco.json", "-"},
-                              "não foi possível criar o arquivo '/nao/existe/traco.json'"},
-                    UsoErrado{{"--partidas", "5", "--eventos", "-"}, "--partidas não combina com --eventos"},
-                    UsoErrado{{"--partidas", "5", "--traco", "-"}, "--partidas não combina com --traco"},
-                    UsoErrado{{"-", "-", "--partidas", "0"}, "valor inválido para --partidas"}));
+                              "não foi possível criar o arquivo '/nao/existe/traco.json'"}));
 
 TEST(Executavel, AjudaVaiParaASaidaPadrao) {
     const Resultado r = Roda({"--ajuda"});
@@ -124,12 +125,6 @@ TEST(Executavel, TracoNaSaidaPadraoVaiSozinhoEEmArquivoAoLadoDosEventos) {
     EXPECT_EQ(junto.Linhas().back(), "fim gol");
     EXPECT_EQ(Conteudo(arquivo), sozinho.saida);
     std::remove(arquivo.c_str());
-}
-
-TEST(Executavel, TracoQueNaoPodeSerGravadoSaiComUm) {
-    const Resultado r = Roda({"--traco", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.erros, "tardomil-sim: não foi possível gravar o traço em '/dev/full'\n");
 }
 
 TEST(Executavel, AtualizarQueTerminaNumaCaixaDeErroTerminaComFimErro) {

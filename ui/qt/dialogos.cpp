@@ -5,6 +5,7 @@
 
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/icones_de_arquivo.h"
+#include "ui/qt/pastas.h"
 
 namespace tardomil {
 
@@ -64,8 +65,11 @@ std::optional<QString> EscolheArquivo(QWidget* pai, const QString& nome, const Q
     dialogo.setNameFilters(filtros);
     dialogo.setDefaultSuffix(QStringLiteral("txt"));
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setDirectory(PastaDosDialogos());
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
-    return dialogo.selectedFiles().constFirst();
+    const QString arquivo = dialogo.selectedFiles().constFirst();
+    LembraPastaDosDialogos(arquivo);
+    return arquivo;
 }
 
 }  // namespace

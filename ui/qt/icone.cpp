@@ -1,7 +1,5 @@
 #include "ui/qt/icone.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 #include "ui/qt/cor_qt.h"
@@ -10,26 +8,28 @@ namespace tardomil {
 
 namespace {
 
-// Whole cells of 4 pixels on an 8 x 8 grid, like a small piece of the field.
-void PintaCelulaDoIcone(QPainter& pintor, int coluna, int linha, TColor cor) {
-    pintor.fillRect(coluna * 4, linha * 4, 4, 4, CorQt(cor));
-}
+constexpr int CelulasPorLado = 8;
 
 }  // namespace
 
-QIcon IconeDoTardomil() {
-    QImage imagem(32, 32, QImage::Format_RGB32);
-    imagem.fill(CorQt(clGreen));
-    QPainter pintor(&imagem);
-    for (int linha = 2; linha <= 5; ++linha) PintaCelulaDoIcone(pintor, 7, linha, clBlack);
-    PintaCelulaDoIcone(pintor, 1, 5, clBlue);
-    PintaCelulaDoIcone(pintor, 2, 4, clAqua);
-    PintaCelulaDoIcone(pintor, 4, 3, clWhite);
-    PintaCelulaDoIcone(pintor, 5, 1, clRed);
-    PintaCelulaDoIcone(pintor, 6, 3, clMaroon);
-    for (int coluna = 2; coluna <= 3; ++coluna) PintaCelulaDoIcone(pintor, coluna, 3, clLime);
-    pintor.end();
-    return QIcon(QPixmap::fromImage(imagem));
+QImage ImagemDoIcone(int lado) {
+    // One pixel per cell, then enlarged without smoothing, so that each cell stays
+    // one solid square at every size.
+    QImage celulas(CelulasPorLado, CelulasPorLado, QImage::Format_RGB32);
+    celulas.fill(CorQt(clGreen));
+    const auto pinta = [&celulas](int coluna, int linha, TColor cor) {
+        celulas.setPixelColor(coluna, linha, CorQt(cor));
+    };
+    for (int linha = 2; linha <= 5; ++linha) pinta(7, linha, clBlack);
+    pinta(1, 5, clBlue);
+    pinta(2, 4, clAqua);
+    pinta(4, 3, clWhite);
+    pinta(5, 1, clRed);
+    pinta(6, 3, clMaroon);
+    for (int coluna = 2; coluna <= 3; ++coluna) pinta(coluna, 3, clLime);
+    return celulas.scaled(lado, lado, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
+
+QIcon IconeDoTardomil() { return QIcon(QPixmap::fromImage(ImagemDoIcone(32))); }
 
 }  // namespace tardomil

@@ -1,0 +1,67 @@
+// Where the file dialogs open: the examples the first time, installed or in the
+// source tree, and afterwards the folder of the last file chosen.
+#include "ui/qt/pastas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "janela_teste.h"
+
+using namespace tardomil;
+
+namespace {
+
+const QString ExemplosDaFonte = QStringLiteral(TARDOMIL_EXEMPLOS);
+
+TEST(PastaDosExemplos, DeUmaObraEhADaFonte) {
+    EXPECT_EQ(PastaDosExemplos(QCoreApplication::applicationDirPath()), ExemplosDaFonte);
+}
+
+TEST(PastaDosExemplos, DoProgramaInstaladoEhAInstalada) {
+    QTemporaryDir prefixo;
+    ASSERT_TRUE(QDir(prefixo.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(prefixo.path()).mkpath("share/tardomil/examples"));
+    EXPECT_EQ(PastaDosExemplos(prefixo.filePath("bin")), prefixo.filePath("share/tardomil/examples"));
+}
+
+class PastaDosDialogos : public JanelaPrincipal {
+protected:
+    // As on a machine where the program never ran.
+    PastaDosDialogos() { QSettings(QStringLiteral("tardomil"), QStringLiteral("tardomil")).clear(); }
+
+    // Presses the button, notes where its dialog opened, and picks the file.
+    QString Escolhe(const char* botao, const QString& arquivo) {
+        usuario.NomesDeArquivo = {arquivo};
+        Ctrl<QPushButton>(botao).click();
+        return usuario.DialogosDeArquivo.back().pasta;
+    }
+
+    QTemporaryDir outra;
+};
+
+TEST_F(PastaDosDialogos, PrimeiroNosExemplosDepoisNaUltimaPastaEscolhida) {
+    const QString exemplo = QDir(ExemplosDaFonte).filePath("exemplo_dois_adversarios.txt");
+    EXPECT_EQ(Escolhe("BtnAbrir", exemplo), ExemplosDaFonte);
+    EXPECT_EQ(Escolhe("Button1", outra.filePath("salvo.txt")), ExemplosDaFonte);
+    EXPECT_EQ(Escolhe("BtnAbrir", ""), outra.path()) << "o diálogo de abrir segue o de salvar";
+    EXPECT_EQ(Escolhe("Button1", ""), outra.path()) << "cancelar não muda a pasta";
+}
+
+TEST_F(PastaDosDialogos, LembradaNaProximaVezQueOProgramaAbre) {
+    Escolhe("Button1", outra.filePath("salvo.txt"));
+    TForm1 outraJanela;
+    usuario.NomesDeArquivo = {""};
+    Controle<QPushButton>(outraJanela, "BtnAbrir").click();
+    EXPECT_EQ(usuario.DialogosDeArquivo.back().pasta, outra.path());
+}
+
+TEST_F(PastaDosDialogos, PastaLembradaQueSumiuVoltaAosExemplos) {
+    Escolhe("Button1", outra.filePath("salvo.txt"));
+    ASSERT_TRUE(outra.remove());
+    EXPECT_EQ(Escolhe("BtnAbrir", ""), ExemplosDaFonte);
+}
+
+}  // namespace
