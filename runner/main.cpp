@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     std::ofstream arquivoDoTraco;
     if (opcoes.Traco && !tracoNaSaida) {
         arquivoDoTraco.open(*opcoes.Traco, std::ios::binary | std::ios::trunc);
-        if (!arquivoDoTraco) return FalhaDeUso("não foi possível criar o arquivo '" + *opcoes.Traco + "'");
+        if (!arquivoDoTraco)
+            return FalhaDeUso("não foi possível criar o arquivo '" + TextoDoArgumento(*opcoes.Traco) + "'");
     }
     std::ostream& saidaDoTraco = tracoNaSaida ? std::cout : arquivoDoTraco;
     std::ostream nenhuma(nullptr);
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
     traco.Termina(registro, desfecho);
     if (!saidaDoTraco) {
-        std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << *opcoes.Traco << "'\n";
+        std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << TextoDoArgumento(*opcoes.Traco) << "'\n";
         return kErroDeGravacao;
     }
     return 0;

@@ -230,7 +230,7 @@ std::string TextoDeAjuda() {
            "                          padrão, que então leva só o traço)\n"
            "  --ajuda                 mostra este texto\n"
            "\n"
-           "Muitas partidas (não combina com --eventos nem --atualizar):\n"
+           "Muitas partidas (não combina com --eventos, --traco nem --atualizar):\n"
            "  --partidas N            joga N partidas de cada arquivo; a partida k (de 0) usa\n"
            "                          a semente S+k, com S a de --semente ou a hora do dia\n"
            "  --tarefas J             partidas jogadas ao mesmo tempo (padrão: uma por núcleo)\n"

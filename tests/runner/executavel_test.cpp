@@ -127,6 +127,12 @@ TEST(Executavel, TracoNaSaidaPadraoVaiSozinhoEEmArquivoAoLadoDosEventos) {
     std::remove(arquivo.c_str());
 }
 
+TEST(Executavel, TracoQueNaoPodeSerGravadoSaiComUm) {
+    const Resultado r = Roda({"--traco", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.erros, "tardomil-sim: não foi possível gravar o traço em '/dev/full'\n");
+}
+
 TEST(Executavel, AtualizarQueTerminaNumaCaixaDeErroTerminaComFimErro) {
     const Resultado r = Roda({"--atualizar", "--eventos", "-"}, "1\n3 7\n1O 7\n");
     EXPECT_EQ(r.status, 0);
