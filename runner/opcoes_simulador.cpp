@@ -53,7 +53,6 @@ constexpr OpcaoNumerica kOpcoesNumericas[] = {
 };
 
 // Options that tell the story of one match, which many matches at once cannot.
-// --traco is named here as well, so that it is refused with --partidas by name.
 constexpr std::string_view kSoDeUmaPartida[] = {"--eventos", "--traco", "--atualizar"};
 
 bool SoDeUmaPartida(std::string_view nome) {

@@ -173,26 +173,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeErro{{"--partidas", "5"}, "falta o arquivo"}));
 
 // Options that tell one match alone are refused with --partidas, on either side of
-// it; --traco by its name as well.
-class SoDeUmaPartida : public testing::TestWithParam<std::string> {};
+// it, and named in the message.
+class SoDeUmaPartida : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(SoDeUmaPartida, RecusadaComPartidasDosDoisLados) {
-    for (const auto& argumentos : {std::vector<std::string>{"--partidas", "10", GetParam(), "a.txt"},
-                                   std::vector<std::string>{GetParam(), "--partidas", "10", "a.txt"}}) {
+    const std::vector<std::string>& opcao = GetParam();
+    std::vector<std::string> depois = {"--partidas", "10"};
+    depois.insert(depois.end(), opcao.begin(), opcao.end());
+    std::vector<std::string> antes = opcao;
+    antes.insert(antes.end(), {"--partidas", "10"});
+    for (auto argumentos : {depois, antes}) {
+        argumentos.push_back("a.txt");
         const auto linha = AnalisaArgumentos(argumentos);
         ASSERT_TRUE(std::holds_alternative<ErroDeUso>(linha)) << argumentos[0];
-        EXPECT_NE(std::get<ErroDeUso>(linha).Mensagem.find("--partidas não combina com " + GetParam()),
-                  std::string::npos)
+        EXPECT_NE(std::get<ErroDeUso>(linha).Mensagem.find("--partidas não combina com " + opcao[0]), std::string::npos)
             << std::get<ErroDeUso>(linha).Mensagem;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AnalisaArgumentos, SoDeUmaPartida, testing::Values("--eventos", "--atualizar"));
-
-TEST(AnalisaArgumentos, TracoDepoisDePartidasERecusadoPeloNome) {
-    const auto linha = AnalisaArgumentos({"--partidas", "10", "--traco", "a.txt"});
-    ASSERT_TRUE(std::holds_alternative<ErroDeUso>(linha));
-    EXPECT_NE(std::get<ErroDeUso>(linha).Mensagem.find("--partidas não combina com --traco"), std::string::npos);
-}
+INSTANTIATE_TEST_SUITE_P(AnalisaArgumentos, SoDeUmaPartida,
+                         testing::Values(std::vector<std::string>{"--eventos"}, std::vector<std::string>{"--atualizar"},
+                                         std::vector<std::string>{"--traco", "t.json"},
+                                         std::vector<std::string>{"--traco", "-"}));
 
 }  // namespace
