@@ -1,223 +1,171 @@
 #include "planner/lista_abertos.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tardomil {
 
 void TListaAbertos::Esvazia() {
-    nos_.clear();
-    cabeca_ = 0;
-    blocos_.clear();
-    blocoCabeca_ = 0;
+    DescartaSequenciasDesde(0);
+    cauda_.clear();
+    tamanho_ = 0;
 }
 
 // F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
 void TListaAbertos::Adiciona(TNOH* noh) {
-    nos_.push_back(noh);
-    Junta(blocos_, static_cast<int64_t>(noh->F), 1);
+    cauda_.push_back(noh);
+    ++tamanho_;
+}
+
+std::span<TNOH* const> TListaAbertos::Nos() const {
+    vista_.resize(tamanho_);
+    TNOH** fim = vista_.data();
+    for (const Sequencia& s : sequencias_) fim = Escreve(s, fim);
+    std::copy(cauda_.begin(), cauda_.end(), fim);
+    return vista_;
 }
 
 TNOH* TListaAbertos::RetiraPrimeiro() {
-    if (--blocos_[blocoCabeca_].Tamanho == 0) ++blocoCabeca_;
-    // An emptied block must not take in the next node appended after it.
-    if (blocoCabeca_ == blocos_.size()) {
-        blocos_.clear();
-        blocoCabeca_ = 0;
+    --tamanho_;
+    if (sequencias_.empty()) {
+        TNOH* primeiro = cauda_.front();
+        cauda_.erase(cauda_.begin());
+        return primeiro;
     }
-    return nos_[cabeca_++];
-}
-
-void TListaAbertos::Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t quantos) {
-    if (quantos == 0) return;
-    if (!blocos.empty() && blocos.back().Chave == chave)
-        blocos.back().Tamanho += quantos;
-    else
-        blocos.push_back({chave, quantos});
+    Sequencia& s = sequencias_.front();
+    if (s.Rearranjada) Desfaz(s);
+    TNOH* primeiro = s.Nos[s.Inicio++];
+    if (s.Tamanho() == 0) {
+        livres_.push_back(std::move(s.Nos));
+        sequencias_.erase(sequencias_.begin());
+    }
+    return primeiro;
 }
 
 void TListaAbertos::Ordena() {
-    if (Vazia()) return;
-    if (nos_.size() - cabeca_ <= OrdenaDiretoAte) {
-        OrdenaDireto();
+    JuntaCaudaEmOrdem();
+    if (cauda_.empty()) {
+        for (Sequencia& s : sequencias_) s.Rearranjada = !s.Rearranjada;
         return;
     }
-    blocos_.erase(blocos_.begin(), blocos_.begin() + static_cast<std::ptrdiff_t>(blocoCabeca_));
-    blocoCabeca_ = 0;
-    pilha_ = blocos_;
-    // The sorted list is written without the heads taken before it.
-    saida_.resize(nos_.size() - cabeca_);
-    OrdenaFaixa(0, 0, pilha_.size());
-    std::swap(nos_, saida_);
-    cabeca_ = 0;
+    OrdenaCaudaForaDeOrdem();
+}
 
-    // Sorted, the list holds the same blocks gathered by key in ascending order.
-    std::sort(blocos_.begin(), blocos_.end(), [](const Bloco& a, const Bloco& b) { return a.Chave < b.Chave; });
+// Successors that continue the order of the runs (no F below the last run's) simply
+// lengthen the list in order.
+void TListaAbertos::JuntaCaudaEmOrdem() {
     size_t juntos = 0;
-    for (const Bloco& b : blocos_) {
-        if (juntos > 0 && blocos_[juntos - 1].Chave == b.Chave)
-            blocos_[juntos - 1].Tamanho += b.Tamanho;
-        else
-            blocos_[juntos++] = b;
+    for (; juntos < cauda_.size(); ++juntos) {
+        TNOH* noh = cauda_[juntos];
+        const int64_t chave = Chave(noh);
+        if (!sequencias_.empty() && chave < sequencias_.back().Chave) break;
+        if (sequencias_.empty() || chave > sequencias_.back().Chave) NovaSequencia(chave);
+        Sequencia& ultima = sequencias_.back();
+        if (ultima.Rearranjada) Desfaz(ultima);
+        ultima.Nos.push_back(noh);
     }
-    blocos_.resize(juntos);
+    cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(juntos));
 }
 
-// The keys come from the blocks, which hold them in the list's order.
-void TListaAbertos::OrdenaDireto() {
-    chaves_.clear();
-    for (size_t b = blocoCabeca_; b < blocos_.size(); ++b)
-        chaves_.insert(chaves_.end(), static_cast<size_t>(blocos_[b].Tamanho), blocos_[b].Chave);
-    QuicksortDireto(0, static_cast<int64_t>(chaves_.size()) - 1);
+// The runs of F below every F of the tail never leave their places in the quicksort
+// and nothing enters them: each partition either meets them as a part in order or
+// passes them whole. So they end as a part in order ends, and only the runs from the
+// tail's smallest F on and the tail itself are written out and sorted.
+void TListaAbertos::OrdenaCaudaForaDeOrdem() {
+    const int64_t menorDaCauda = Chave(*std::min_element(
+        cauda_.begin(), cauda_.end(), [](const TNOH* a, const TNOH* b) { return Chave(a) < Chave(b); }));
+    const bool curta = tamanho_ <= OrdenaDiretoAte;
+    size_t primeiraMovida = 0;
+    int64_t intocados = 0;
     blocos_.clear();
-    blocoCabeca_ = 0;
-    for (const int64_t chave : chaves_) Junta(blocos_, chave, 1);
-}
+    for (; !curta && primeiraMovida < sequencias_.size() && sequencias_[primeiraMovida].Chave < menorDaCauda;
+         ++primeiraMovida) {
+        const Sequencia& s = sequencias_[primeiraMovida];
+        blocos_.push_back({s.Chave, static_cast<int64_t>(s.Tamanho())});
+        intocados += static_cast<int64_t>(s.Tamanho());
+    }
 
-void TListaAbertos::QuicksortDireto(int64_t L, int64_t R) {
-    int64_t* chaves = chaves_.data();
-    TNOH** nos = nos_.data() + cabeca_;
-    int64_t I;
-    do {
-        I = L;
-        int64_t J = R;
-        const int64_t pivo = chaves[L + (R - L) / 2];
-        do {
-            while (chaves[I] < pivo) ++I;
-            while (chaves[J] > pivo) --J;
-            if (I <= J) {
-                std::swap(chaves[I], chaves[J]);
-                std::swap(nos[I], nos[J]);
-                ++I;
-                --J;
-            }
-        } while (I <= J);
-        if (L < J) QuicksortDireto(L, J);
-        L = I;
-    } while (I < R);
-}
-
-// Sorts positions L on, whose blocks are pilha_[b0, b1). Each partition leaves the
-// blocks of its two parts on top of pilha_; a call removes what it added there.
-void TListaAbertos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
-    const size_t base = pilha_.size();
-    for (;;) {
-        int64_t R = L - 1;
-        bool emOrdem = true;
-        for (size_t b = b0; b < b1; ++b) {
-            R += pilha_[b].Tamanho;
-            emOrdem = emOrdem && (b == b0 || pilha_[b - 1].Chave < pilha_[b].Chave);
-        }
-        if (emOrdem) {
-            OrdenaEmOrdem(L, b0, b1);
-            break;
-        }
-        const Corte corte = Particiona(L, R, b0, b1);
-        Mantem(std::max(L, corte.J + 1), std::min(R, corte.I - 1));
-        const size_t e0 = pilha_.size();
-        pilha_.insert(pilha_.end(), esquerda_.begin(), esquerda_.end());
-        const size_t d0 = pilha_.size();
-        pilha_.insert(pilha_.end(), direita_.rbegin(), direita_.rend());
-        const size_t d1 = pilha_.size();
-        if (L < corte.J)
-            OrdenaFaixa(L, e0, d0);
+    entrada_.resize(tamanho_);
+    TNOH** fim = entrada_.data() + intocados;
+    auto juntaBloco = [this](int64_t chave, int64_t quantos) {
+        if (!blocos_.empty() && blocos_.back().Chave == chave)
+            blocos_.back().Tamanho += quantos;
         else
-            Mantem(L, corte.J);
-        if (corte.I >= R) {
-            Mantem(corte.I, R);
-            break;
-        }
-        L = corte.I;
-        b0 = d0;
-        b1 = d1;
-    }
-    pilha_.resize(base);
-}
-
-// A part already in order, one block for each F, ends with each block as quicksort
-// leaves a part of that F alone: each partition meets such a part only at a pivot's
-// block, turns it end for end and splits it in two halves that are blocks of the
-// parts on either side, which are in order again.
-void TListaAbertos::OrdenaEmOrdem(int64_t L, size_t b0, size_t b1) {
-    for (size_t b = b0; b < b1; ++b) {
-        padroes_.Aplica(saida_.data() + L, nos_.data(), static_cast<std::ptrdiff_t>(cabeca_) + L, 1, pilha_[b].Tamanho);
-        L += pilha_[b].Tamanho;
-    }
-}
-
-void TListaAbertos::Mantem(int64_t desde, int64_t ate) {
-    for (int64_t p = desde; p <= ate; ++p) saida_[static_cast<size_t>(p)] = nos_[cabeca_ + static_cast<size_t>(p)];
-}
-
-// One partition of positions L to R around the key at position (L + R) div 2, with
-// the quicksort's two scans and exchanges. Positions between I and J keep their
-// blocks untouched, so a scan passes a whole block at once and consecutive exchanges
-// between two blocks happen as one batch. The blocks left of I go to esquerda_, those
-// right of J to direita_ (nearest first). When the pivot's key fills what remains
-// between I and J the exchanges turn it end for end, its middle entry (odd length)
-// staying between the two parts.
-TListaAbertos::Corte TListaAbertos::Particiona(int64_t L, int64_t R, size_t b0, size_t b1) {
-    TNOH** nos = nos_.data() + cabeca_;
-    const int64_t meio = L + (R - L) / 2;
-    size_t bp = b0;
-    for (int64_t inicio = L; inicio + pilha_[bp].Tamanho <= meio; ++bp) inicio += pilha_[bp].Tamanho;
-    const int64_t pivo = pilha_[bp].Chave;
-
-    esquerda_.clear();
-    direita_.clear();
-    int64_t I = L;
-    int64_t J = R;
-    size_t frente = b0;
-    size_t tras = b1 - 1;
-    int64_t usadosFrente = 0;
-    int64_t usadosTras = 0;
-    auto restoFrente = [&] { return frente == tras ? J - I + 1 : pilha_[frente].Tamanho - usadosFrente; };
-    auto restoTras = [&] { return frente == tras ? J - I + 1 : pilha_[tras].Tamanho - usadosTras; };
-    auto consomeFrente = [&](int64_t k) {
-        I += k;
-        usadosFrente += k;
-        if (frente < tras && usadosFrente == pilha_[frente].Tamanho) {
-            ++frente;
-            usadosFrente = 0;
-        }
+            blocos_.push_back({chave, quantos});
     };
-    auto consomeTras = [&](int64_t k) {
-        J -= k;
-        usadosTras += k;
-        if (tras > frente && usadosTras == pilha_[tras].Tamanho) {
-            --tras;
-            usadosTras = 0;
-        }
-    };
+    for (size_t i = primeiraMovida; i < sequencias_.size(); ++i) {
+        fim = Escreve(sequencias_[i], fim);
+        juntaBloco(sequencias_[i].Chave, static_cast<int64_t>(sequencias_[i].Tamanho()));
+    }
+    for (TNOH* noh : cauda_) {
+        *fim++ = noh;
+        juntaBloco(Chave(noh), 1);
+    }
+    cauda_.clear();
 
-    do {
-        while (I <= J && pilha_[frente].Chave < pivo) {
-            const int64_t k = restoFrente();
-            Junta(esquerda_, pilha_[frente].Chave, k);
-            consomeFrente(k);
-        }
-        while (I <= J && pilha_[tras].Chave > pivo) {
-            const int64_t k = restoTras();
-            Junta(direita_, pilha_[tras].Chave, k);
-            consomeTras(k);
-        }
-        if (I > J) break;
-        if (frente == tras) {
-            const int64_t n = J - I + 1;
-            std::reverse(nos + I, nos + J + 1);
-            Junta(esquerda_, pivo, n / 2);
-            Junta(direita_, pivo, n / 2);
-            I += n - n / 2;
-            J -= n - n / 2;
-            break;
-        }
-        const int64_t c = std::min(restoFrente(), restoTras());
-        for (int64_t s = 0; s < c; ++s) std::swap(nos[I + s], nos[J - s]);
-        Junta(esquerda_, pilha_[tras].Chave, c);
-        Junta(direita_, pilha_[frente].Chave, c);
-        consomeFrente(c);
-        consomeTras(c);
-    } while (I <= J);
-    return {I, J};
+    TNOH* const* ordenados;
+    if (curta) {
+        ordenacao_.OrdenaDireto(entrada_, blocos_);
+        ordenados = entrada_.data();
+    } else {
+        saida_.resize(tamanho_);
+        ordenacao_.Ordena(entrada_, saida_, blocos_, intocados);
+        ordenados = saida_.data();
+    }
+    for (size_t i = 0; i < primeiraMovida; ++i) sequencias_[i].Rearranjada = !sequencias_[i].Rearranjada;
+    contagem_.assign(blocos_.begin() + static_cast<std::ptrdiff_t>(primeiraMovida), blocos_.end());
+    RefazSequencias(ordenados, primeiraMovida);
+}
+
+// The runs from primeira on become the sorted nodes after the untouched ones, cut by
+// F; contagem_ holds those nodes' blocks in the order before the sort.
+void TListaAbertos::RefazSequencias(TNOH* const* ordenados, size_t primeira) {
+    std::sort(contagem_.begin(), contagem_.end(),
+              [](const TBlocoChaves& a, const TBlocoChaves& b) { return a.Chave < b.Chave; });
+    size_t posicao = 0;
+    for (size_t i = 0; i < primeira; ++i) posicao += sequencias_[i].Tamanho();
+    DescartaSequenciasDesde(primeira);
+    for (size_t b = 0; b < contagem_.size();) {
+        Sequencia& s = NovaSequencia(contagem_[b].Chave);
+        size_t quantos = 0;
+        for (; b < contagem_.size() && contagem_[b].Chave == s.Chave; ++b)
+            quantos += static_cast<size_t>(contagem_[b].Tamanho);
+        s.Nos.assign(ordenados + posicao, ordenados + posicao + quantos);
+        posicao += quantos;
+    }
+}
+
+TListaAbertos::Sequencia& TListaAbertos::NovaSequencia(int64_t chave) {
+    Sequencia& s = sequencias_.emplace_back();
+    s.Chave = chave;
+    if (!livres_.empty()) {
+        s.Nos = std::move(livres_.back());
+        livres_.pop_back();
+        s.Nos.clear();
+    }
+    return s;
+}
+
+void TListaAbertos::DescartaSequenciasDesde(size_t primeira) {
+    for (size_t i = primeira; i < sequencias_.size(); ++i) livres_.push_back(std::move(sequencias_[i].Nos));
+    sequencias_.resize(primeira);
+}
+
+TNOH** TListaAbertos::Escreve(const Sequencia& sequencia, TNOH** destino) const {
+    const auto n = static_cast<std::ptrdiff_t>(sequencia.Tamanho());
+    if (sequencia.Rearranjada)
+        padroes_.Aplica(destino, sequencia.Nos.data(), static_cast<std::ptrdiff_t>(sequencia.Inicio), 1, n);
+    else
+        std::copy(sequencia.Nos.begin() + static_cast<std::ptrdiff_t>(sequencia.Inicio), sequencia.Nos.end(), destino);
+    return destino + n;
+}
+
+void TListaAbertos::Desfaz(Sequencia& sequencia) {
+    rascunho_.resize(sequencia.Tamanho());
+    Escreve(sequencia, rascunho_.data());
+    std::swap(sequencia.Nos, rascunho_);
+    sequencia.Inicio = 0;
+    sequencia.Rearranjada = false;
 }
 
 }  // namespace tardomil

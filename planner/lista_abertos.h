@@ -5,72 +5,80 @@
 #include <vector>
 
 #include "planner/noh.h"
+#include "planner/ordenacao_blocos.h"
 #include "planner/padroes_iguais.h"
 
 namespace tardomil {
 
-// The open list and its sort: a quicksort with the middle entry as pivot, exchanges
-// from both ends, recursion on the left part and a loop on the right one. It is not
-// stable, and the order it leaves among nodes of equal F decides which node the
-// search picks next, so every node must end exactly where that quicksort puts it.
+// The open list, sorted again before every pick by the quicksort of TOrdenacaoBlocos.
 //
-// Between two picks the list is the previous sorted list without its head plus a
-// few new successors: long stretches of equal F. The keys are therefore kept as
-// blocks (an F and how many nodes in a row have it) and the sort steps over whole
-// blocks where the quicksort would compare entry by entry. The nodes themselves move exactly as the quicksort's
-// exchanges move them, and a part already in order is finished at once, block by
-// block (TPadroesIguais).
+// Between two picks the list is the sorted list without its head plus a few new
+// successors, and a sorted list is one run of nodes for each F. On a part already
+// in order the quicksort leaves each run in an order that depends on the run's
+// length alone, and doing that twice gives the run back as it was. So each run keeps
+// its nodes in one order and a mark for "the list holds them rearranged": a run the
+// sort finds in order only changes its mark, and nodes are moved only in the runs
+// that gained or lost nodes, and in those that the successors out of order reach.
 class TListaAbertos {
 public:
     void Esvazia();
     void Adiciona(TNOH* noh);
-    bool Vazia() const { return cabeca_ == nos_.size(); }
-    // The nodes in the list's order.
-    std::span<TNOH* const> Nos() const { return std::span<TNOH* const>(nos_).subspan(cabeca_); }
+    bool Vazia() const { return tamanho_ == 0; }
+    size_t Tamanho() const { return tamanho_; }
+    // The nodes in the list's order, written out for the caller: valid until the list
+    // changes.
+    std::span<TNOH* const> Nos() const;
 
     void Ordena();
     // Removes the node at position 0 and returns it.
     TNOH* RetiraPrimeiro();
 
 private:
-    struct Bloco {
-        int64_t Chave;    // the F of the nodes in it
-        int64_t Tamanho;  // how many consecutive nodes
-    };
-    struct Corte {
-        int64_t I;
-        int64_t J;
+    // The nodes of one F that stand together at the start of the list.
+    struct Sequencia {
+        int64_t Chave = 0;
+        std::vector<TNOH*> Nos;  // from Inicio on; those before were taken from the head
+        size_t Inicio = 0;
+        // The list holds them in the order the quicksort leaves a part of this length
+        // of equal F, rather than in the order of Nos.
+        bool Rearranjada = false;
+        size_t Tamanho() const { return Nos.size() - Inicio; }
     };
 
     // Below this length the quicksort itself, entry by entry, costs less than the
     // bookkeeping of blocks.
     static constexpr size_t OrdenaDiretoAte = 64;
 
-    void OrdenaDireto();
-    void QuicksortDireto(int64_t L, int64_t R);
-    void OrdenaFaixa(int64_t L, size_t b0, size_t b1);
-    void OrdenaEmOrdem(int64_t L, size_t b0, size_t b1);
-    // Positions desde to ate, which the sort leaves where they are.
-    void Mantem(int64_t desde, int64_t ate);
-    Corte Particiona(int64_t L, int64_t R, size_t b0, size_t b1);
-    static void Junta(std::vector<Bloco>& blocos, int64_t chave, int64_t quantos);
+    static int64_t Chave(const TNOH* noh) { return static_cast<int64_t>(noh->F); }
+    void JuntaCaudaEmOrdem();
+    void OrdenaCaudaForaDeOrdem();
+    void RefazSequencias(TNOH* const* ordenados, size_t primeira);
+    Sequencia& NovaSequencia(int64_t chave);
+    void DescartaSequenciasDesde(size_t primeira);
+    // Writes the run in the list's order from destino on; returns where it ends.
+    TNOH** Escreve(const Sequencia& sequencia, TNOH** destino) const;
+    // Puts the run's nodes in the list's order, so that they can be taken or added to.
+    void Desfaz(Sequencia& sequencia);
 
-    // The list is nos_ from cabeca_ on and its keys are blocos_ from blocoCabeca_ on:
-    // taking the head moves them instead of shifting the rest.
-    std::vector<TNOH*> nos_;
-    size_t cabeca_ = 0;
-    // Where a sort of blocks writes the list, read from nos_ from cabeca_ on; the two
-    // then change places.
+    // The list is the runs, in ascending F, followed by the tail: the nodes added since
+    // the last sort, in the order they came.
+    std::vector<Sequencia> sequencias_;
+    std::vector<TNOH*> cauda_;
+    size_t tamanho_ = 0;
+
+    // Memory kept between sorts: run storage not in use, the sort's two buffers, the
+    // blocks of the part that is sorted, and the list written out for Nos.
+    std::vector<std::vector<TNOH*>> livres_;
+    std::vector<TNOH*> entrada_;
     std::vector<TNOH*> saida_;
-    std::vector<Bloco> blocos_;
-    size_t blocoCabeca_ = 0;
+    std::vector<TBlocoChaves> blocos_;
+    std::vector<TBlocoChaves> contagem_;
+    std::vector<TNOH*> rascunho_;
+    mutable std::vector<TNOH*> vista_;
 
-    // The blocks of the parts that the sort works on, and of the two sides of a partition.
-    std::vector<Bloco> pilha_;
-    std::vector<int64_t> chaves_;  // the keys of a list sorted entry by entry
-    std::vector<Bloco> esquerda_;
-    std::vector<Bloco> direita_;
-    TPadroesIguais padroes_;
+    // Patterns are built on first use, also while the list is only being read.
+    mutable TPadroesIguais padroes_;
+    TOrdenacaoBlocos ordenacao_{padroes_};
 };
 
 }  // namespace tardomil

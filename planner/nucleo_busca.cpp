@@ -19,7 +19,7 @@ TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const std::funct
             Expande(*n);
             final = AssentaFilhos(*n);
         }
-        if (gravador_) gravador_->AbertosAposEscolha(abertos_.Nos().size());
+        if (gravador_) gravador_->AbertosAposEscolha(abertos_.Tamanho());
     }
     if (gravador_) {
         gravador_->Termina(final != nullptr   ? FimDaBusca::Rota
