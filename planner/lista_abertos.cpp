@@ -8,10 +8,10 @@ namespace tardomil {
 void TListaAbertos::Esvazia() {
     DescartaSequenciasDesde(0);
     cauda_.clear();
+    caudaInicio_ = 0;
     tamanho_ = 0;
 }
 
-// F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
 void TListaAbertos::Adiciona(TNOH* noh) {
     cauda_.push_back(noh);
     ++tamanho_;
@@ -21,17 +21,13 @@ std::span<TNOH* const> TListaAbertos::Nos() const {
     vista_.resize(tamanho_);
     TNOH** fim = vista_.data();
     for (const Sequencia& s : sequencias_) fim = Escreve(s, fim);
-    std::copy(cauda_.begin(), cauda_.end(), fim);
+    std::copy(cauda_.begin() + static_cast<std::ptrdiff_t>(caudaInicio_), cauda_.end(), fim);
     return vista_;
 }
 
 TNOH* TListaAbertos::RetiraPrimeiro() {
     --tamanho_;
-    if (sequencias_.empty()) {
-        TNOH* primeiro = cauda_.front();
-        cauda_.erase(cauda_.begin());
-        return primeiro;
-    }
+    if (sequencias_.empty()) return cauda_[caudaInicio_++];
     Sequencia& s = sequencias_.front();
     if (s.Rearranjada) Desfaz(s);
     TNOH* primeiro = s.Nos[s.Inicio++];
@@ -43,6 +39,10 @@ TNOH* TListaAbertos::RetiraPrimeiro() {
 }
 
 void TListaAbertos::Ordena() {
+    if (tamanho_ <= OrdenaDiretoAte) {
+        OrdenaCurta();
+        return;
+    }
     JuntaCaudaEmOrdem();
     if (cauda_.empty()) {
         for (Sequencia& s : sequencias_) s.Rearranjada = !s.Rearranjada;
@@ -51,10 +51,23 @@ void TListaAbertos::Ordena() {
     OrdenaCaudaForaDeOrdem();
 }
 
+// A short list is kept as a tail alone and sorted entry by entry.
+void TListaAbertos::OrdenaCurta() {
+    if (!sequencias_.empty()) {
+        const std::span<TNOH* const> nos = Nos();
+        cauda_.assign(nos.begin(), nos.end());
+        caudaInicio_ = 0;
+        DescartaSequenciasDesde(0);
+    }
+    cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(caudaInicio_));
+    caudaInicio_ = 0;
+    ordenacao_.OrdenaDireto(cauda_);
+}
+
 // Successors that continue the order of the runs (no F below the last run's) simply
 // lengthen the list in order.
 void TListaAbertos::JuntaCaudaEmOrdem() {
-    size_t juntos = 0;
+    size_t juntos = caudaInicio_;
     for (; juntos < cauda_.size(); ++juntos) {
         TNOH* noh = cauda_[juntos];
         const int64_t chave = Chave(noh);
@@ -65,6 +78,7 @@ void TListaAbertos::JuntaCaudaEmOrdem() {
         ultima.Nos.push_back(noh);
     }
     cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(juntos));
+    caudaInicio_ = 0;
 }
 
 // The runs of F below every F of the tail never leave their places in the quicksort
@@ -74,11 +88,10 @@ void TListaAbertos::JuntaCaudaEmOrdem() {
 void TListaAbertos::OrdenaCaudaForaDeOrdem() {
     const int64_t menorDaCauda = Chave(*std::min_element(
         cauda_.begin(), cauda_.end(), [](const TNOH* a, const TNOH* b) { return Chave(a) < Chave(b); }));
-    const bool curta = tamanho_ <= OrdenaDiretoAte;
     size_t primeiraMovida = 0;
     int64_t intocados = 0;
     blocos_.clear();
-    for (; !curta && primeiraMovida < sequencias_.size() && sequencias_[primeiraMovida].Chave < menorDaCauda;
+    for (; primeiraMovida < sequencias_.size() && sequencias_[primeiraMovida].Chave < menorDaCauda;
          ++primeiraMovida) {
         const Sequencia& s = sequencias_[primeiraMovida];
         blocos_.push_back({s.Chave, static_cast<int64_t>(s.Tamanho())});
@@ -103,18 +116,11 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
     }
     cauda_.clear();
 
-    TNOH* const* ordenados;
-    if (curta) {
-        ordenacao_.OrdenaDireto(entrada_, blocos_);
-        ordenados = entrada_.data();
-    } else {
-        saida_.resize(tamanho_);
-        ordenacao_.Ordena(entrada_, saida_, blocos_, intocados);
-        ordenados = saida_.data();
-    }
+    saida_.resize(tamanho_);
+    ordenacao_.Ordena(entrada_, saida_, blocos_, intocados);
     for (size_t i = 0; i < primeiraMovida; ++i) sequencias_[i].Rearranjada = !sequencias_[i].Rearranjada;
     contagem_.assign(blocos_.begin() + static_cast<std::ptrdiff_t>(primeiraMovida), blocos_.end());
-    RefazSequencias(ordenados, primeiraMovida);
+    RefazSequencias(saida_.data(), primeiraMovida);
 }
 
 // The runs from primeira on become the sorted nodes after the untouched ones, cut by

@@ -49,7 +49,9 @@ private:
     // bookkeeping of blocks.
     static constexpr size_t OrdenaDiretoAte = 64;
 
+    // F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
     static int64_t Chave(const TNOH* noh) { return static_cast<int64_t>(noh->F); }
+    void OrdenaCurta();
     void JuntaCaudaEmOrdem();
     void OrdenaCaudaForaDeOrdem();
     void RefazSequencias(TNOH* const* ordenados, size_t primeira);
@@ -64,6 +66,7 @@ private:
     // the last sort, in the order they came.
     std::vector<Sequencia> sequencias_;
     std::vector<TNOH*> cauda_;
+    size_t caudaInicio_ = 0;  // the tail's nodes before it were taken from the head
     size_t tamanho_ = 0;
 
     // Memory kept between sorts: run storage not in use, the sort's two buffers, the

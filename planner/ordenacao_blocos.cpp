@@ -13,9 +13,11 @@ void TOrdenacaoBlocos::Ordena(std::span<TNOH*> entrada, std::span<TNOH*> saida, 
     OrdenaFaixa(0, 0, pilha_.size());
 }
 
-void TOrdenacaoBlocos::OrdenaDireto(std::span<TNOH*> nos, std::span<const TBlocoChaves> blocos) {
+// F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
+void TOrdenacaoBlocos::OrdenaDireto(std::span<TNOH*> nos) {
+    if (nos.empty()) return;
     chaves_.clear();
-    for (const TBlocoChaves& b : blocos) chaves_.insert(chaves_.end(), static_cast<size_t>(b.Tamanho), b.Chave);
+    for (const TNOH* noh : nos) chaves_.push_back(static_cast<int64_t>(noh->F));
     entrada_ = nos.data();
     QuicksortDireto(0, static_cast<int64_t>(chaves_.size()) - 1);
 }

@@ -37,8 +37,8 @@ public:
     void Ordena(std::span<TNOH*> entrada, std::span<TNOH*> saida, std::span<const TBlocoChaves> blocos,
                 int64_t intocadosAte);
 
-    // Sorts the short list nos, made of blocos, in place, comparing entry by entry.
-    void OrdenaDireto(std::span<TNOH*> nos, std::span<const TBlocoChaves> blocos);
+    // Sorts the short list nos in place, comparing entry by entry.
+    void OrdenaDireto(std::span<TNOH*> nos);
 
 private:
     struct Corte {
