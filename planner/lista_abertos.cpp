@@ -29,8 +29,13 @@ TNOH* TListaAbertos::RetiraPrimeiro() {
     --tamanho_;
     if (sequencias_.empty()) return cauda_[caudaInicio_++];
     Sequencia& s = sequencias_.front();
-    if (s.Rearranjada) Desfaz(s);
-    TNOH* primeiro = s.Nos[s.Inicio++];
+    TNOH* primeiro;
+    if (s.Rearranjada && s.Tamanho() % 2 == 1 && s.Tamanho() > 1) {
+        primeiro = RetiraDaRearranjadaImpar(s);
+    } else {
+        if (s.Rearranjada) Desfaz(s);
+        primeiro = s.Nos[s.Inicio++];
+    }
     if (s.Tamanho() == 0) {
         livres_.push_back(std::move(s.Nos));
         sequencias_.erase(sequencias_.begin());
@@ -74,8 +79,12 @@ void TListaAbertos::JuntaCaudaEmOrdem() {
         if (!sequencias_.empty() && chave < sequencias_.back().Chave) break;
         if (sequencias_.empty() || chave > sequencias_.back().Chave) NovaSequencia(chave);
         Sequencia& ultima = sequencias_.back();
-        if (ultima.Rearranjada) Desfaz(ultima);
-        ultima.Nos.push_back(noh);
+        if (ultima.Rearranjada && ultima.Tamanho() % 2 == 0) {
+            AcrescentaNaRearranjadaPar(ultima, noh);
+        } else {
+            if (ultima.Rearranjada) Desfaz(ultima);
+            ultima.Nos.push_back(noh);
+        }
     }
     cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(juntos));
     caudaInicio_ = 0;
@@ -164,6 +173,41 @@ TNOH** TListaAbertos::Escreve(const Sequencia& sequencia, TNOH** destino) const 
     else
         std::copy(sequencia.Nos.begin() + static_cast<std::ptrdiff_t>(sequencia.Inicio), sequencia.Nos.end(), destino);
     return destino + n;
+}
+
+// The quicksort's order on n = 2h or 2h + 1 equal keys is [M(last h), the middle one
+// when n is odd, M(first h)], M being the order of h read backwards; M done twice
+// gives the half back. So when a run loses its head or gains a node, one half of the
+// order that the next sort leaves is already in place. That order is written now,
+// the run staying rearranged: the sort turns the mark off instead of moving nodes,
+// and the next pick or addition finds the run in the list's order.
+
+// Length 2h + 1 rearranged: the head is M(X[h + 1, 2h])[0]; after the next sort the run
+// is X[0, h) followed by M of the rest of that half and X[h].
+TNOH* TListaAbertos::RetiraDaRearranjadaImpar(Sequencia& sequencia) {
+    TNOH** X = sequencia.Nos.data() + sequencia.Inicio;
+    const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho() / 2);
+    rascunho_.resize(static_cast<size_t>(h) + 1);
+    padroes_.Aplica(rascunho_.data(), X, 2 * h, -1, h);
+    TNOH* primeiro = rascunho_[0];
+    rascunho_[static_cast<size_t>(h)] = X[h];
+    padroes_.Aplica(X + h, rascunho_.data(), h, -1, h);
+    sequencia.Nos.pop_back();
+    return primeiro;
+}
+
+// Length 2h rearranged, gaining noh at its end: after the next sort the run is M of
+// the rest of M(X[0, h)) and noh, then M(X[0, h))[0], then X[h, 2h).
+void TListaAbertos::AcrescentaNaRearranjadaPar(Sequencia& sequencia, TNOH* noh) {
+    const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho() / 2);
+    rascunho_.resize(static_cast<size_t>(h) + 1);
+    padroes_.Aplica(rascunho_.data(), sequencia.Nos.data() + sequencia.Inicio, h - 1, -1, h);
+    rascunho_[static_cast<size_t>(h)] = noh;
+    sequencia.Nos.push_back(nullptr);
+    TNOH** X = sequencia.Nos.data() + sequencia.Inicio;
+    std::move_backward(X + h, X + 2 * h, X + 2 * h + 1);
+    X[h] = rascunho_[0];
+    padroes_.Aplica(X, rascunho_.data(), h, -1, h);
 }
 
 void TListaAbertos::Desfaz(Sequencia& sequencia) {

@@ -59,6 +59,8 @@ private:
     void DescartaSequenciasDesde(size_t primeira);
     // Writes the run in the list's order from destino on; returns where it ends.
     TNOH** Escreve(const Sequencia& sequencia, TNOH** destino) const;
+    TNOH* RetiraDaRearranjadaImpar(Sequencia& sequencia);
+    void AcrescentaNaRearranjadaPar(Sequencia& sequencia, TNOH* noh);
     // Puts the run's nodes in the list's order, so that they can be taken or added to.
     void Desfaz(Sequencia& sequencia);
 
