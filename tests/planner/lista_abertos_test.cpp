@@ -88,6 +88,47 @@ TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmDuasSequenciasOrdenadas) {
     }
 }
 
+// Long lists of one or two F through picks and additions at every length and parity:
+// the order after each sort, and the list as it stands between sorts.
+TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralAoTirarEAcrescentarEmSequenciasLongas) {
+    for (int menores : {0, 70}) {
+        for (int tamanho = 65; tamanho <= 330; ++tamanho) {
+            nos.clear();
+            literal.clear();
+            lista.Esvazia();
+            for (int i = 0; i < menores; ++i) Adiciona(4);
+            for (int i = 0; i < tamanho; ++i) Adiciona(9);
+            auto confere = [&](const char* passo) {
+                ASSERT_EQ(Ordem(), literal) << passo << ", " << menores << " menores, " << tamanho << " nós";
+            };
+            auto tira = [&] {
+                EXPECT_EQ(lista.RetiraPrimeiro(), literal.front());
+                literal.erase(literal.begin());
+            };
+            OrdenaAmbas();
+            confere("primeira ordenação");
+            for (int vez = 0; vez < 3; ++vez) {
+                tira();
+                OrdenaAmbas();
+                confere("depois de tirar");
+            }
+            for (int vez = 0; vez < 3; ++vez) {
+                Adiciona(9);
+                confere("antes de ordenar");
+                OrdenaAmbas();
+                confere("depois de acrescentar");
+            }
+            for (int vez = 0; vez < 3; ++vez) {
+                tira();
+                Adiciona(9);
+                OrdenaAmbas();
+                OrdenaAmbas();
+                confere("depois de tirar, acrescentar e ordenar duas vezes");
+            }
+        }
+    }
+}
+
 struct CasoAleatorio {
     int chaves;   // how many distinct values of F
     double base;  // the smallest F
