@@ -1,12 +1,13 @@
 #include "planner/lista_abertos.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tardomil {
 
 void TListaAbertos::Esvazia() {
-    DescartaSequenciasDesde(0);
+    nos_.clear();
+    cabeca_ = 0;
+    sequencias_.clear();
     cauda_.clear();
     caudaInicio_ = 0;
     tamanho_ = 0;
@@ -20,7 +21,11 @@ void TListaAbertos::Adiciona(TNOH* noh) {
 std::span<TNOH* const> TListaAbertos::Nos() const {
     vista_.resize(tamanho_);
     TNOH** fim = vista_.data();
-    for (const Sequencia& s : sequencias_) fim = Escreve(s, fim);
+    TNOH* const* origem = nos_.data() + cabeca_;
+    for (const Sequencia& s : sequencias_) {
+        fim = Escreve(s, origem, fim);
+        origem += s.Tamanho;
+    }
     std::copy(cauda_.begin() + static_cast<std::ptrdiff_t>(caudaInicio_), cauda_.end(), fim);
     return vista_;
 }
@@ -30,16 +35,14 @@ TNOH* TListaAbertos::RetiraPrimeiro() {
     if (sequencias_.empty()) return cauda_[caudaInicio_++];
     Sequencia& s = sequencias_.front();
     TNOH* primeiro;
-    if (s.Rearranjada && s.Tamanho() % 2 == 1 && s.Tamanho() > 1) {
+    if (s.Rearranjada && s.Tamanho % 2 == 1 && s.Tamanho > 1) {
         primeiro = RetiraDaRearranjadaImpar(s);
     } else {
-        if (s.Rearranjada) Desfaz(s);
-        primeiro = s.Nos[s.Inicio++];
+        if (s.Rearranjada) Desfaz(s, cabeca_);
+        primeiro = nos_[cabeca_];
     }
-    if (s.Tamanho() == 0) {
-        livres_.push_back(std::move(s.Nos));
-        sequencias_.erase(sequencias_.begin());
-    }
+    ++cabeca_;
+    if (--s.Tamanho == 0) sequencias_.erase(sequencias_.begin());
     return primeiro;
 }
 
@@ -47,6 +50,11 @@ void TListaAbertos::Ordena() {
     if (tamanho_ <= OrdenaDiretoAte) {
         OrdenaCurta();
         return;
+    }
+    // The places taken from the head are given back once they outnumber the list's.
+    if (cabeca_ > nos_.size() - cabeca_) {
+        nos_.erase(nos_.begin(), nos_.begin() + static_cast<std::ptrdiff_t>(cabeca_));
+        cabeca_ = 0;
     }
     JuntaCaudaEmOrdem();
     if (cauda_.empty()) {
@@ -62,7 +70,9 @@ void TListaAbertos::OrdenaCurta() {
         const std::span<TNOH* const> nos = Nos();
         cauda_.assign(nos.begin(), nos.end());
         caudaInicio_ = 0;
-        DescartaSequenciasDesde(0);
+        sequencias_.clear();
+        nos_.clear();
+        cabeca_ = 0;
     }
     cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(caudaInicio_));
     caudaInicio_ = 0;
@@ -77,17 +87,23 @@ void TListaAbertos::JuntaCaudaEmOrdem() {
         TNOH* noh = cauda_[juntos];
         const int64_t chave = Chave(noh);
         if (!sequencias_.empty() && chave < sequencias_.back().Chave) break;
-        if (sequencias_.empty() || chave > sequencias_.back().Chave) NovaSequencia(chave);
-        Sequencia& ultima = sequencias_.back();
-        if (ultima.Rearranjada && ultima.Tamanho() % 2 == 0) {
-            AcrescentaNaRearranjadaPar(ultima, noh);
-        } else {
-            if (ultima.Rearranjada) Desfaz(ultima);
-            ultima.Nos.push_back(noh);
-        }
+        if (sequencias_.empty() || chave > sequencias_.back().Chave) sequencias_.push_back({chave, 0, false});
+        AcrescentaNaUltima(noh);
     }
     cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(juntos));
     caudaInicio_ = 0;
+}
+
+// The last run ends where nos_ ends.
+void TListaAbertos::AcrescentaNaUltima(TNOH* noh) {
+    Sequencia& ultima = sequencias_.back();
+    if (ultima.Rearranjada && ultima.Tamanho % 2 == 0) {
+        AcrescentaNaRearranjadaPar(ultima, noh);
+    } else {
+        if (ultima.Rearranjada) Desfaz(ultima, nos_.size() - ultima.Tamanho);
+        nos_.push_back(noh);
+    }
+    ++ultima.Tamanho;
 }
 
 // The runs of F below every F of the tail never leave their places in the quicksort
@@ -98,17 +114,20 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
     const int64_t menorDaCauda = Chave(*std::min_element(
         cauda_.begin(), cauda_.end(), [](const TNOH* a, const TNOH* b) { return Chave(a) < Chave(b); }));
     size_t primeiraMovida = 0;
-    int64_t intocados = 0;
+    size_t intocados = 0;
     blocos_.clear();
     for (; primeiraMovida < sequencias_.size() && sequencias_[primeiraMovida].Chave < menorDaCauda;
          ++primeiraMovida) {
         const Sequencia& s = sequencias_[primeiraMovida];
-        blocos_.push_back({s.Chave, static_cast<int64_t>(s.Tamanho())});
-        intocados += static_cast<int64_t>(s.Tamanho());
+        blocos_.push_back({s.Chave, static_cast<int64_t>(s.Tamanho)});
+        intocados += s.Tamanho;
     }
 
+    // The moved runs, in the list's order, and the tail are written out and sorted
+    // back into their places; the untouched runs keep theirs.
     entrada_.resize(tamanho_);
     TNOH** fim = entrada_.data() + intocados;
+    TNOH* const* origem = nos_.data() + cabeca_ + intocados;
     auto juntaBloco = [this](int64_t chave, int64_t quantos) {
         if (!blocos_.empty() && blocos_.back().Chave == chave)
             blocos_.back().Tamanho += quantos;
@@ -116,63 +135,45 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
             blocos_.push_back({chave, quantos});
     };
     for (size_t i = primeiraMovida; i < sequencias_.size(); ++i) {
-        fim = Escreve(sequencias_[i], fim);
-        juntaBloco(sequencias_[i].Chave, static_cast<int64_t>(sequencias_[i].Tamanho()));
+        fim = Escreve(sequencias_[i], origem, fim);
+        origem += sequencias_[i].Tamanho;
+        juntaBloco(sequencias_[i].Chave, static_cast<int64_t>(sequencias_[i].Tamanho));
     }
     for (TNOH* noh : cauda_) {
         *fim++ = noh;
         juntaBloco(Chave(noh), 1);
     }
     cauda_.clear();
+    nos_.resize(cabeca_ + tamanho_);
+    ordenacao_.Ordena(entrada_, std::span<TNOH*>(nos_).subspan(cabeca_), blocos_, static_cast<int64_t>(intocados));
 
-    saida_.resize(tamanho_);
-    ordenacao_.Ordena(entrada_, saida_, blocos_, intocados);
+    // Sorted, the nodes moved form one run for each of their F, in ascending F.
     for (size_t i = 0; i < primeiraMovida; ++i) sequencias_[i].Rearranjada = !sequencias_[i].Rearranjada;
-    contagem_.assign(blocos_.begin() + static_cast<std::ptrdiff_t>(primeiraMovida), blocos_.end());
-    RefazSequencias(saida_.data(), primeiraMovida);
-}
-
-// The runs from primeira on become the sorted nodes after the untouched ones, cut by
-// F; contagem_ holds those nodes' blocks in the order before the sort.
-void TListaAbertos::RefazSequencias(TNOH* const* ordenados, size_t primeira) {
-    std::sort(contagem_.begin(), contagem_.end(),
-              [](const TBlocoChaves& a, const TBlocoChaves& b) { return a.Chave < b.Chave; });
-    size_t posicao = 0;
-    for (size_t i = 0; i < primeira; ++i) posicao += sequencias_[i].Tamanho();
-    DescartaSequenciasDesde(primeira);
-    for (size_t b = 0; b < contagem_.size();) {
-        Sequencia& s = NovaSequencia(contagem_[b].Chave);
-        size_t quantos = 0;
-        for (; b < contagem_.size() && contagem_[b].Chave == s.Chave; ++b)
-            quantos += static_cast<size_t>(contagem_[b].Tamanho);
-        s.Nos.assign(ordenados + posicao, ordenados + posicao + quantos);
-        posicao += quantos;
+    sequencias_.resize(primeiraMovida);
+    const auto movidos = blocos_.begin() + static_cast<std::ptrdiff_t>(primeiraMovida);
+    std::sort(movidos, blocos_.end(), [](const TBlocoChaves& a, const TBlocoChaves& b) { return a.Chave < b.Chave; });
+    for (auto b = movidos; b != blocos_.end(); ++b) {
+        if (sequencias_.size() > primeiraMovida && sequencias_.back().Chave == b->Chave)
+            sequencias_.back().Tamanho += static_cast<size_t>(b->Tamanho);
+        else
+            sequencias_.push_back({b->Chave, static_cast<size_t>(b->Tamanho), false});
     }
 }
 
-TListaAbertos::Sequencia& TListaAbertos::NovaSequencia(int64_t chave) {
-    Sequencia& s = sequencias_.emplace_back();
-    s.Chave = chave;
-    if (!livres_.empty()) {
-        s.Nos = std::move(livres_.back());
-        livres_.pop_back();
-        s.Nos.clear();
-    }
-    return s;
-}
-
-void TListaAbertos::DescartaSequenciasDesde(size_t primeira) {
-    for (size_t i = primeira; i < sequencias_.size(); ++i) livres_.push_back(std::move(sequencias_[i].Nos));
-    sequencias_.resize(primeira);
-}
-
-TNOH** TListaAbertos::Escreve(const Sequencia& sequencia, TNOH** destino) const {
-    const auto n = static_cast<std::ptrdiff_t>(sequencia.Tamanho());
+TNOH** TListaAbertos::Escreve(const Sequencia& sequencia, TNOH* const* origem, TNOH** destino) const {
+    const auto n = static_cast<std::ptrdiff_t>(sequencia.Tamanho);
     if (sequencia.Rearranjada)
-        padroes_.Aplica(destino, sequencia.Nos.data(), static_cast<std::ptrdiff_t>(sequencia.Inicio), 1, n);
+        padroes_.Aplica(destino, origem, 0, 1, n);
     else
-        std::copy(sequencia.Nos.begin() + static_cast<std::ptrdiff_t>(sequencia.Inicio), sequencia.Nos.end(), destino);
+        std::copy(origem, origem + n, destino);
     return destino + n;
+}
+
+void TListaAbertos::Desfaz(Sequencia& sequencia, size_t posicao) {
+    rascunho_.resize(sequencia.Tamanho);
+    Escreve(sequencia, nos_.data() + posicao, rascunho_.data());
+    std::copy(rascunho_.begin(), rascunho_.end(), nos_.begin() + static_cast<std::ptrdiff_t>(posicao));
+    sequencia.Rearranjada = false;
 }
 
 // The quicksort's order on n = 2h or 2h + 1 equal keys is [M(last h), the middle one
@@ -182,40 +183,35 @@ TNOH** TListaAbertos::Escreve(const Sequencia& sequencia, TNOH** destino) const 
 // the run staying rearranged: the sort turns the mark off instead of moving nodes,
 // and the next pick or addition finds the run in the list's order.
 
-// Length 2h + 1 rearranged: the head is M(X[h + 1, 2h])[0]; after the next sort the run
-// is X[0, h) followed by M of the rest of that half and X[h].
+// The first run, of length 2h + 1, rearranged: the head is M(X[h + 1, 2h])[0]; after
+// the next sort the run is X[0, h) followed by M of the rest of that half and X[h].
+// It is written one place further on, the head's place being given up.
 TNOH* TListaAbertos::RetiraDaRearranjadaImpar(Sequencia& sequencia) {
-    TNOH** X = sequencia.Nos.data() + sequencia.Inicio;
-    const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho() / 2);
+    TNOH** X = nos_.data() + cabeca_;
+    const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho / 2);
     rascunho_.resize(static_cast<size_t>(h) + 1);
     padroes_.Aplica(rascunho_.data(), X, 2 * h, -1, h);
     TNOH* primeiro = rascunho_[0];
     rascunho_[static_cast<size_t>(h)] = X[h];
-    padroes_.Aplica(X + h, rascunho_.data(), h, -1, h);
-    sequencia.Nos.pop_back();
+    std::move_backward(X, X + h, X + h + 1);
+    padroes_.Aplica(X + h + 1, rascunho_.data(), h, -1, h);
     return primeiro;
 }
 
-// Length 2h rearranged, gaining noh at its end: after the next sort the run is M of
-// the rest of M(X[0, h)) and noh, then M(X[0, h))[0], then X[h, 2h).
+// The last run, of length 2h, rearranged and gaining noh at its end: after the next
+// sort the run is M of the rest of M(X[0, h)) and noh, then M(X[0, h))[0], then
+// X[h, 2h).
 void TListaAbertos::AcrescentaNaRearranjadaPar(Sequencia& sequencia, TNOH* noh) {
-    const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho() / 2);
+    const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho / 2);
+    const size_t inicio = nos_.size() - sequencia.Tamanho;
     rascunho_.resize(static_cast<size_t>(h) + 1);
-    padroes_.Aplica(rascunho_.data(), sequencia.Nos.data() + sequencia.Inicio, h - 1, -1, h);
+    padroes_.Aplica(rascunho_.data(), nos_.data() + inicio, h - 1, -1, h);
     rascunho_[static_cast<size_t>(h)] = noh;
-    sequencia.Nos.push_back(nullptr);
-    TNOH** X = sequencia.Nos.data() + sequencia.Inicio;
+    nos_.push_back(nullptr);
+    TNOH** X = nos_.data() + inicio;
     std::move_backward(X + h, X + 2 * h, X + 2 * h + 1);
     X[h] = rascunho_[0];
     padroes_.Aplica(X, rascunho_.data(), h, -1, h);
-}
-
-void TListaAbertos::Desfaz(Sequencia& sequencia) {
-    rascunho_.resize(sequencia.Tamanho());
-    Escreve(sequencia, rascunho_.data());
-    std::swap(sequencia.Nos, rascunho_);
-    sequencia.Inicio = 0;
-    sequencia.Rearranjada = false;
 }
 
 }  // namespace tardomil

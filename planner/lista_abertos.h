@@ -37,12 +37,10 @@ private:
     // The nodes of one F that stand together at the start of the list.
     struct Sequencia {
         int64_t Chave = 0;
-        std::vector<TNOH*> Nos;  // from Inicio on; those before were taken from the head
-        size_t Inicio = 0;
+        size_t Tamanho = 0;
         // The list holds them in the order the quicksort leaves a part of this length
-        // of equal F, rather than in the order of Nos.
+        // of equal F, rather than in the order they are kept.
         bool Rearranjada = false;
-        size_t Tamanho() const { return Nos.size() - Inicio; }
     };
 
     // Below this length the quicksort itself, entry by entry, costs less than the
@@ -54,30 +52,29 @@ private:
     void OrdenaCurta();
     void JuntaCaudaEmOrdem();
     void OrdenaCaudaForaDeOrdem();
-    void RefazSequencias(TNOH* const* ordenados, size_t primeira);
-    Sequencia& NovaSequencia(int64_t chave);
-    void DescartaSequenciasDesde(size_t primeira);
-    // Writes the run in the list's order from destino on; returns where it ends.
-    TNOH** Escreve(const Sequencia& sequencia, TNOH** destino) const;
+    void AcrescentaNaUltima(TNOH* noh);
+    // Writes the run kept from origem in the list's order from destino on; returns
+    // where it ends.
+    TNOH** Escreve(const Sequencia& sequencia, TNOH* const* origem, TNOH** destino) const;
+    // Puts the nodes of the run kept from posicao in the list's order.
+    void Desfaz(Sequencia& sequencia, size_t posicao);
     TNOH* RetiraDaRearranjadaImpar(Sequencia& sequencia);
     void AcrescentaNaRearranjadaPar(Sequencia& sequencia, TNOH* noh);
-    // Puts the run's nodes in the list's order, so that they can be taken or added to.
-    void Desfaz(Sequencia& sequencia);
 
-    // The list is the runs, in ascending F, followed by the tail: the nodes added since
-    // the last sort, in the order they came.
+    // The list is the runs, in ascending F, kept one after another in nos_ from
+    // cabeca_ on (the places before it were taken from the head), followed by the
+    // tail: the nodes added since the last sort, in the order they came.
+    std::vector<TNOH*> nos_;
+    size_t cabeca_ = 0;
     std::vector<Sequencia> sequencias_;
     std::vector<TNOH*> cauda_;
     size_t caudaInicio_ = 0;  // the tail's nodes before it were taken from the head
     size_t tamanho_ = 0;
 
-    // Memory kept between sorts: run storage not in use, the sort's two buffers, the
-    // blocks of the part that is sorted, and the list written out for Nos.
-    std::vector<std::vector<TNOH*>> livres_;
+    // Memory kept between sorts: the part of the list that a sort moves, written out,
+    // the list's blocks, half a run being rewritten, and the list written out for Nos.
     std::vector<TNOH*> entrada_;
-    std::vector<TNOH*> saida_;
     std::vector<TBlocoChaves> blocos_;
-    std::vector<TBlocoChaves> contagem_;
     std::vector<TNOH*> rascunho_;
     mutable std::vector<TNOH*> vista_;
 
