@@ -125,7 +125,7 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
 
     // The moved runs, in the list's order, and the tail are written out and sorted
     // back into their places; the untouched runs keep theirs.
-    entrada_.resize(tamanho_);
+    if (entrada_.size() < tamanho_) entrada_.resize(tamanho_);
     TNOH** fim = entrada_.data() + intocados;
     TNOH* const* origem = nos_.data() + cabeca_ + intocados;
     auto juntaBloco = [this](int64_t chave, int64_t quantos) {
@@ -145,7 +145,8 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
     }
     cauda_.clear();
     nos_.resize(cabeca_ + tamanho_);
-    ordenacao_.Ordena(entrada_, std::span<TNOH*>(nos_).subspan(cabeca_), blocos_, static_cast<int64_t>(intocados));
+    ordenacao_.Ordena(std::span<TNOH*>(entrada_).first(tamanho_), std::span<TNOH*>(nos_).subspan(cabeca_), blocos_,
+                      static_cast<int64_t>(intocados));
 
     // Sorted, the nodes moved form one run for each of their F, in ascending F.
     for (size_t i = 0; i < primeiraMovida; ++i) sequencias_[i].Rearranjada = !sequencias_[i].Rearranjada;
@@ -160,6 +161,12 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
     }
 }
 
+// Grows only: a resize down and up again would clear what it adds at every use.
+TNOH** TListaAbertos::Rascunho(size_t tamanho) {
+    if (rascunho_.size() < tamanho) rascunho_.resize(tamanho);
+    return rascunho_.data();
+}
+
 TNOH** TListaAbertos::Escreve(const Sequencia& sequencia, TNOH* const* origem, TNOH** destino) const {
     const auto n = static_cast<std::ptrdiff_t>(sequencia.Tamanho);
     if (sequencia.Rearranjada)
@@ -170,9 +177,9 @@ TNOH** TListaAbertos::Escreve(const Sequencia& sequencia, TNOH* const* origem, T
 }
 
 void TListaAbertos::Desfaz(Sequencia& sequencia, size_t posicao) {
-    rascunho_.resize(sequencia.Tamanho);
-    Escreve(sequencia, nos_.data() + posicao, rascunho_.data());
-    std::copy(rascunho_.begin(), rascunho_.end(), nos_.begin() + static_cast<std::ptrdiff_t>(posicao));
+    TNOH** rascunho = Rascunho(sequencia.Tamanho);
+    TNOH** fim = Escreve(sequencia, nos_.data() + posicao, rascunho);
+    std::copy(rascunho, fim, nos_.begin() + static_cast<std::ptrdiff_t>(posicao));
     sequencia.Rearranjada = false;
 }
 
@@ -189,12 +196,12 @@ void TListaAbertos::Desfaz(Sequencia& sequencia, size_t posicao) {
 TNOH* TListaAbertos::RetiraDaRearranjadaImpar(Sequencia& sequencia) {
     TNOH** X = nos_.data() + cabeca_;
     const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho / 2);
-    rascunho_.resize(static_cast<size_t>(h) + 1);
-    padroes_.Aplica(rascunho_.data(), X, 2 * h, -1, h);
-    TNOH* primeiro = rascunho_[0];
-    rascunho_[static_cast<size_t>(h)] = X[h];
+    TNOH** rascunho = Rascunho(static_cast<size_t>(h) + 1);
+    padroes_.Aplica(rascunho, X, 2 * h, -1, h);
+    TNOH* primeiro = rascunho[0];
+    rascunho[h] = X[h];
     std::move_backward(X, X + h, X + h + 1);
-    padroes_.Aplica(X + h + 1, rascunho_.data(), h, -1, h);
+    padroes_.Aplica(X + h + 1, rascunho, h, -1, h);
     return primeiro;
 }
 
@@ -204,14 +211,14 @@ TNOH* TListaAbertos::RetiraDaRearranjadaImpar(Sequencia& sequencia) {
 void TListaAbertos::AcrescentaNaRearranjadaPar(Sequencia& sequencia, TNOH* noh) {
     const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho / 2);
     const size_t inicio = nos_.size() - sequencia.Tamanho;
-    rascunho_.resize(static_cast<size_t>(h) + 1);
-    padroes_.Aplica(rascunho_.data(), nos_.data() + inicio, h - 1, -1, h);
-    rascunho_[static_cast<size_t>(h)] = noh;
+    TNOH** rascunho = Rascunho(static_cast<size_t>(h) + 1);
+    padroes_.Aplica(rascunho, nos_.data() + inicio, h - 1, -1, h);
+    rascunho[h] = noh;
     nos_.push_back(nullptr);
     TNOH** X = nos_.data() + inicio;
     std::move_backward(X + h, X + 2 * h, X + 2 * h + 1);
-    X[h] = rascunho_[0];
-    padroes_.Aplica(X, rascunho_.data(), h, -1, h);
+    X[h] = rascunho[0];
+    padroes_.Aplica(X, rascunho, h, -1, h);
 }
 
 }  // namespace tardomil

@@ -56,6 +56,7 @@ private:
     // Writes the run kept from origem in the list's order from destino on; returns
     // where it ends.
     TNOH** Escreve(const Sequencia& sequencia, TNOH* const* origem, TNOH** destino) const;
+    TNOH** Rascunho(size_t tamanho);
     // Puts the nodes of the run kept from posicao in the list's order.
     void Desfaz(Sequencia& sequencia, size_t posicao);
     TNOH* RetiraDaRearranjadaImpar(Sequencia& sequencia);
