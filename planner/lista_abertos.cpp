@@ -128,20 +128,14 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
     if (entrada_.size() < tamanho_) entrada_.resize(tamanho_);
     TNOH** fim = entrada_.data() + intocados;
     TNOH* const* origem = nos_.data() + cabeca_ + intocados;
-    auto juntaBloco = [this](int64_t chave, int64_t quantos) {
-        if (!blocos_.empty() && blocos_.back().Chave == chave)
-            blocos_.back().Tamanho += quantos;
-        else
-            blocos_.push_back({chave, quantos});
-    };
     for (size_t i = primeiraMovida; i < sequencias_.size(); ++i) {
         fim = Escreve(sequencias_[i], origem, fim);
         origem += sequencias_[i].Tamanho;
-        juntaBloco(sequencias_[i].Chave, static_cast<int64_t>(sequencias_[i].Tamanho));
+        TOrdenacaoBlocos::Junta(blocos_, sequencias_[i].Chave, static_cast<int64_t>(sequencias_[i].Tamanho));
     }
     for (TNOH* noh : cauda_) {
         *fim++ = noh;
-        juntaBloco(Chave(noh), 1);
+        TOrdenacaoBlocos::Junta(blocos_, Chave(noh), 1);
     }
     cauda_.clear();
     nos_.resize(cabeca_ + tamanho_);

@@ -45,14 +45,6 @@ void TOrdenacaoBlocos::QuicksortDireto(int64_t L, int64_t R) {
     } while (I < R);
 }
 
-void TOrdenacaoBlocos::Junta(std::vector<TBlocoChaves>& blocos, int64_t chave, int64_t quantos) {
-    if (quantos == 0) return;
-    if (!blocos.empty() && blocos.back().Chave == chave)
-        blocos.back().Tamanho += quantos;
-    else
-        blocos.push_back({chave, quantos});
-}
-
 // Sorts positions L on, whose blocks are pilha_[b0, b1). Each partition leaves the
 // blocks of its two parts on top of pilha_; a call removes what it added there.
 void TOrdenacaoBlocos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {

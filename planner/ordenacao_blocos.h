@@ -37,6 +37,15 @@ public:
     void Ordena(std::span<TNOH*> entrada, std::span<TNOH*> saida, std::span<const TBlocoChaves> blocos,
                 int64_t intocadosAte);
 
+    // Adds quantos nodes of F chave at the end of the list that blocos describes.
+    static void Junta(std::vector<TBlocoChaves>& blocos, int64_t chave, int64_t quantos) {
+        if (quantos == 0) return;
+        if (!blocos.empty() && blocos.back().Chave == chave)
+            blocos.back().Tamanho += quantos;
+        else
+            blocos.push_back({chave, quantos});
+    }
+
     // Sorts the short list nos in place, comparing entry by entry.
     void OrdenaDireto(std::span<TNOH*> nos);
 
@@ -52,7 +61,6 @@ private:
     // Positions desde to ate, which the sort leaves where they are.
     void Mantem(int64_t desde, int64_t ate);
     Corte Particiona(int64_t L, int64_t R, size_t b0, size_t b1);
-    static void Junta(std::vector<TBlocoChaves>& blocos, int64_t chave, int64_t quantos);
 
     TPadroesIguais& padroes_;
     TNOH** entrada_ = nullptr;
