@@ -43,22 +43,20 @@ void TIndiceEstados::Coloca(const Entrada& entrada) {
     ++ocupadas_;
 }
 
-TNOH* TIndiceEstados::ProcuraOuInsere(TNOH& noh) {
+TNOH*& TIndiceEstados::Lugar(const TEstado& celula, int32_t g) {
     if (2 * (ocupadas_ + 1) > entradas_.size()) Cresce();
-    const TEstado& celula = *noh.Estado;
-    const auto g = static_cast<int32_t>(noh.G);
     size_t p = Posicao(celula.X, celula.Y, g);
     for (; entradas_[p].Geracao == geracao_; p = (p + 1) & (entradas_.size() - 1)) {
-        const Entrada& e = entradas_[p];
+        Entrada& e = entradas_[p];
         if (e.X == celula.X && e.Y == celula.Y && e.G == g) return e.Noh;
     }
-    entradas_[p] = {celula.X, celula.Y, g, geracao_, &noh};
+    entradas_[p] = {celula.X, celula.Y, g, geracao_, nullptr};
     ++ocupadas_;
-    return nullptr;
+    return entradas_[p].Noh;
 }
 
-void TIndiceEstados::Antecipa(const TEstado& celula, double G) const {
-    __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, static_cast<int32_t>(G))]);
+void TIndiceEstados::Antecipa(const TEstado& celula, int32_t g) const {
+    __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, g)]);
 }
 
 void TIndiceEstados::Cresce() {

@@ -14,11 +14,13 @@ class TIndiceEstados {
 public:
     void Esvazia();
     void Insere(TNOH& noh);
-    // The node held for noh's state; nullptr, with noh now held for it, when none was.
-    TNOH* ProcuraOuInsere(TNOH& noh);
-    // Starts loading the place where ProcuraOuInsere will look for the state, so that the
-    // lookups of one expansion's successors wait on memory together.
-    void Antecipa(const TEstado& celula, double G) const;
+    // The place of the state (celula, g): it holds the node held for that state, or
+    // nullptr when there is none, and then the caller puts the new node there. Valid
+    // until the next call that adds a state.
+    TNOH*& Lugar(const TEstado& celula, int32_t g);
+    // Starts loading the place where Lugar will look for the state, so that the lookups
+    // of one expansion's successors wait on memory together.
+    void Antecipa(const TEstado& celula, int32_t g) const;
 
 private:
     // G never exceeds the picks of a search, whose bound is an int32.

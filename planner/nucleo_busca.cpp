@@ -16,8 +16,7 @@ TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const std::funct
         if (EhObjetivo(*n->Estado)) {
             final = n;
         } else {
-            Expande(*n);
-            final = AssentaFilhos(*n);
+            final = Expande(*n);
         }
         if (gravador_) gravador_->AbertosAposEscolha(abertos_.Tamanho());
     }
@@ -54,46 +53,52 @@ TNOH* TNucleoBusca::Escolhe() {
     return n;
 }
 
+// Puts in noh's Filhos, in the order of the rules, a node for each move they allow:
+// the node already held for the same state, or a new one, which joins the open list.
+// A repeated successor is destroyed at once in the search as written, so it is looked
+// up before a node is made for it. A successor on the goal cell is kept without a
+// lookup and the pass still covers the ones after it. Returns that successor, if any.
 // G never exceeds the picks made so far, an int32, so the time index fits.
-void TNucleoBusca::Expande(TNOH& noh) {
+TNOH* TNucleoBusca::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);
     const TCandidatos candidatos = regras_.Sucessores(*noh.Estado, t, noh.H == 0);
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
+    const auto quantos = static_cast<size_t>(candidatos.Quantos);
+    for (size_t k = 0; k < quantos; ++k) indice_.Antecipa(candidatos.Celulas[k], t + 1);
     // One allocation of the exact size: a long search holds thousands of these lists.
-    noh.Filhos.reserve(static_cast<size_t>(candidatos.Quantos));
-    for (int32_t i = 0; i < candidatos.Quantos; ++i) {
-        TNOH* filho = reserva_.Novo();
-        filho->CelulaPropria = candidatos.Celulas[static_cast<size_t>(i)];
-        filho->Estado = &filho->CelulaPropria;
-        filho->G = noh.G + 1;
-        filho->H = static_cast<double>(alvos_.Distancia(filho->CelulaPropria));
-        filho->CalculaF();
-        filho->Pai = &noh;
-        noh.Filhos.push_back(filho);
-    }
-}
-
-// Keeps each new successor, or points its entry at the node already held for the
-// same state and destroys it. A successor on the goal cell is kept without a lookup
-// and the pass still covers the ones after it. Returns that successor, if any.
-TNOH* TNucleoBusca::AssentaFilhos(TNOH& noh) {
+    noh.Filhos.reserve(quantos);
     TNOH* final = nullptr;
-    for (const TNOH* s : noh.Filhos) indice_.Antecipa(*s->Estado, s->G);
-    for (size_t k = 0; k < noh.Filhos.size(); ++k) {
-        TNOH*& s = noh.Filhos[k];
-        if (EhObjetivo(*s->Estado)) {
-            final = s;
-            AdicionaAberto(s);
+    for (size_t k = 0; k < quantos; ++k) {
+        const TEstado& celula = candidatos.Celulas[k];
+        if (EhObjetivo(celula)) {
+            final = NovoFilho(noh, celula);
+            noh.Filhos.push_back(final);
+            AdicionaAberto(final);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
-        } else if (TNOH* mantido = indice_.ProcuraOuInsere(*s)) {
-            reserva_.Devolve(s);
-            s = mantido;
+            continue;
+        }
+        TNOH*& mantido = indice_.Lugar(celula, t + 1);
+        if (mantido != nullptr) {
+            noh.Filhos.push_back(mantido);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
         } else {
-            abertos_.Adiciona(s);
+            mantido = NovoFilho(noh, celula);
+            noh.Filhos.push_back(mantido);
+            abertos_.Adiciona(mantido);
         }
     }
     return final;
+}
+
+TNOH* TNucleoBusca::NovoFilho(TNOH& pai, const TEstado& celula) {
+    TNOH* filho = reserva_.Novo();
+    filho->CelulaPropria = celula;
+    filho->Estado = &filho->CelulaPropria;
+    filho->G = pai.G + 1;
+    filho->H = static_cast<double>(alvos_.Distancia(celula));
+    filho->CalculaF();
+    filho->Pai = &pai;
+    return filho;
 }
 
 void TNucleoBusca::AdicionaAberto(TNOH* noh) {

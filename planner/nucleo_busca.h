@@ -31,8 +31,8 @@ public:
 private:
     void Inicializa(TEstado& celula);
     TNOH* Escolhe();
-    void Expande(TNOH& noh);
-    TNOH* AssentaFilhos(TNOH& noh);
+    TNOH* Expande(TNOH& noh);
+    TNOH* NovoFilho(TNOH& pai, const TEstado& celula);
     void AdicionaAberto(TNOH* noh);
     bool EhObjetivo(const TEstado& celula) const;
 

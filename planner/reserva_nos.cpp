@@ -3,15 +3,9 @@
 namespace tardomil {
 
 TNOH* TReservaNos::Novo() {
-    TNOH* noh;
-    if (!devolvidos_.empty()) {
-        noh = devolvidos_.back();
-        devolvidos_.pop_back();
-    } else {
-        if (usados_ == blocos_.size() * NosPorBloco) blocos_.push_back(std::make_unique<TNOH[]>(NosPorBloco));
-        noh = &blocos_[usados_ / NosPorBloco][usados_ % NosPorBloco];
-        ++usados_;
-    }
+    if (usados_ == blocos_.size() * NosPorBloco) blocos_.push_back(std::make_unique<TNOH[]>(NosPorBloco));
+    TNOH* noh = &blocos_[usados_ / NosPorBloco][usados_ % NosPorBloco];
+    ++usados_;
     noh->Estado = nullptr;
     noh->G = noh->H = noh->F = 0;
     noh->Pai = noh->Proximo = nullptr;
@@ -20,11 +14,8 @@ TNOH* TReservaNos::Novo() {
     return noh;
 }
 
-void TReservaNos::Devolve(TNOH* noh) { devolvidos_.push_back(noh); }
-
 void TReservaNos::Esvazia() {
     usados_ = 0;
-    devolvidos_.clear();
 }
 
 }  // namespace tardomil

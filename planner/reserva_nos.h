@@ -15,8 +15,6 @@ class TReservaNos {
 public:
     // A node as if just created: no cell, G = H = F = 0, no links, no successors.
     TNOH* Novo();
-    // The node is destroyed; its place serves a later Novo.
-    void Devolve(TNOH* noh);
     // Every node handed out is destroyed.
     void Esvazia();
 
@@ -24,7 +22,6 @@ private:
     static constexpr size_t NosPorBloco = 1024;
     std::vector<std::unique_ptr<TNOH[]>> blocos_;
     size_t usados_ = 0;  // places handed out since the last Esvazia, in block order
-    std::vector<TNOH*> devolvidos_;
 };
 
 }  // namespace tardomil
