@@ -16,7 +16,7 @@ void TPadroesIguais::Aplica(TNOH** destino, TNOH* const* origem, std::ptrdiff_t 
         n = m;
     }
     if (n == 0) return;
-    const int32_t* padrao = Padrao(n).data();
+    const Posicao* padrao = Padrao(n).data();
     TNOH* const* base = origem + inicio;
     if (passo > 0)
         for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[padrao[p]];
@@ -24,15 +24,15 @@ void TPadroesIguais::Aplica(TNOH** destino, TNOH* const* origem, std::ptrdiff_t 
         for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[-padrao[p]];
 }
 
-const std::vector<int32_t>& TPadroesIguais::Padrao(std::ptrdiff_t n) {
-    std::vector<int32_t>& padrao = padroes_[static_cast<size_t>(n)];
+const std::vector<TPadroesIguais::Posicao>& TPadroesIguais::Padrao(std::ptrdiff_t n) {
+    std::vector<Posicao>& padrao = padroes_[static_cast<size_t>(n)];
     if (padrao.empty()) Constroi(padrao, static_cast<size_t>(n));
     return padrao;
 }
 
 // Built in place from the shortest length up, as each step reads position p of the
 // shorter pattern only to write positions p and p + (n - m) of the longer one.
-void TPadroesIguais::Constroi(std::vector<int32_t>& origem, size_t quantos) {
+void TPadroesIguais::Constroi(std::vector<Posicao>& origem, size_t quantos) {
     std::array<int32_t, 64> comprimentos{};
     size_t niveis = 0;
     for (auto n = static_cast<int32_t>(quantos); n > 1; n /= 2) comprimentos[niveis++] = n;
@@ -44,10 +44,10 @@ void TPadroesIguais::Constroi(std::vector<int32_t>& origem, size_t quantos) {
         const int32_t inicioDireita = n - m;
         for (int32_t p = 0; p < m; ++p) {
             const int32_t s = origem[static_cast<size_t>(p)];
-            origem[static_cast<size_t>(p)] = n - 1 - s;
-            origem[static_cast<size_t>(inicioDireita + p)] = m - 1 - s;
+            origem[static_cast<size_t>(p)] = static_cast<Posicao>(n - 1 - s);
+            origem[static_cast<size_t>(inicioDireita + p)] = static_cast<Posicao>(m - 1 - s);
         }
-        if (n % 2 == 1) origem[static_cast<size_t>(m)] = m;
+        if (n % 2 == 1) origem[static_cast<size_t>(m)] = static_cast<Posicao>(m);
     }
 }
 

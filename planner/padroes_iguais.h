@@ -25,10 +25,14 @@ private:
     static constexpr std::ptrdiff_t MaiorGuardado = 256;
 
     // Padrao(n)[p] is the position before the sort of the node that ends at position p.
-    const std::vector<int32_t>& Padrao(std::ptrdiff_t n);
-    static void Constroi(std::vector<int32_t>& origem, size_t quantos);
+    // A position fits in one byte below MaiorGuardado, which keeps the patterns a
+    // search reads again and again small enough to stay in the cache.
+    using Posicao = uint8_t;
+    static_assert(MaiorGuardado <= 256);
+    const std::vector<Posicao>& Padrao(std::ptrdiff_t n);
+    static void Constroi(std::vector<Posicao>& origem, size_t quantos);
 
-    std::array<std::vector<int32_t>, MaiorGuardado + 1> padroes_;
+    std::array<std::vector<Posicao>, MaiorGuardado + 1> padroes_;
 };
 
 }  // namespace tardomil
