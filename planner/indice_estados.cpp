@@ -15,14 +15,9 @@ uint64_t Espalha(uint64_t v) {
 
 }  // namespace
 
-// Emptied by moving on to a new generation, so that a search that holds few nodes
-// does not pay for clearing every entry of a table grown by an earlier one.
 void TIndiceEstados::Esvazia() {
-    ocupadas_ = 0;
-    if (++geracao_ == 0) {
-        for (Entrada& e : entradas_) e.Geracao = 0;
-        geracao_ = 1;
-    }
+    for (const size_t p : ocupadas_) entradas_[p].Numero = 0;
+    ocupadas_.clear();
 }
 
 size_t TIndiceEstados::Posicao(int32_t x, int32_t y, int32_t g) const {
@@ -31,28 +26,28 @@ size_t TIndiceEstados::Posicao(int32_t x, int32_t y, int32_t g) const {
            (entradas_.size() - 1);
 }
 
-void TIndiceEstados::Insere(TNOH& noh) {
-    if (2 * (ocupadas_ + 1) > entradas_.size()) Cresce();
-    Coloca({noh.Estado->X, noh.Estado->Y, static_cast<int32_t>(noh.G), geracao_, &noh});
+void TIndiceEstados::Insere(const TEstado& celula, int32_t g, uint32_t numero) {
+    if (2 * (ocupadas_.size() + 1) > entradas_.size()) Cresce();
+    Coloca({celula.X, celula.Y, g, numero});
 }
 
 void TIndiceEstados::Coloca(const Entrada& entrada) {
     size_t p = Posicao(entrada.X, entrada.Y, entrada.G);
-    while (entradas_[p].Geracao == geracao_) p = (p + 1) & (entradas_.size() - 1);
+    while (entradas_[p].Numero != 0) p = (p + 1) & (entradas_.size() - 1);
     entradas_[p] = entrada;
-    ++ocupadas_;
+    ocupadas_.push_back(p);
 }
 
-TNOH*& TIndiceEstados::Lugar(const TEstado& celula, int32_t g) {
-    if (2 * (ocupadas_ + 1) > entradas_.size()) Cresce();
+uint32_t& TIndiceEstados::Lugar(const TEstado& celula, int32_t g) {
+    if (2 * (ocupadas_.size() + 1) > entradas_.size()) Cresce();
     size_t p = Posicao(celula.X, celula.Y, g);
-    for (; entradas_[p].Geracao == geracao_; p = (p + 1) & (entradas_.size() - 1)) {
+    for (; entradas_[p].Numero != 0; p = (p + 1) & (entradas_.size() - 1)) {
         Entrada& e = entradas_[p];
-        if (e.X == celula.X && e.Y == celula.Y && e.G == g) return e.Noh;
+        if (e.X == celula.X && e.Y == celula.Y && e.G == g) return e.Numero;
     }
-    entradas_[p] = {celula.X, celula.Y, g, geracao_, nullptr};
-    ++ocupadas_;
-    return entradas_[p].Noh;
+    entradas_[p] = {celula.X, celula.Y, g, 0};
+    ocupadas_.push_back(p);
+    return entradas_[p].Numero;
 }
 
 void TIndiceEstados::Antecipa(const TEstado& celula, int32_t g) const {
@@ -62,9 +57,9 @@ void TIndiceEstados::Antecipa(const TEstado& celula, int32_t g) const {
 void TIndiceEstados::Cresce() {
     std::vector<Entrada> antigas(entradas_.size() * 2);
     std::swap(antigas, entradas_);
-    ocupadas_ = 0;
+    ocupadas_.clear();
     for (const Entrada& e : antigas)
-        if (e.Geracao == geracao_) Coloca(e);
+        if (e.Numero != 0) Coloca(e);
 }
 
 }  // namespace tardomil

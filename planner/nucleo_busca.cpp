@@ -77,14 +77,15 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
             continue;
         }
-        TNOH*& mantido = indice_.Lugar(celula, t + 1);
-        if (mantido != nullptr) {
-            noh.Filhos.push_back(mantido);
+        uint32_t& mantido = indice_.Lugar(celula, t + 1);
+        if (mantido != 0) {
+            noh.Filhos.push_back(reserva_.No(mantido));
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
         } else {
-            mantido = NovoFilho(noh, celula);
-            noh.Filhos.push_back(mantido);
-            abertos_.Adiciona(mantido);
+            TNOH* filho = NovoFilho(noh, celula);
+            mantido = reserva_.Ultimo();
+            noh.Filhos.push_back(filho);
+            abertos_.Adiciona(filho);
         }
     }
     return final;
@@ -101,9 +102,10 @@ TNOH* TNucleoBusca::NovoFilho(TNOH& pai, const TEstado& celula) {
     return filho;
 }
 
+// noh is the newest node.
 void TNucleoBusca::AdicionaAberto(TNOH* noh) {
     abertos_.Adiciona(noh);
-    indice_.Insere(*noh);
+    indice_.Insere(*noh->Estado, static_cast<int32_t>(noh->G), reserva_.Ultimo());
 }
 
 bool TNucleoBusca::EhObjetivo(const TEstado& celula) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,12 @@ public:
     TNOH* Novo();
     // Every node handed out is destroyed.
     void Esvazia();
+    // Nodes are numbered from 1 in the order Novo hands them out: this is the newest's.
+    uint32_t Ultimo() const { return static_cast<uint32_t>(usados_); }
+    TNOH* No(uint32_t numero) const {
+        const size_t i = numero - 1;
+        return &blocos_[i / NosPorBloco][i % NosPorBloco];
+    }
 
 private:
     static constexpr size_t NosPorBloco = 1024;
