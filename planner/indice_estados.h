@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "planner/noh.h"
+#include "world/entidades.h"
 
 namespace tardomil {
 

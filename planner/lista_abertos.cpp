@@ -74,8 +74,7 @@ void TListaAbertos::OrdenaCurta() {
         nos_.clear();
         cabeca_ = 0;
     }
-    cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(caudaInicio_));
-    caudaInicio_ = 0;
+    DescartaCauda(caudaInicio_);
     ordenacao_.OrdenaDireto(cauda_);
 }
 
@@ -90,7 +89,12 @@ void TListaAbertos::JuntaCaudaEmOrdem() {
         if (sequencias_.empty() || chave > sequencias_.back().Chave) sequencias_.push_back({chave, 0, false});
         AcrescentaNaUltima(noh);
     }
-    cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(juntos));
+    DescartaCauda(juntos);
+}
+
+// The tail's first nodes, up to ate, are gone: taken from the head or joined to the runs.
+void TListaAbertos::DescartaCauda(size_t ate) {
+    cauda_.erase(cauda_.begin(), cauda_.begin() + static_cast<std::ptrdiff_t>(ate));
     caudaInicio_ = 0;
 }
 

@@ -51,6 +51,7 @@ private:
     static int64_t Chave(const TNOH* noh) { return static_cast<int64_t>(noh->F); }
     void OrdenaCurta();
     void JuntaCaudaEmOrdem();
+    void DescartaCauda(size_t ate);
     void OrdenaCaudaForaDeOrdem();
     void AcrescentaNaUltima(TNOH* noh);
     // Writes the run kept from origem in the list's order from destino on; returns
