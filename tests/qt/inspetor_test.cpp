@@ -27,7 +27,7 @@ const QString Longe = "0\n3 7\n10 7\n0 0\n20 5 5";
 
 class Inspetor : public JanelaPrincipal {
 protected:
-    Inspetor() { Ctrl<QScrollBar>("ScrollBarVelocidade").setValue(40); }
+    Inspetor() { Acelera(); }
 
     // The user, back in the main window (a message box may have had the focus), presses F2.
     void TeclaF2() {
@@ -37,8 +37,7 @@ protected:
     }
 
     void Joga(const QString& configuracao, const QString& timeout = "30") {
-        Ctrl<QPlainTextEdit>("Memo1").setPlainText(configuracao);
-        Ctrl<QLineEdit>("TimeOutEdit").setText(timeout);
+        Prepara(configuracao, timeout);
         Ctrl<QPushButton>("BStart").click();
     }
 

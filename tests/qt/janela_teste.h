@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 #include <ostream>
@@ -30,6 +33,15 @@ protected:
     template <typename Tipo = QWidget>
     Tipo& Ctrl(const char* nome) {
         return Controle<Tipo>(janela, nome);
+    }
+
+    // 200 ms per frame, the fastest the speed bar allows.
+    void Acelera() { Ctrl<QScrollBar>("ScrollBarVelocidade").setValue(40); }
+
+    // The configuration and the timeout, typed in before a match.
+    void Prepara(const QString& configuracao, const QString& timeout = "30") {
+        Ctrl<QPlainTextEdit>("Memo1").setPlainText(configuracao);
+        Ctrl<QLineEdit>("TimeOutEdit").setText(timeout);
     }
 
     int ContaCor(TColor cor) {

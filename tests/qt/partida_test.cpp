@@ -21,15 +21,7 @@ const QString Longe = "0\n3 7\n10 7\n0 0\n20 5 5";
 
 class PartidaNaJanela : public JanelaPrincipal {
 protected:
-    PartidaNaJanela() {
-        // 200 ms per frame, the fastest the speed bar allows.
-        Ctrl<QScrollBar>("ScrollBarVelocidade").setValue(40);
-    }
-
-    void Prepara(const QString& configuracao, const QString& timeout = "30") {
-        Ctrl<QPlainTextEdit>("Memo1").setPlainText(configuracao);
-        Ctrl<QLineEdit>("TimeOutEdit").setText(timeout);
-    }
+    PartidaNaJanela() { Acelera(); }
 
     // What the user does at the first moment the running match lets the window
     // handle events (the first frame of the first step).
