@@ -32,6 +32,13 @@ protected:
         if (!literal.empty()) referencia::Quicksort(literal, 0, static_cast<int32_t>(literal.size()) - 1);
     }
 
+    // A new list, with no nodes yet.
+    void Recomeca() {
+        nos.clear();
+        literal.clear();
+        lista.Esvazia();
+    }
+
     std::vector<TNOH*> Ordem() const { return {lista.Nos().begin(), lista.Nos().end()}; }
 
     std::vector<TNOH*> Nos(std::initializer_list<size_t> indices) {
@@ -51,8 +58,7 @@ TEST_F(ListaAbertosTest, PermutaUmaListaDeIguaisConformeSeuTamanho) {
     const std::vector<std::vector<size_t>> esperado = {{0}, {1, 0}, {2, 1, 0}, {2, 3, 0, 1}};
     for (size_t tamanho = 1; tamanho <= esperado.size(); ++tamanho) {
         SCOPED_TRACE(tamanho);
-        nos.clear();
-        lista.Esvazia();
+        Recomeca();
         for (size_t i = 0; i < tamanho; ++i) Adiciona(7);
         lista.Ordena();
         std::vector<TNOH*> ordem;
@@ -63,9 +69,7 @@ TEST_F(ListaAbertosTest, PermutaUmaListaDeIguaisConformeSeuTamanho) {
 
 TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmListasDeIguaisDeTodoTamanho) {
     for (int tamanho = 1; tamanho <= 600; ++tamanho) {
-        nos.clear();
-        literal.clear();
-        lista.Esvazia();
+        Recomeca();
         for (int i = 0; i < tamanho; ++i) Adiciona(3);
         OrdenaAmbas();
         ASSERT_EQ(Ordem(), literal) << tamanho << " nós";
@@ -77,9 +81,7 @@ TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmListasDeIguaisDeTodoTamanho) {
 TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmDuasSequenciasOrdenadas) {
     for (int menores = 0; menores <= 40; ++menores) {
         for (int maiores = 0; maiores <= 40; ++maiores) {
-            nos.clear();
-            literal.clear();
-            lista.Esvazia();
+            Recomeca();
             for (int i = 0; i < menores; ++i) Adiciona(4);
             for (int i = 0; i < maiores; ++i) Adiciona(5);
             OrdenaAmbas();
@@ -93,9 +95,7 @@ TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmDuasSequenciasOrdenadas) {
 TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralAoTirarEAcrescentarEmSequenciasLongas) {
     for (int menores : {0, 70}) {
         for (int tamanho = 65; tamanho <= 330; ++tamanho) {
-            nos.clear();
-            literal.clear();
-            lista.Esvazia();
+            Recomeca();
             for (int i = 0; i < menores; ++i) Adiciona(4);
             for (int i = 0; i < tamanho; ++i) Adiciona(9);
             auto confere = [&](const char* passo) {
@@ -139,9 +139,7 @@ class ListaAbertosAleatoriaTest : public ListaAbertosTest, public testing::WithP
 TEST_P(ListaAbertosAleatoriaTest, IgualAoQuicksortLiteralEmListasQuaisquer) {
     std::mt19937 gerador(12345);
     for (int rodada = 0; rodada < 150; ++rodada) {
-        nos.clear();
-        literal.clear();
-        lista.Esvazia();
+        Recomeca();
         const int tamanho = std::uniform_int_distribution<int>(1, 400)(gerador);
         std::uniform_int_distribution<int> chave(0, GetParam().chaves - 1);
         for (int i = 0; i < tamanho; ++i) Adiciona(GetParam().base + chave(gerador));
