@@ -228,8 +228,13 @@ protected:
         return saida;
     }
 
-    const std::string arquivo_ = testing::TempDir() + "traco_exemplo.json";
-    const std::string figura_ = testing::TempDir() + "escolhas.png";
+    // ctest runs the two tests at once: each keeps its own files.
+    static std::string NaPastaTemporaria(const std::string& sufixo) {
+        return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + sufixo;
+    }
+
+    const std::string arquivo_ = NaPastaTemporaria("_traco.json");
+    const std::string figura_ = NaPastaTemporaria("_escolhas.png");
 };
 
 TEST_F(ExemploEmPython, GraficoDeTextoUmaBarraPorBusca) {
