@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <span>
 
 #include "world/entidades.h"
 
@@ -15,7 +15,9 @@ public:
     double F = 0;
     TNOH* Pai = nullptr;
     TNOH* Proximo = nullptr;  // written along the chosen route by the step animation
-    std::vector<TNOH*> Filhos;
+    // Kept by the planner's node memory with the nodes themselves, one list after
+    // another as the search expands nodes.
+    std::span<TNOH*> Filhos;
 
     void CalculaF() { F = G + H; }
 

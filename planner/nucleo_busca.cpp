@@ -65,26 +65,25 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
     const auto quantos = static_cast<size_t>(candidatos.Quantos);
     for (size_t k = 0; k < quantos; ++k) indice_.Antecipa(candidatos.Celulas[k], t + 1);
-    // One allocation of the exact size: a long search holds thousands of these lists.
-    noh.Filhos.reserve(quantos);
+    noh.Filhos = reserva_.Filhos(quantos);
     TNOH* final = nullptr;
     for (size_t k = 0; k < quantos; ++k) {
         const TEstado& celula = candidatos.Celulas[k];
         if (EhObjetivo(celula)) {
             final = NovoFilho(noh, celula);
-            noh.Filhos.push_back(final);
+            noh.Filhos[k] = final;
             AdicionaAberto(final);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
             continue;
         }
         uint32_t& mantido = indice_.Lugar(celula, t + 1);
         if (mantido != 0) {
-            noh.Filhos.push_back(reserva_.No(mantido));
+            noh.Filhos[k] = reserva_.No(mantido);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
         } else {
             TNOH* filho = NovoFilho(noh, celula);
             mantido = reserva_.Ultimo();
-            noh.Filhos.push_back(filho);
+            noh.Filhos[k] = filho;
             abertos_.Adiciona(filho);
         }
     }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "planner/noh.h"
@@ -16,7 +17,10 @@ class TReservaNos {
 public:
     // A node as if just created: no cell, G = H = F = 0, no links, no successors.
     TNOH* Novo();
-    // Every node handed out is destroyed.
+    // Room for a successor list of quantos nodes, one for each move (a few), valid
+    // until Esvazia like the nodes themselves.
+    std::span<TNOH*> Filhos(size_t quantos);
+    // Every node and successor list handed out is destroyed.
     void Esvazia();
     // Nodes are numbered from 1 in the order Novo hands them out: this is the newest's.
     uint32_t Ultimo() const { return static_cast<uint32_t>(usados_); }
@@ -29,6 +33,14 @@ private:
     static constexpr size_t NosPorBloco = 1024;
     std::vector<std::unique_ptr<TNOH[]>> blocos_;
     size_t usados_ = 0;  // places handed out since the last Esvazia, in block order
+
+    // The successor lists, written one after another: a search writes them in the
+    // order it expands nodes and reads few of them back, so they stay together in
+    // memory rather than each in its own allocation.
+    static constexpr size_t FilhosPorBloco = 4096;
+    std::vector<std::unique_ptr<TNOH*[]>> blocosFilhos_;
+    size_t blocoFilhos_ = 0;    // the block being filled
+    size_t usadosNoBloco_ = 0;  // its places handed out
 };
 
 }  // namespace tardomil

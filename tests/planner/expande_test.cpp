@@ -161,7 +161,8 @@ TEST(Expande, NosCriadosPelaBusca) {
     EXPECT_FALSE(busca.Busca(dados));
     const TNOH* inicio = busca.Fechados()[0];
     ASSERT_EQ(inicio->Filhos.size(), 9u);
-    EXPECT_EQ(std::vector<TNOH*>(busca.Abertos().begin(), busca.Abertos().end()), inicio->Filhos);
+    EXPECT_EQ(std::vector<TNOH*>(busca.Abertos().begin(), busca.Abertos().end()),
+              std::vector<TNOH*>(inicio->Filhos.begin(), inicio->Filhos.end()));
     for (const TNOH* filho : inicio->Filhos) {
         EXPECT_EQ(filho->G, 1);
         EXPECT_EQ(filho->H, TBuscaA::Heuristica(*filho->Estado, dados.Alvos));
