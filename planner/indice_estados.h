@@ -19,11 +19,24 @@ public:
     void Insere(const TEstado& celula, int32_t g, uint32_t numero);
     // The place of the state (celula, g): it holds the number of the node held for
     // that state, or 0 when there is none, and then the caller puts the new node's
-    // number there. Valid until the next call that adds a state.
-    uint32_t& Lugar(const TEstado& celula, int32_t g);
+    // number there. Valid until the next call that adds a state. Defined here, as the
+    // search looks up every successor and the call itself was a tenth of the lookup.
+    uint32_t& Lugar(const TEstado& celula, int32_t g) {
+        if (ocupadas_.size() >= limite_) Cresce();
+        size_t p = Posicao(celula.X, celula.Y, g);
+        for (; entradas_[p].Numero != 0; p = (p + 1) & mascara_) {
+            Entrada& e = entradas_[p];
+            if (e.X == celula.X && e.Y == celula.Y && e.G == g) return e.Numero;
+        }
+        entradas_[p] = {celula.X, celula.Y, g, 0};
+        ocupadas_.push_back(p);
+        return entradas_[p].Numero;
+    }
     // Starts loading the place where Lugar will look for the state, so that the lookups
     // of one expansion's successors wait on memory together.
-    void Antecipa(const TEstado& celula, int32_t g) const;
+    void Antecipa(const TEstado& celula, int32_t g) const {
+        __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, g)]);
+    }
 
 private:
     // G never exceeds the picks of a search, whose bound is an int32.
@@ -34,11 +47,20 @@ private:
         uint32_t Numero = 0;  // 0: the entry is free
     };
 
-    size_t Posicao(int32_t x, int32_t y, int32_t g) const;
+    // One multiply of a 64-bit odd constant and the high bits: the three parts of a
+    // state differ in few low bits, and the table takes the bits that mixed most.
+    size_t Posicao(int32_t x, int32_t y, int32_t g) const {
+        const uint64_t celula = (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
+        const uint64_t v =
+            (celula ^ (uint64_t{static_cast<uint32_t>(g)} * 0xc2b2ae3d27d4eb4fULL)) * 0x9e3779b97f4a7c15ULL;
+        return static_cast<size_t>((v ^ (v >> 29)) >> 20) & mascara_;
+    }
     void Coloca(const Entrada& entrada);
     void Cresce();
 
     std::vector<Entrada> entradas_ = std::vector<Entrada>(1024);
+    size_t mascara_ = 1023;  // entradas_.size() - 1, a power of two less one
+    size_t limite_ = 512;    // the table grows before more than half of it is taken
     // The entries taken since Esvazia, which frees just those: a search that holds few
     // nodes does not pay for clearing a table grown by an earlier one.
     std::vector<size_t> ocupadas_;
