@@ -18,15 +18,20 @@ void TPadroesIguais::Aplica(TNOH** destino, TNOH* const* origem, std::ptrdiff_t 
     if (n == 0) return;
     const Posicao* padrao = Padrao(n).data();
     TNOH* const* base = origem + inicio;
-    if (passo > 0)
-        for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[padrao[p]];
-    else
-        for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[-padrao[p]];
+    if (passo < 0) {
+        base -= n - 1;
+        padrao += n;
+    }
+    for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[padrao[p]];
 }
 
 const std::vector<TPadroesIguais::Posicao>& TPadroesIguais::Padrao(std::ptrdiff_t n) {
     std::vector<Posicao>& padrao = padroes_[static_cast<size_t>(n)];
-    if (padrao.empty()) Constroi(padrao, static_cast<size_t>(n));
+    if (padrao.empty()) {
+        Constroi(padrao, static_cast<size_t>(n));
+        for (std::ptrdiff_t p = 0; p < n; ++p)
+            padrao.push_back(static_cast<Posicao>(n - 1 - padrao[static_cast<size_t>(p)]));
+    }
     return padrao;
 }
 

@@ -24,9 +24,11 @@ private:
     // halves, which keeps the memory small however long the open list grows.
     static constexpr std::ptrdiff_t MaiorGuardado = 256;
 
-    // Padrao(n)[p] is the position before the sort of the node that ends at position p.
-    // A position fits in one byte below MaiorGuardado, which keeps the patterns a
-    // search reads again and again small enough to stay in the cache.
+    // Padrao(n)[p] is the position before the sort of the node that ends at position p,
+    // and Padrao(n)[n + p] is n - 1 less that position: reading backwards from the last
+    // position is then reading forwards from the first. A position fits in one byte
+    // below MaiorGuardado, which keeps the patterns a search reads again and again
+    // small enough to stay in the cache.
     using Posicao = uint8_t;
     static_assert(MaiorGuardado <= 256);
     const std::vector<Posicao>& Padrao(std::ptrdiff_t n);
