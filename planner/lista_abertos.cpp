@@ -120,8 +120,7 @@ void TListaAbertos::OrdenaCaudaForaDeOrdem() {
     size_t primeiraMovida = 0;
     size_t intocados = 0;
     blocos_.clear();
-    for (; primeiraMovida < sequencias_.size() && sequencias_[primeiraMovida].Chave < menorDaCauda;
-         ++primeiraMovida) {
+    for (; primeiraMovida < sequencias_.size() && sequencias_[primeiraMovida].Chave < menorDaCauda; ++primeiraMovida) {
         const Sequencia& s = sequencias_[primeiraMovida];
         blocos_.push_back({s.Chave, static_cast<int64_t>(s.Tamanho)});
         intocados += s.Tamanho;
@@ -194,12 +193,8 @@ void TListaAbertos::Desfaz(Sequencia& sequencia, size_t posicao) {
 TNOH* TListaAbertos::RetiraDaRearranjadaImpar(Sequencia& sequencia) {
     TNOH** X = nos_.data() + cabeca_;
     const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho / 2);
-    TNOH** rascunho = Rascunho(static_cast<size_t>(h) + 1);
-    padroes_.Aplica(rascunho, X, 2 * h, -1, h);
-    TNOH* primeiro = rascunho[0];
-    rascunho[h] = X[h];
+    TNOH* primeiro = padroes_.TrocaOPrimeiro(X + h + 1, h, X[h]);
     std::move_backward(X, X + h, X + h + 1);
-    padroes_.Aplica(X + h + 1, rascunho, h, -1, h);
     return primeiro;
 }
 
@@ -209,14 +204,10 @@ TNOH* TListaAbertos::RetiraDaRearranjadaImpar(Sequencia& sequencia) {
 void TListaAbertos::AcrescentaNaRearranjadaPar(Sequencia& sequencia, TNOH* noh) {
     const auto h = static_cast<std::ptrdiff_t>(sequencia.Tamanho / 2);
     const size_t inicio = nos_.size() - sequencia.Tamanho;
-    TNOH** rascunho = Rascunho(static_cast<size_t>(h) + 1);
-    padroes_.Aplica(rascunho, nos_.data() + inicio, h - 1, -1, h);
-    rascunho[h] = noh;
     nos_.push_back(nullptr);
     TNOH** X = nos_.data() + inicio;
     std::move_backward(X + h, X + 2 * h, X + 2 * h + 1);
-    X[h] = rascunho[0];
-    padroes_.Aplica(X, rascunho, h, -1, h);
+    X[h] = padroes_.TrocaOPrimeiro(X, h, noh);
 }
 
 }  // namespace tardomil

@@ -19,6 +19,12 @@ public:
     // n - 1, in the order that quicksort leaves them.
     void Aplica(TNOH** destino, TNOH* const* origem, std::ptrdiff_t inicio, std::ptrdiff_t passo, std::ptrdiff_t n);
 
+    // M(Y) is that order for Y read backwards. The h nodes of metade, h >= 1, are Y:
+    // returns M(Y)[0] and writes over metade M(Z), Z being the rest of M(Y) followed
+    // by novo. This is what becomes of half of a run of equal keys that the quicksort
+    // left rearranged when the run loses its head or gains a node.
+    TNOH* TrocaOPrimeiro(TNOH** metade, std::ptrdiff_t h, TNOH* novo);
+
 private:
     // Patterns are kept for short lengths only; a longer part is split into its
     // halves, which keeps the memory small however long the open list grows.
@@ -34,7 +40,14 @@ private:
     const std::vector<Posicao>& Padrao(std::ptrdiff_t n);
     static void Constroi(std::vector<Posicao>& origem, size_t quantos);
 
+    // Troca(h)[p], h below MaiorGuardado, is the position in [Y, novo] of the node that
+    // TrocaOPrimeiro writes at position p: the two orders in one step.
+    const std::vector<Posicao>& Troca(std::ptrdiff_t h);
+
     std::array<std::vector<Posicao>, MaiorGuardado + 1> padroes_;
+    std::array<std::vector<Posicao>, MaiorGuardado> trocas_;
+    std::vector<TNOH*> copia_;  // [Y, novo] while metade is written over; grows only
+    std::vector<TNOH*> passo_;  // M(Y) with novo, for the longer halves
 };
 
 }  // namespace tardomil

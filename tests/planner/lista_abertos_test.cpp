@@ -91,10 +91,14 @@ TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralEmDuasSequenciasOrdenadas) {
 }
 
 // Long lists of one or two F through picks and additions at every length and parity:
-// the order after each sort, and the list as it stands between sorts.
+// the order after each sort, and the list as it stands between sorts. Past 510 nodes
+// a run's halves are longer than the patterns kept for them.
 TEST_F(ListaAbertosTest, IgualAoQuicksortLiteralAoTirarEAcrescentarEmSequenciasLongas) {
+    std::vector<int> tamanhos;
+    for (int tamanho = 65; tamanho <= 330; ++tamanho) tamanhos.push_back(tamanho);
+    for (int tamanho = 505; tamanho <= 520; ++tamanho) tamanhos.push_back(tamanho);
     for (int menores : {0, 70}) {
-        for (int tamanho = 65; tamanho <= 330; ++tamanho) {
+        for (int tamanho : tamanhos) {
             Recomeca();
             for (int i = 0; i < menores; ++i) Adiciona(4);
             for (int i = 0; i < tamanho; ++i) Adiciona(9);
