@@ -56,22 +56,14 @@ const std::vector<TPadroesIguais::Posicao>& TPadroesIguais::Troca(std::ptrdiff_t
     return troca;
 }
 
-const std::vector<TPadroesIguais::Posicao>& TPadroesIguais::Padrao(std::ptrdiff_t n) {
-    std::vector<Posicao>& padrao = padroes_[static_cast<size_t>(n)];
-    if (padrao.empty()) {
-        Constroi(padrao, static_cast<size_t>(n));
-        for (std::ptrdiff_t p = 0; p < n; ++p)
-            padrao.push_back(static_cast<Posicao>(n - 1 - padrao[static_cast<size_t>(p)]));
-    }
-    return padrao;
-}
-
 // Built in place from the shortest length up, as each step reads position p of the
-// shorter pattern only to write positions p and p + (n - m) of the longer one.
+// shorter pattern only to write positions p and p + (n - m) of the longer one; the
+// pattern for reading backwards follows.
 void TPadroesIguais::Constroi(std::vector<Posicao>& origem, size_t quantos) {
     std::array<int32_t, 64> comprimentos{};
     size_t niveis = 0;
     for (auto n = static_cast<int32_t>(quantos); n > 1; n /= 2) comprimentos[niveis++] = n;
+    origem.reserve(2 * quantos);
     origem.resize(quantos);
     origem[0] = 0;
     while (niveis > 0) {
@@ -85,6 +77,7 @@ void TPadroesIguais::Constroi(std::vector<Posicao>& origem, size_t quantos) {
         }
         if (n % 2 == 1) origem[static_cast<size_t>(m)] = static_cast<Posicao>(m);
     }
+    for (size_t p = 0; p < quantos; ++p) origem.push_back(static_cast<Posicao>(quantos - 1 - origem[p]));
 }
 
 }  // namespace tardomil

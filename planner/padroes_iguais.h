@@ -37,7 +37,11 @@ private:
     // small enough to stay in the cache.
     using Posicao = uint8_t;
     static_assert(MaiorGuardado <= 256);
-    const std::vector<Posicao>& Padrao(std::ptrdiff_t n);
+    const std::vector<Posicao>& Padrao(std::ptrdiff_t n) {
+        std::vector<Posicao>& padrao = padroes_[static_cast<size_t>(n)];
+        if (padrao.empty()) Constroi(padrao, static_cast<size_t>(n));
+        return padrao;
+    }
     static void Constroi(std::vector<Posicao>& origem, size_t quantos);
 
     // Troca(h)[p], h below MaiorGuardado, is the position in [Y, novo] of the node that
