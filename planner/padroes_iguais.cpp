@@ -18,39 +18,33 @@ void TPadroesIguais::Aplica(TNOH** destino, TNOH* const* origem, std::ptrdiff_t 
         n = m;
     }
     if (n == 0) return;
-    const Posicao* padrao = Padrao(n).data();
-    TNOH* const* base = origem + inicio;
-    if (passo < 0) {
-        base -= n - 1;
-        padrao += n;
-    }
+    const Posicao* padrao = passo > 0 ? Padrao(n).data() : PadraoDeTras(n);
+    TNOH* const* base = passo > 0 ? origem + inicio : origem + inicio - (n - 1);
     for (std::ptrdiff_t p = 0; p < n; ++p) destino[p] = base[padrao[p]];
 }
 
 TNOH* TPadroesIguais::TrocaOPrimeiro(TNOH** metade, std::ptrdiff_t h, TNOH* novo) {
-    const auto tamanho = static_cast<size_t>(h) + 1;
-    if (copia_.size() < tamanho) copia_.resize(tamanho);
-    std::copy(metade, metade + h, copia_.begin());
-    copia_[static_cast<size_t>(h)] = novo;
-    if (h < MaiorGuardado) {
-        const Posicao* troca = Troca(h).data();
-        TNOH* primeiro = copia_[Padrao(h)[static_cast<size_t>(h)]];
-        for (std::ptrdiff_t p = 0; p < h; ++p) metade[p] = copia_[troca[p]];
-        return primeiro;
+    if (rascunho_.size() <= static_cast<size_t>(h)) rascunho_.resize(static_cast<size_t>(h) + 1);
+    TNOH** rascunho = rascunho_.data();
+    if (h >= MaiorGuardado) {
+        Aplica(rascunho, metade, h - 1, -1, h);
+        rascunho[h] = novo;
+        Aplica(metade, rascunho, h, -1, h);
+        return rascunho[0];
     }
-    if (passo_.size() < tamanho) passo_.resize(tamanho);
-    Aplica(passo_.data(), copia_.data(), h - 1, -1, h);
-    passo_[static_cast<size_t>(h)] = novo;
-    Aplica(metade, passo_.data(), h, -1, h);
-    return passo_[0];
+    std::copy(metade, metade + h, rascunho);
+    rascunho[h] = novo;
+    const Posicao* troca = Troca(h).data();
+    for (std::ptrdiff_t p = 0; p < h; ++p) metade[p] = rascunho[troca[p]];
+    return rascunho[PadraoDeTras(h)[0]];
 }
 
-// With Q the pattern of M (Padrao(h) from position h on): M(Y)[i] is Y[Q[i]], and
+// With Q the pattern of M (PadraoDeTras(h)): M(Y)[i] is Y[Q[i]], and
 // position i of Z is novo when i is h - 1, else M(Y)[i + 1].
 const std::vector<TPadroesIguais::Posicao>& TPadroesIguais::Troca(std::ptrdiff_t h) {
     std::vector<Posicao>& troca = trocas_[static_cast<size_t>(h)];
     if (troca.empty()) {
-        const Posicao* Q = Padrao(h).data() + h;
+        const Posicao* Q = PadraoDeTras(h);
         for (std::ptrdiff_t p = 0; p < h; ++p) troca.push_back(Q[p] == h - 1 ? static_cast<Posicao>(h) : Q[Q[p] + 1]);
     }
     return troca;

@@ -42,6 +42,7 @@ private:
         if (padrao.empty()) Constroi(padrao, static_cast<size_t>(n));
         return padrao;
     }
+    const Posicao* PadraoDeTras(std::ptrdiff_t n) { return Padrao(n).data() + n; }
     static void Constroi(std::vector<Posicao>& origem, size_t quantos);
 
     // Troca(h)[p], h below MaiorGuardado, is the position in [Y, novo] of the node that
@@ -50,8 +51,9 @@ private:
 
     std::array<std::vector<Posicao>, MaiorGuardado + 1> padroes_;
     std::array<std::vector<Posicao>, MaiorGuardado> trocas_;
-    std::vector<TNOH*> copia_;  // [Y, novo] while metade is written over; grows only
-    std::vector<TNOH*> passo_;  // M(Y) with novo, for the longer halves
+    // [Y, novo] while metade is written over, or M(Y) and novo for the longer halves,
+    // which take the two orders one after the other; grows only.
+    std::vector<TNOH*> rascunho_;
 };
 
 }  // namespace tardomil
