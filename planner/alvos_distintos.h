@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "world/entidades.h"
@@ -20,7 +22,14 @@ public:
 
     // Manhattan distance to the nearest kick position, in whole numbers without
     // wrapping; 10000 when there is none nearer (or none at all).
-    int64_t Distancia(const TEstado& celula) const;
+    int64_t Distancia(const TEstado& celula) const {
+        int64_t melhor = 10000;
+        for (const TEstado& alvo : celulas_) {
+            const int64_t d = std::llabs(int64_t{alvo.X} - celula.X) + std::llabs(int64_t{alvo.Y} - celula.Y);
+            melhor = std::min(melhor, d);
+        }
+        return melhor;
+    }
 
 private:
     std::vector<TEstado> celulas_;

@@ -13,11 +13,6 @@ void TListaAbertos::Esvazia() {
     tamanho_ = 0;
 }
 
-void TListaAbertos::Adiciona(TNOH* noh) {
-    cauda_.push_back(noh);
-    ++tamanho_;
-}
-
 std::span<TNOH* const> TListaAbertos::Nos() const {
     vista_.resize(tamanho_);
     TNOH** fim = vista_.data();

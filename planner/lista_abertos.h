@@ -22,7 +22,10 @@ namespace tardomil {
 class TListaAbertos {
 public:
     void Esvazia();
-    void Adiciona(TNOH* noh);
+    void Adiciona(TNOH* noh) {
+        cauda_.push_back(noh);
+        ++tamanho_;
+    }
     bool Vazia() const { return tamanho_ == 0; }
     size_t Tamanho() const { return tamanho_; }
     // The nodes in the list's order, written out for the caller: valid until the list

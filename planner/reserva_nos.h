@@ -16,10 +16,27 @@ namespace tardomil {
 class TReservaNos {
 public:
     // A node as if just created: no cell, G = H = F = 0, no links, no successors.
-    TNOH* Novo();
+    // Defined here with Filhos: a search asks for them at every pick.
+    TNOH* Novo() {
+        if (usados_ == blocos_.size() * NosPorBloco) blocos_.push_back(std::make_unique<TNOH[]>(NosPorBloco));
+        TNOH* noh = &blocos_[usados_ / NosPorBloco][usados_ % NosPorBloco];
+        ++usados_;
+        noh->Estado = nullptr;
+        noh->G = noh->H = noh->F = 0;
+        noh->Pai = noh->Proximo = nullptr;
+        noh->Filhos = {};
+        noh->CelulaPropria = {};
+        return noh;
+    }
     // Room for a successor list of quantos nodes, one for each move (a few), valid
     // until Esvazia like the nodes themselves.
-    std::span<TNOH*> Filhos(size_t quantos);
+    std::span<TNOH*> Filhos(size_t quantos) {
+        if (usadosNoBloco_ + quantos > FilhosPorBloco || blocoFilhos_ == blocosFilhos_.size())
+            AbreBlocoDeFilhos(quantos);
+        const std::span<TNOH*> lista(&blocosFilhos_[blocoFilhos_][usadosNoBloco_], quantos);
+        usadosNoBloco_ += quantos;
+        return lista;
+    }
     // Every node and successor list handed out is destroyed.
     void Esvazia();
     // Nodes are numbered from 1 in the order Novo hands them out: this is the newest's.
@@ -30,6 +47,9 @@ public:
     }
 
 private:
+    // Makes the block being filled one with room for quantos more.
+    void AbreBlocoDeFilhos(size_t quantos);
+
     static constexpr size_t NosPorBloco = 1024;
     std::vector<std::unique_ptr<TNOH[]>> blocos_;
     size_t usados_ = 0;  // places handed out since the last Esvazia, in block order
