@@ -17,13 +17,24 @@ class TIndiceEstados {
 public:
     void Esvazia();
     void Insere(const TEstado& celula, int32_t g, uint32_t numero);
-    // The place of the state (celula, g): it holds the number of the node held for
-    // that state, or 0 when there is none, and then the caller puts the new node's
-    // number there. Valid until the next call that adds a state. Defined here, as the
-    // search looks up every successor and the call itself was a tenth of the lookup.
-    uint32_t& Lugar(const TEstado& celula, int32_t g) {
-        if (ocupadas_.size() >= limite_) Cresce();
-        size_t p = Posicao(celula.X, celula.Y, g);
+    // Room for quantos more states: the table does not grow before they are in, so the
+    // places that Antecipa gives meanwhile stay valid.
+    void Reserva(size_t quantos) {
+        while (ocupadas_.size() + quantos > limite_) Cresce();
+    }
+    // Where Lugar will look for the state (celula, g); starts loading that place, so
+    // that the lookups of one expansion's successors wait on memory together.
+    size_t Antecipa(const TEstado& celula, int32_t g) const {
+        const size_t p = Posicao(celula.X, celula.Y, g);
+        __builtin_prefetch(&entradas_[p]);
+        return p;
+    }
+    // The place of the state (celula, g), looked for from p, which Antecipa gave after
+    // the last Reserva: it holds the number of the node held for that state, or 0 when
+    // there is none, and then the caller puts the new node's number there. Valid until
+    // the next call that adds a state. Defined here, as the search looks up every
+    // successor and the call itself was a tenth of the lookup.
+    uint32_t& Lugar(const TEstado& celula, int32_t g, size_t p) {
         for (; entradas_[p].Numero != 0; p = (p + 1) & mascara_) {
             Entrada& e = entradas_[p];
             if (e.X == celula.X && e.Y == celula.Y && e.G == g) return e.Numero;
@@ -31,11 +42,6 @@ public:
         entradas_[p] = {celula.X, celula.Y, g, 0};
         ocupadas_.push_back(p);
         return entradas_[p].Numero;
-    }
-    // Starts loading the place where Lugar will look for the state, so that the lookups
-    // of one expansion's successors wait on memory together.
-    void Antecipa(const TEstado& celula, int32_t g) const {
-        __builtin_prefetch(&entradas_[Posicao(celula.X, celula.Y, g)]);
     }
 
 private:

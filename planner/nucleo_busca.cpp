@@ -1,5 +1,7 @@
 #include "planner/nucleo_busca.h"
 
+#include <array>
+
 namespace tardomil {
 
 TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const std::function<void(const TNOH&)>& aoEscolher,
@@ -64,7 +66,9 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
     const TCandidatos candidatos = regras_.Sucessores(*noh.Estado, t, noh.H == 0);
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
     const auto quantos = static_cast<size_t>(candidatos.Quantos);
-    for (size_t k = 0; k < quantos; ++k) indice_.Antecipa(candidatos.Celulas[k], t + 1);
+    indice_.Reserva(quantos);
+    std::array<size_t, 9> lugares{};
+    for (size_t k = 0; k < quantos; ++k) lugares[k] = indice_.Antecipa(candidatos.Celulas[k], t + 1);
     noh.Filhos = reserva_.Filhos(quantos);
     TNOH* final = nullptr;
     for (size_t k = 0; k < quantos; ++k) {
@@ -76,7 +80,7 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
             continue;
         }
-        uint32_t& mantido = indice_.Lugar(celula, t + 1);
+        uint32_t& mantido = indice_.Lugar(celula, t + 1, lugares[k]);
         if (mantido != 0) {
             noh.Filhos[k] = reserva_.No(mantido);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
