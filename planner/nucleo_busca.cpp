@@ -1,6 +1,7 @@
 #include "planner/nucleo_busca.h"
 
 #include <array>
+#include <tuple>
 
 namespace tardomil {
 
@@ -67,7 +68,7 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
     const auto quantos = static_cast<size_t>(candidatos.Quantos);
     indice_.Reserva(quantos);
-    std::array<size_t, 9> lugares{};
+    std::array<size_t, std::tuple_size_v<decltype(candidatos.Celulas)>> lugares{};
     for (size_t k = 0; k < quantos; ++k) lugares[k] = indice_.Antecipa(candidatos.Celulas[k], t + 1);
     noh.Filhos = reserva_.Filhos(quantos);
     TNOH* final = nullptr;
