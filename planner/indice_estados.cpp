@@ -10,7 +10,7 @@ void TIndiceEstados::Esvazia() {
 }
 
 void TIndiceEstados::Insere(const TEstado& celula, int32_t g, uint32_t numero) {
-    if (ocupadas_.size() >= limite_) Cresce();
+    Reserva(1);
     Coloca({celula.X, celula.Y, g, numero});
 }
 

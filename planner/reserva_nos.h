@@ -16,7 +16,8 @@ namespace tardomil {
 class TReservaNos {
 public:
     // A node as if just created: no cell, G = H = F = 0, no links, no successors.
-    // Defined here with Filhos: a search asks for them at every pick.
+    // Defined here with Filhos: a search asks for a node at every new successor and
+    // for a list at every pick.
     TNOH* Novo() {
         if (usados_ == blocos_.size() * NosPorBloco) blocos_.push_back(std::make_unique<TNOH[]>(NosPorBloco));
         TNOH* noh = &blocos_[usados_ / NosPorBloco][usados_ % NosPorBloco];
