@@ -48,7 +48,7 @@ void PintaRobo(TJanela& janela, const TEstado& atual, const TEstado& seguinte, i
 void Pausa(TJanela& janela) {
     if (janela.Marcada(Caixa::CBPassoAPasso)) janela.Mensagem("Próximo Passo!");
     janela.ProcessaEventos();
-    // The sleep takes the product's 32-bit pattern, as the platform's pause did.
+    // A length in ms is unsigned: the wrapped product's 32-bit pattern gives it for any position.
     janela.Sleep(static_cast<uint32_t>(Mul32(janela.Posicao(Controle::ScrollBarVelocidade), 5)));
 }
 
