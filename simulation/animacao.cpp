@@ -49,7 +49,7 @@ void PintaRobo(TJanela& janela, const TEstado& atual, const TEstado& seguinte, i
 TTarefa<> Pausa(TJanela& janela) {
     if (janela.Marcada(Caixa::CBPassoAPasso)) co_await Mensagem("Próximo Passo!");
     co_await ProcessaEventos();
-    // The pause takes the product's 32-bit pattern as an unsigned length.
+    // A length in ms is unsigned: the wrapped product's 32-bit pattern gives it for any position.
     co_await Sleep(static_cast<uint32_t>(Mul32(janela.Posicao(Controle::ScrollBarVelocidade), 5)));
 }
 
