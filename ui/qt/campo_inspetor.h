@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/qt/modelo_inspetor.h"
+#include "inspecao/modelo_inspetor.h"
 
 namespace tardomil {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "simulation/registro_partida.h"
-#include "ui/qt/modelo_inspetor.h"
+#include "inspecao/modelo_inspetor.h"
 
 class QCheckBox;
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <cstdint>
 
-#include "ui/qt/modelo_inspetor.h"
+#include "inspecao/modelo_inspetor.h"
 
 class QPainter;
 
