@@ -61,6 +61,7 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     for (int32_t y = y0; y <= y1; ++y) pintor.drawLine(Retangulo(x0, y).topLeft(), Retangulo(x1, y).topLeft());
     if (m > 0) {
         pintor.setPen(QPen(Qt::white, 2));
+        pintor.setBrush(Qt::NoBrush);
         pintor.drawRect(QRect(Retangulo(0, 0).topLeft(), Retangulo(TJanela::Colunas - 1, TJanela::Linhas - 1).bottomRight()));
     }
 
