@@ -17,8 +17,8 @@ std::vector<TEstado> CaminhoAte(const TRegistroBusca& busca, int32_t escolha) {
     return caminho;
 }
 
-std::vector<TEspera> EsperasDe(const std::vector<TEstado>& caminho) {
-    std::vector<TEspera> esperas;
+std::vector<TParadaNoCaminho> EsperasDe(const std::vector<TEstado>& caminho) {
+    std::vector<TParadaNoCaminho> esperas;
     for (size_t i = 1; i < caminho.size(); ++i) {
         if (caminho[i] != caminho[i - 1]) continue;
         if (i >= 2 && caminho[i - 1] == caminho[i - 2])
@@ -31,7 +31,7 @@ std::vector<TEspera> EsperasDe(const std::vector<TEstado>& caminho) {
 
 int32_t PassosDeEspera(const std::vector<TEstado>& caminho) {
     int32_t passos = 0;
-    for (const TEspera& espera : EsperasDe(caminho)) passos += espera.Passos;
+    for (const TParadaNoCaminho& espera : EsperasDe(caminho)) passos += espera.Passos;
     return passos;
 }
 

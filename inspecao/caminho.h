@@ -11,13 +11,13 @@ namespace tardomil {
 std::vector<TEstado> CaminhoAte(const TRegistroBusca& busca, int32_t escolha);
 
 // A cell of a path where the robot stays put, with how many steps it stays there.
-struct TEspera {
+struct TParadaNoCaminho {
     TEstado Celula;
     int32_t Passos = 0;
 };
 
 // The waits of a path (or of a route), in the order they happen.
-std::vector<TEspera> EsperasDe(const std::vector<TEstado>& caminho);
+std::vector<TParadaNoCaminho> EsperasDe(const std::vector<TEstado>& caminho);
 int32_t PassosDeEspera(const std::vector<TEstado>& caminho);
 
 }  // namespace tardomil

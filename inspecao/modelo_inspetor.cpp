@@ -357,7 +357,7 @@ void TModeloInspetor::MarcaCena(const TCenaRegistrada& cena) {
 void TModeloInspetor::MarcaCaminho(const std::vector<TEstado>& celulas) {
     for (const TEstado& celula : celulas)
         if (TVistaCelula* vista = VistaMutavel(celula.X, celula.Y)) vista->Caminho = true;
-    for (const TEspera& espera : EsperasDe(Rota().empty() ? celulas : Rota()))
+    for (const TParadaNoCaminho& espera : EsperasDe(Rota().empty() ? celulas : Rota()))
         if (TVistaCelula* vista = VistaMutavel(espera.Celula.X, espera.Celula.Y)) vista->Esperas += espera.Passos;
 }
 

@@ -102,7 +102,7 @@ TEST(Caminho, VaiDoInicioAEscolhaPelosPais) {
 
 TEST(Caminho, EsperasContamOsPassosParadosNaMesmaCelula) {
     const std::vector<TEstado> caminho = {{1, 1}, {1, 1}, {1, 1}, {2, 2}, {3, 3}, {3, 3}, {1, 1}};
-    const std::vector<TEspera> esperas = EsperasDe(caminho);
+    const std::vector<TParadaNoCaminho> esperas = EsperasDe(caminho);
     ASSERT_EQ(esperas.size(), 2u);
     EXPECT_EQ(esperas[0].Celula, (TEstado{1, 1}));
     EXPECT_EQ(esperas[0].Passos, 2);
