@@ -14,12 +14,14 @@ case "${1:-}" in
   *) echo "uso: bash scripts/spdx.sh [--verificar]" >&2; exit 2 ;;
 esac
 
+tem_shebang() { head -c 2 "$1" | grep -q '^#!'; }
+
 # How the file's language starts a comment; nothing for files that are not source.
 comentario() {
   case "$1" in
     *.cpp | *.h | *.ts | *.js | *.mjs) echo '//' ;;
     *.sh | *.py | *.cmake | CMakeLists.txt | */CMakeLists.txt) echo '#' ;;
-    *) if [ "$(head -c 2 "$1")" = '#!' ]; then echo '#'; fi ;;
+    *) if tem_shebang "$1"; then echo '#'; fi ;;
   esac
 }
 
@@ -36,7 +38,7 @@ while IFS= read -r -d '' arquivo; do
     echo "sem a linha '$linha': $arquivo" >&2
   elif [ ! -s "$arquivo" ]; then
     printf '%s\n' "$linha" >"$arquivo"
-  elif [ "$(head -c 2 "$arquivo")" = '#!' ]; then
+  elif tem_shebang "$arquivo"; then
     sed -i "1a $linha" "$arquivo"
   else
     sed -i "1i $linha" "$arquivo"
