@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
         std::cout << TextoDeAjuda();
         return 0;
     }
+    if (std::holds_alternative<PedidoDeVersao>(linha)) {
+        std::cout << TextoDaVersao();
+        return 0;
+    }
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
     if (opcoes.Partidas) return ExecutaPartidas(opcoes);
 
