@@ -5,7 +5,7 @@
 #   dependencias.sh pacote     -> what building the program needs, plus what making its Debian package needs
 set -euo pipefail
 
-pacotes=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
+pacotes=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   fonts-dejavu-core nlohmann-json3-dev)
 if [ "${1:-programa}" = testes ]; then
   pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev python3 desktop-file-utils appstream file)

@@ -11,6 +11,8 @@ namespace tardomil {
 // layer (or the heat of the picks), with cells of at least LadoMinimo pixels that
 // grow with the window.
 class TCampoInspetor : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int LadoMinimo = 28;
 

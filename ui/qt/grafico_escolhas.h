@@ -14,6 +14,8 @@ namespace tardomil {
 // Picks per search over the match, one bar each, coloured by how the search ended.
 // A click on a bar chooses that search.
 class TGraficoEscolhas : public QChartView {
+    Q_OBJECT
+
 public:
     TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai);
 

@@ -22,6 +22,8 @@ class TGraficoEscolhas;
 // and layer by layer. Non-modal; it follows a running match as the record grows,
 // redrawing only while it is shown, and keeps the match once it has ended.
 class TInspetorBusca : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TInspetorBusca(TRegistroPartida& registro);
     ~TInspetorBusca() override;
