@@ -1,4 +1,5 @@
 #pragma once
+#include <QCloseEvent>
 #include <functional>
 
 #include "ui/qt/form1.h"
@@ -6,18 +7,24 @@
 namespace tardomil {
 
 // The program's main window, unchanged, except that the monkey is told of every
-// pause of a match: between frames is when a person's clicks pile up unhandled.
+// pause of a match as it begins (the event loop runs meanwhile, so a person's clicks
+// arrive during it) and of every request to close the window that reached it.
 class TJanelaObservada : public TForm1 {
 public:
-    explicit TJanelaObservada(std::function<void(uint32_t)> aoPausar) : aoPausar_(std::move(aoPausar)) {}
+    TJanelaObservada(std::function<void(uint32_t)> aoPausar, std::function<void()> aoPedirFechamento)
+        : aoPedirFechamento_(std::move(aoPedirFechamento)) {
+        QObject::connect(&Condutor(), &TCondutor::PausaIniciada, this, std::move(aoPausar));
+    }
 
-    void Sleep(uint32_t milissegundos) override {
-        TForm1::Sleep(milissegundos);
-        aoPausar_(milissegundos);
+protected:
+    void closeEvent(QCloseEvent* evento) override {
+        // Spontaneous: from the window system, not from the program itself.
+        if (evento->spontaneous()) aoPedirFechamento_();
+        TForm1::closeEvent(evento);
     }
 
 private:
-    std::function<void(uint32_t)> aoPausar_;
+    std::function<void()> aoPedirFechamento_;
 };
 
 }  // namespace tardomil

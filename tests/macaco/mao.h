@@ -7,10 +7,10 @@ class QWidget;
 
 namespace tardomil {
 
-// The monkey's hand: real input, given to the windows the way the window system
-// gives it, so that modal windows block it and the program cannot tell it from a
-// person's. Delivered now, or queued for whenever the program next handles its
-// events (as when someone clicks while the program is busy).
+// The monkey's hand: input given to the windows through Qt's test input, which
+// enters where the window system's does, so that modal windows block it and the
+// program cannot tell it from a person's. Delivered now, or queued for whenever the
+// program next handles its events (as when someone clicks while the program is busy).
 class TMao {
 public:
     enum class Entrega { Agora, NaFila };
@@ -26,7 +26,8 @@ public:
                const QString& texto = {});
     // Each character typed in turn; a line break is the Return key.
     void Digita(QWidget& janela, const QString& texto);
-    // The window manager's close request (the title bar's close button).
+    // The window manager's close request (the title bar's close button); like the
+    // window system, it lets none through to a window that a modal one blocks.
     void PedeFechamento(QWidget& janela, Entrega entrega = Entrega::Agora);
 };
 
