@@ -1,5 +1,4 @@
 #pragma once
-#include <QCloseEvent>
 #include <functional>
 
 #include "ui/qt/form1.h"
@@ -7,24 +6,13 @@
 namespace tardomil {
 
 // The program's main window, unchanged, except that the monkey is told of every
-// pause of a match as it begins (the event loop runs meanwhile, so a person's clicks
-// arrive during it) and of every request to close the window that reached it.
+// pause of a match as it begins: the event loop runs during it, so a person's
+// clicks arrive meanwhile.
 class TJanelaObservada : public TForm1 {
 public:
-    TJanelaObservada(std::function<void(uint32_t)> aoPausar, std::function<void()> aoPedirFechamento)
-        : aoPedirFechamento_(std::move(aoPedirFechamento)) {
+    explicit TJanelaObservada(std::function<void(uint32_t)> aoPausar) {
         QObject::connect(&Condutor(), &TCondutor::PausaIniciada, this, std::move(aoPausar));
     }
-
-protected:
-    void closeEvent(QCloseEvent* evento) override {
-        // Spontaneous: from the window system, not from the program itself.
-        if (evento->spontaneous()) aoPedirFechamento_();
-        TForm1::closeEvent(evento);
-    }
-
-private:
-    std::function<void()> aoPedirFechamento_;
 };
 
 }  // namespace tardomil

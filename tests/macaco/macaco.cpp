@@ -167,8 +167,7 @@ void TMacaco::TrocaJanelaFechada() {
 }
 
 void TMacaco::NovaJanela() {
-    janela_ = new TJanelaObservada([this](uint32_t milissegundos) { AoPausar(milissegundos); },
-                                   [this] { AoPedirFechamento(); });
+    janela_ = new TJanelaObservada([this](uint32_t milissegundos) { AoPausar(milissegundos); });
     janela_->show();
     emPartida_ = false;
     paradaPedidaEm_.reset();

@@ -96,7 +96,7 @@ private:
     bool emPartida_ = false;
     int pausas_ = 0;                         // frame pauses since the program started
     std::optional<int> paradaPedidaEm_;      // pause count when "Fim de Jogo" was given
-    bool fechamentoPedido_ = false;          // a close request that reached the window, not yet honoured
+    bool fechamentoPedido_ = false;          // a close request that got through, not yet honoured
     std::optional<int> fechamentoPedidoEm_;  // pause count when asked during a match
     int vezesOciosaComPedido_ = 0;
 

@@ -32,6 +32,18 @@ void Entrega(QWidget& alvo, TMao::Entrega entrega, const std::function<void(QWid
 
 QPoint NaJanela(QWidget& alvo, QPoint ponto) { return alvo.mapTo(alvo.window(), ponto); }
 
+// Qt's test input, handed over at once and without running the pending events, as
+// the window system's is: a turn of the monkey never runs inside another's gesture.
+// Each press later than the last by more than a double click's interval.
+void Botao(QWidget& alvo, QPoint ponto, QEvent::Type tipo, Qt::MouseButtons apertados) {
+    static int instante = 0;
+    QWindow* janela = JanelaNativa(alvo);
+    if (!janela) return;
+    instante += 1000;
+    qt_handleMouseEvent(janela, NaJanela(alvo, ponto), alvo.mapToGlobal(QPointF(ponto)), apertados, Qt::LeftButton,
+                        tipo, Qt::NoModifier, instante);
+}
+
 int CodigoDaTecla(QChar caractere) {
     if (caractere == QLatin1Char('\n')) return Qt::Key_Return;
     if (caractere == QLatin1Char('\t')) return Qt::Key_Tab;
@@ -43,20 +55,18 @@ int CodigoDaTecla(QChar caractere) {
 
 void TMao::Clica(QWidget& alvo, QPoint ponto, Entrega entrega) {
     tardomil::Entrega(alvo, entrega, [ponto](QWidget& controle) {
-        if (QWindow* janela = JanelaNativa(controle))
-            QTest::mouseClick(janela, Qt::LeftButton, {}, NaJanela(controle, ponto));
+        QPointer<QWidget> guarda(&controle);
+        Botao(controle, ponto, QEvent::MouseButtonPress, Qt::LeftButton);
+        if (guarda) Botao(*guarda, ponto, QEvent::MouseButtonRelease, Qt::NoButton);
     });
 }
 
 void TMao::Arrasta(QWidget& alvo, QPoint de, QPoint para) {
     QPointer<QWidget> guarda(&alvo);
-    QWindow* janela = JanelaNativa(alvo);
-    if (!janela) return;
-    QPointer<QWindow> nativa(janela);
-    QTest::mousePress(janela, Qt::LeftButton, {}, NaJanela(alvo, de));
+    Botao(alvo, de, QEvent::MouseButtonPress, Qt::LeftButton);
     for (const QPoint ponto : {(de + para) / 2, para})
-        if (guarda && nativa) QTest::mouseMove(nativa, NaJanela(*guarda, ponto));
-    if (guarda && nativa) QTest::mouseRelease(nativa, Qt::LeftButton, {}, NaJanela(*guarda, para));
+        if (guarda) Botao(*guarda, ponto, QEvent::MouseMove, Qt::LeftButton);
+    if (guarda) Botao(*guarda, para, QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 void TMao::Roda(QWidget& alvo, QPoint ponto, int angulo) {
@@ -67,8 +77,9 @@ void TMao::Roda(QWidget& alvo, QPoint ponto, int angulo) {
 }
 
 void TMao::Tecla(QWidget& janela, int tecla, Qt::KeyboardModifiers modificadores, const QString& texto) {
-    if (QWindow* nativa = JanelaNativa(janela))
-        QTest::sendKeyEvent(QTest::Click, nativa, static_cast<Qt::Key>(tecla), texto, modificadores);
+    QPointer<QWindow> nativa(JanelaNativa(janela));
+    if (nativa) qt_handleKeyEvent(nativa, QEvent::KeyPress, tecla, modificadores, texto);
+    if (nativa) qt_handleKeyEvent(nativa, QEvent::KeyRelease, tecla, modificadores, texto);
 }
 
 void TMao::Digita(QWidget& janela, const QString& texto) {
@@ -80,10 +91,12 @@ void TMao::Digita(QWidget& janela, const QString& texto) {
     }
 }
 
-void TMao::PedeFechamento(QWidget& janela, Entrega entrega) {
-    // The window system lets no request through to a window that a modal one blocks.
-    tardomil::Entrega(janela, entrega, [](QWidget& alvo) {
-        if (QWindow* nativa = JanelaNativa(alvo); nativa && !Bloqueada(alvo)) nativa->close();
+void TMao::PedeFechamento(QWidget& janela, Entrega entrega, std::function<void()> aoChegar) {
+    tardomil::Entrega(janela, entrega, [aoChegar](QWidget& alvo) {
+        QWindow* nativa = JanelaNativa(alvo);
+        if (!nativa || Bloqueada(alvo)) return;
+        if (aoChegar) aoChegar();
+        nativa->close();
     });
 }
 

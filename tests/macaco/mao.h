@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
@@ -28,7 +29,8 @@ public:
     void Digita(QWidget& janela, const QString& texto);
     // The window manager's close request (the title bar's close button); like the
     // window system, it lets none through to a window that a modal one blocks.
-    void PedeFechamento(QWidget& janela, Entrega entrega = Entrega::Agora);
+    // 'aoChegar' runs when one gets through, before the window handles it.
+    void PedeFechamento(QWidget& janela, Entrega entrega = Entrega::Agora, std::function<void()> aoChegar = {});
 };
 
 }  // namespace tardomil
