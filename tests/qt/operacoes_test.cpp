@@ -94,15 +94,21 @@ TEST_F(JanelaPrincipal, ProcessaEventosAtendeOQueEstaPendente) {
 }
 
 TEST_F(JanelaPrincipal, PausaDuraOPedidoComAJanelaAtendendoEventos) {
-    int atendidos = 0;
-    QTimer relogioDaJanela;
-    QObject::connect(&relogioDaJanela, &QTimer::timeout, [&] { ++atendidos; });
-    relogioDaJanela.start(5);
+    bool retomado = false;
+    bool atendidoNaPausa = false;
+    QObject::connect(&janela.Condutor(), &TCondutor::PausaIniciada, &janela, [&](uint32_t) {
+        QTimer::singleShot(0, &janela, [&] { atendidoNaPausa = !retomado; });
+    });
     QElapsedTimer relogio;
     relogio.start();
-    Atende(Sleep(60));
+    janela.Condutor().Executa([](bool& fim) -> TComando<void> {
+        co_await Sleep(60);
+        fim = true;
+    }(retomado));
+    ASSERT_TRUE(EsperaFicarLivre(janela));
+    EXPECT_TRUE(retomado);
     EXPECT_GE(relogio.elapsed(), 60);
-    EXPECT_GT(atendidos, 2) << "a janela não dorme durante a pausa";
+    EXPECT_TRUE(atendidoNaPausa) << "a janela não dorme durante a pausa";
 }
 
 TEST_F(JanelaPrincipal, RelogioEAHoraDoDiaEmMilissegundos) {
