@@ -27,7 +27,11 @@ void Entrega(QWidget& alvo, TMao::Entrega entrega, const std::function<void(QWid
     if (entrega == TMao::Entrega::Agora) return gesto(alvo);
     QPointer<QWidget> guarda(&alvo);
     QMetaObject::invokeMethod(
-        &alvo, [guarda, gesto] { if (guarda) gesto(*guarda); }, Qt::QueuedConnection);
+        &alvo,
+        [guarda, gesto] {
+            if (guarda) gesto(*guarda);
+        },
+        Qt::QueuedConnection);
 }
 
 QPoint NaJanela(QWidget& alvo, QPoint ponto) { return alvo.mapTo(alvo.window(), ponto); }

@@ -96,9 +96,8 @@ TEST_F(JanelaPrincipal, ProcessaEventosAtendeOQueEstaPendente) {
 TEST_F(JanelaPrincipal, PausaDuraOPedidoComAJanelaAtendendoEventos) {
     bool retomado = false;
     bool atendidoNaPausa = false;
-    QObject::connect(&janela.Condutor(), &TCondutor::PausaIniciada, &janela, [&](uint32_t) {
-        QTimer::singleShot(0, &janela, [&] { atendidoNaPausa = !retomado; });
-    });
+    QObject::connect(&janela.Condutor(), &TCondutor::PausaIniciada, &janela,
+                     [&](uint32_t) { QTimer::singleShot(0, &janela, [&] { atendidoNaPausa = !retomado; }); });
     QElapsedTimer relogio;
     relogio.start();
     janela.Condutor().Executa([](bool& fim) -> TComando<void> {

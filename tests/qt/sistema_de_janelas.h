@@ -10,13 +10,15 @@ namespace tardomil {
 
 inline void Clique(QWidget& controle) {
     QWindow* janela = controle.window()->windowHandle();
-    QTest::mouseClick(janela, Qt::LeftButton, {}, janela->mapFromGlobal(controle.mapToGlobal(controle.rect().center())));
+    QTest::mouseClick(janela, Qt::LeftButton, {},
+                      janela->mapFromGlobal(controle.mapToGlobal(controle.rect().center())));
 }
 
 // A click that reaches the program only when it next handles events, as one made
 // while it was busy does.
 inline void CliqueNaFila(QWidget& controle) {
-    QMetaObject::invokeMethod(&controle, [&controle] { Clique(controle); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &controle, [&controle] { Clique(controle); }, Qt::QueuedConnection);
 }
 
 }  // namespace tardomil

@@ -79,7 +79,8 @@ void TCondutor::Atende(TId id, const TEspera& espera) {
         case TEspera::TTipo::Erro:
             // Input given before the box opens (a click on "Fim de Jogo") still reaches
             // its control: the window handles its pending events first.
-            QTimer::singleShot(0, this, [this, id, espera] { NoTopo(id, [this, id, espera] { AbreCaixa(id, espera); }); });
+            QTimer::singleShot(0, this,
+                               [this, id, espera] { NoTopo(id, [this, id, espera] { AbreCaixa(id, espera); }); });
             return;
     }
 }

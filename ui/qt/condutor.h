@@ -45,8 +45,9 @@ public:
     template <typename Janela, typename Sinal>
     void Abre(Janela& janela, Sinal fim, std::function<void()> depois) {
         const TId id = Empilha(&janela);
-        connect(&janela, fim, this, [this, id, depois = std::move(depois)] { Conclui(id, depois); },
-                Qt::SingleShotConnection);
+        connect(
+            &janela, fim, this, [this, id, depois = std::move(depois)] { Conclui(id, depois); },
+            Qt::SingleShotConnection);
         janela.show();
     }
 

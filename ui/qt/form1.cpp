@@ -55,9 +55,7 @@ namespace {
 
 // An error of the window's own (a file that cannot be read or written), shown as a
 // command's error is.
-TComando<void> CaixaDeErro(std::string mensagem) {
-    co_await MostraErro(mensagem);
-}
+TComando<void> CaixaDeErro(std::string mensagem) { co_await MostraErro(mensagem); }
 
 }  // namespace
 
@@ -117,7 +115,9 @@ void TForm1::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
-void TForm1::Liga(QPushButton* botao, void (TForm1::*tratador)()) { connect(botao, &QPushButton::clicked, this, tratador); }
+void TForm1::Liga(QPushButton* botao, void (TForm1::*tratador)()) {
+    connect(botao, &QPushButton::clicked, this, tratador);
+}
 
 // --- What the logic uses ---
 
