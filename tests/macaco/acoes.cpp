@@ -215,9 +215,7 @@ void TMacaco::ArrastaVelocidade() {
 void TMacaco::PedeFechamento(TMao::Entrega entrega) {
     Anota(QStringLiteral("pede para fechar a janela%1")
               .arg(entrega == TMao::Entrega::NaFila ? QStringLiteral(" (na fila)") : QString()));
-    fechamentoPedido_ = true;
-    if (emPartida_ && !fechamentoPedidoEm_) fechamentoPedidoEm_ = pausas_;
-    mao_.PedeFechamento(*janela_, entrega);
+    mao_.PedeFechamento(*janela_, entrega, [this] { AoPedirFechamento(); });
 }
 
 }  // namespace tardomil

@@ -6,18 +6,13 @@
 namespace tardomil {
 
 // The program's main window, unchanged, except that the monkey is told of every
-// pause of a match: between frames is when a person's clicks pile up unhandled.
+// pause of a match as it begins: the event loop runs during it, so a person's
+// clicks arrive meanwhile.
 class TJanelaObservada : public TForm1 {
 public:
-    explicit TJanelaObservada(std::function<void(uint32_t)> aoPausar) : aoPausar_(std::move(aoPausar)) {}
-
-    void Sleep(uint32_t milissegundos) override {
-        TForm1::Sleep(milissegundos);
-        aoPausar_(milissegundos);
+    explicit TJanelaObservada(std::function<void(uint32_t)> aoPausar) {
+        QObject::connect(&Condutor(), &TCondutor::PausaIniciada, this, std::move(aoPausar));
     }
-
-private:
-    std::function<void(uint32_t)> aoPausar_;
 };
 
 }  // namespace tardomil

@@ -54,8 +54,8 @@ int TMacaco::Executa() {
 
 void TMacaco::Vez() {
     vigia_.Bate();
-    // The next turn is due before this one acts: an action that opens an event loop
-    // (a match, a modal window) still gets turns inside it.
+    // The next turn is due before this one acts: an action whose input is handled
+    // at once (the test input runs the pending events) still gets turns inside it.
     QTimer::singleShot(sorteio_.Entre(1, 30), &contexto_, [this] { Vez(); });
     ++profundidade_;
     AcompanhaPartida();
@@ -101,8 +101,13 @@ void TMacaco::AoPausar(uint32_t milissegundos) {
         ClicaEm(Controle("BtnFim"), PontoEm(Controle("BtnFim")), TMao::Entrega::NaFila);
         return;
     }
-    // Someone clicking while the program sleeps: the click waits in the queue.
+    // Someone clicking as the pause begins: the click waits in the queue.
     if (sorteio_.Chance(0.15)) ClicaDuranteAPausa();
+}
+
+void TMacaco::AoPedirFechamento() {
+    fechamentoPedido_ = true;
+    if (emPartida_ && !fechamentoPedidoEm_) fechamentoPedidoEm_ = pausas_;
 }
 
 void TMacaco::ConferePromessas() {
@@ -156,8 +161,7 @@ void TMacaco::TrocaJanelaFechada() {
     ++janelasFechadas_;
     Anota(QStringLiteral("a janela fechou; outra se abre"));
     // Gone before the next one exists, as the program has one main window at a time.
-    // No handler of it is running: this turn comes from the main event loop, with no
-    // match and no modal window.
+    // No handler of it is running: this turn comes straight from the event loop.
     delete janela_.data();
     NovaJanela();
 }

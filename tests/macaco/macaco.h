@@ -52,6 +52,7 @@ private:
     void RespondeArquivo(QFileDialog& dialogo);
     void RespondeSobre(TForm2& sobre);
     void AoPausar(uint32_t milissegundos);
+    void AoPedirFechamento();
     void Encerra();
 
     // Actions on the main window.
@@ -95,7 +96,7 @@ private:
     bool emPartida_ = false;
     int pausas_ = 0;                         // frame pauses since the program started
     std::optional<int> paradaPedidaEm_;      // pause count when "Fim de Jogo" was given
-    bool fechamentoPedido_ = false;          // a close request not yet honoured
+    bool fechamentoPedido_ = false;          // a close request that got through, not yet honoured
     std::optional<int> fechamentoPedidoEm_;  // pause count when asked during a match
     int vezesOciosaComPedido_ = 0;
 

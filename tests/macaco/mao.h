@@ -2,15 +2,16 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
 namespace tardomil {
 
-// The monkey's hand: real input, given to the windows the way the window system
-// gives it, so that modal windows block it and the program cannot tell it from a
-// person's. Delivered now, or queued for whenever the program next handles its
-// events (as when someone clicks while the program is busy).
+// The monkey's hand: input given to the windows through Qt's test input, which
+// enters where the window system's does, so that modal windows block it and the
+// program cannot tell it from a person's. Delivered now, or queued for whenever the
+// program next handles its events (as when someone clicks while the program is busy).
 class TMao {
 public:
     enum class Entrega { Agora, NaFila };
@@ -26,8 +27,10 @@ public:
                const QString& texto = {});
     // Each character typed in turn; a line break is the Return key.
     void Digita(QWidget& janela, const QString& texto);
-    // The window manager's close request (the title bar's close button).
-    void PedeFechamento(QWidget& janela, Entrega entrega = Entrega::Agora);
+    // The window manager's close request (the title bar's close button); like the
+    // window system, it lets none through to a window that a modal one blocks.
+    // 'aoChegar' runs when one gets through, before the window handles it.
+    void PedeFechamento(QWidget& janela, Entrega entrega = Entrega::Agora, std::function<void()> aoChegar = {});
 };
 
 }  // namespace tardomil

@@ -44,11 +44,11 @@ protected:
     // Presses the button and types the name in its dialog; an empty name cancels.
     void Abre(const QString& nome) {
         usuario.NomesDeArquivo = {nome.isEmpty() ? nome : Caminho(nome)};
-        Ctrl<QPushButton>("BtnAbrir").click();
+        Clica("BtnAbrir");
     }
     void Salva(const QString& nome) {
         usuario.NomesDeArquivo = {nome.isEmpty() ? nome : Caminho(nome)};
-        Ctrl<QPushButton>("Button1").click();
+        Clica("Button1");
     }
 
     void Escreve(const QString& texto) { Ctrl<QPlainTextEdit>("Memo1").setPlainText(texto); }
@@ -193,7 +193,7 @@ TEST_F(Arquivos, EspacoInseparavelDigitadoNaoSeparaNumeros) {
         QTest::keyClicks(&memo, linha);
     }
     EXPECT_EQ(janela.LinhasConfiguracao()[1], "3\u00A07");
-    Ctrl<QPushButton>("BtnSalvar").click();
+    Clica("BtnSalvar");
     EXPECT_EQ(janela.Campo().Cor(3, 7), clGreen) << "uma só palavra: a linha do robô é pulada";
     EXPECT_EQ(janela.Campo().Cor(10, 7), clWhite);
     Salva("nbsp.txt");

@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
     velocidade->setValue(velocidade->minimum());
     janela.findChild<QPushButton*>(QStringLiteral("BtnSalvar"))->click();
     janela.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
+    if (!tardomil::EsperaFicarLivre(janela)) return 1;
 
     for (const auto& mensagem : usuario.Mensagens) std::printf("%s\n", qPrintable(mensagem.texto));
     if (!Grava(janela, argv[1])) return 1;

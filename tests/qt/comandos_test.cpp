@@ -13,7 +13,6 @@ namespace {
 class Comandos : public JanelaPrincipal {
 protected:
     void Escreve(const QString& texto) { Ctrl<QPlainTextEdit>("Memo1").setPlainText(texto); }
-    void Clica(const char* botao) { Ctrl<QPushButton>(botao).click(); }
 };
 
 TEST_F(Comandos, AtualizarCampoDesenhaACena) {

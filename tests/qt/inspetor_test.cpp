@@ -2,7 +2,11 @@
 // menu, the table of cycles, the player's buttons; what it shows is read from its
 // model.
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -10,15 +14,12 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
-#include <QBarCategoryAxis>
-#include <QChart>
-#include <QCheckBox>
-#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include "janela_teste.h"
+#include "sistema_de_janelas.h"
 #include "ui/qt/grafico_escolhas.h"
 #include "ui/qt/inspetor_busca.h"
 
@@ -43,7 +44,7 @@ protected:
 
     void Joga(const QString& configuracao, const QString& timeout = "30") {
         Prepara(configuracao, timeout);
-        Ctrl<QPushButton>("BStart").click();
+        Clica("BStart");
     }
 
     TInspetorBusca& Aberto() {
@@ -141,11 +142,41 @@ TEST_F(Inspetor, AcompanhaAPartidaEmCursoEGuardaADepoisDoFim) {
     EXPECT_EQ(Linhas("TabelaCiclos"), 3);
 }
 
+TEST_F(Inspetor, NoPassoAPassoOReprodutorAndaEnquantoProximoPassoEstaAberto) {
+    Ctrl<QCheckBox>("CBPassoAPasso").setChecked(true);
+    TeclaF2();
+    std::vector<int32_t> escolhas;
+    int32_t tempo = -1;
+    bool principalBloqueada = false;
+    usuario.AoVerMensagem = [&](const TMensagemVista& vista) {
+        if (usuario.Mensagens.size() != 1) return;
+        EXPECT_EQ(vista.texto, "Próximo Passo!");
+        TModeloInspetor& modelo = Aberto().Modelo();
+        Clique(NoInspetor("BtnPrimeira"));
+        escolhas.push_back(modelo.EscolhaAtual());
+        Clique(NoInspetor("BtnProxima"));
+        Clique(NoInspetor("BtnProxima"));
+        escolhas.push_back(modelo.EscolhaAtual());
+        auto& camada = NoInspetor<QSlider>("SliderTempo");
+        camada.setFocus();
+        QTest::keyClick(Aberto().windowHandle(), Qt::Key_End);
+        tempo = modelo.Tempo();
+        Clique(Ctrl("BtnFim"));
+        principalBloqueada = !janela.FimDeJogo;
+    };
+    Joga(ExemploResolvido, "1");
+    EXPECT_EQ(escolhas, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(tempo, NoInspetor<QSlider>("SliderTempo").maximum());
+    EXPECT_GT(tempo, 0);
+    EXPECT_TRUE(principalBloqueada) << "só a janela principal espera pela caixa";
+    EXPECT_EQ(usuario.Textos().back(), "Fim de Jogo (Tempo Esgotado)");
+}
+
 TEST_F(Inspetor, AtualizarCampoMostraACenaESuasPosicoesDeChute) {
     Joga(Longe, "1");
     TeclaF2();
     Ctrl<QPlainTextEdit>("Memo1").setPlainText("1\n4 4\n10 7\n0 0\n12 5 5\n15 3 0 1");
-    Ctrl<QPushButton>("BtnSalvar").click();
+    Clica("BtnSalvar");
     const TModeloInspetor& modelo = Aberto().Modelo();
     EXPECT_EQ(modelo.NumBuscas(), 0);
     EXPECT_EQ(Linhas("TabelaCiclos"), 0);

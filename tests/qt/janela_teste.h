@@ -3,11 +3,13 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
 #include <ostream>
 
+#include "simulation/aguarda.h"
 #include "ui/qt/campo.h"
 #include "ui/qt/form1.h"
 #include "usuario.h"
@@ -25,6 +27,9 @@ Tipo& Controle(QWidget& janela, const char* nome) {
     return *controle;
 }
 
+// A command made of a single wait, as the logic hands one to the window.
+inline TComando<void> SoAEspera(TAguarda espera) { co_await std::move(espera); }
+
 // The main window on the screen, with someone in front of it.
 class JanelaPrincipal : public testing::Test {
 protected:
@@ -33,6 +38,18 @@ protected:
     template <typename Tipo = QWidget>
     Tipo& Ctrl(const char* nome) {
         return Controle<Tipo>(janela, nome);
+    }
+
+    // Clicks a button and waits until whatever it started has ended, boxes answered.
+    void Clica(const char* botao) {
+        Ctrl<QPushButton>(botao).click();
+        EsperaFicarLivre(janela);
+    }
+
+    // The window answers one wait of a command, the user answering any box.
+    void Atende(TAguarda espera) {
+        janela.Condutor().Executa(SoAEspera(std::move(espera)));
+        EsperaFicarLivre(janela);
     }
 
     // 200 ms per frame, the fastest the speed bar allows.

@@ -18,7 +18,7 @@ using namespace tardomil;
 namespace {
 
 TEST_F(JanelaPrincipal, MensagemModalComTituloDoProgramaEUmSoOK) {
-    janela.Mensagem("Próximo Passo!");
+    Atende(Mensagem("Próximo Passo!"));
     ASSERT_EQ(usuario.Mensagens.size(), 1u);
     const TMensagemVista& vista = usuario.Mensagens[0];
     EXPECT_EQ(vista.titulo, "Tardomil Usando A*");
@@ -27,8 +27,8 @@ TEST_F(JanelaPrincipal, MensagemModalComTituloDoProgramaEUmSoOK) {
 }
 
 TEST_F(JanelaPrincipal, CaixaDeErroAcrescentaPontoFinal) {
-    janela.MostraErro("'x' is not a valid integer value");
-    janela.MostraErro("List index out of bounds (3)");
+    Atende(MostraErro("'x' is not a valid integer value"));
+    Atende(MostraErro("List index out of bounds (3)"));
     ASSERT_EQ(usuario.Mensagens.size(), 2u);
     EXPECT_EQ(usuario.Mensagens[0].texto, "'x' is not a valid integer value.");
     EXPECT_EQ(usuario.Mensagens[1].texto, "List index out of bounds (3)");
@@ -54,7 +54,7 @@ TEST_P(CaixaComTextoLongo, CabeNaTelaComOBotaoAoAlcance) {
         auto* ok = modal.findChild<QAbstractButton*>();
         botao = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     };
-    janela.MostraErro(GetParam().texto);
+    Atende(MostraErro(GetParam().texto));
     const QRect tela = janela.screen()->availableGeometry();
     EXPECT_LE(caixa.width(), tela.width());
     EXPECT_LE(caixa.height(), tela.height());
@@ -83,18 +83,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JanelaPrincipal, ProcessaEventosAtendeOQueEstaPendente) {
     bool atendido = false;
     QTimer::singleShot(0, &janela, [&] { atendido = true; });
-    janela.ProcessaEventos();
-    EXPECT_TRUE(atendido);
+    bool atendidoAoRetomar = false;
+    janela.Condutor().Executa([](const bool& pendente, bool& visto) -> TComando<void> {
+        co_await ProcessaEventos();
+        visto = pendente;
+    }(atendido, atendidoAoRetomar));
+    EXPECT_FALSE(atendidoAoRetomar);
+    ASSERT_TRUE(EsperaFicarLivre(janela));
+    EXPECT_TRUE(atendidoAoRetomar) << "o que estava pendente foi atendido antes de o comando seguir";
 }
 
-TEST_F(JanelaPrincipal, SleepPausaSemAtenderEventos) {
-    bool atendido = false;
-    QTimer::singleShot(0, &janela, [&] { atendido = true; });
+TEST_F(JanelaPrincipal, PausaDuraOPedidoComAJanelaAtendendoEventos) {
+    bool retomado = false;
+    bool atendidoNaPausa = false;
+    QObject::connect(&janela.Condutor(), &TCondutor::PausaIniciada, &janela,
+                     [&](uint32_t) { QTimer::singleShot(0, &janela, [&] { atendidoNaPausa = !retomado; }); });
     QElapsedTimer relogio;
     relogio.start();
-    janela.Sleep(30);
-    EXPECT_GE(relogio.elapsed(), 30);
-    EXPECT_FALSE(atendido);
+    janela.Condutor().Executa([](bool& fim) -> TComando<void> {
+        co_await Sleep(60);
+        fim = true;
+    }(retomado));
+    ASSERT_TRUE(EsperaFicarLivre(janela));
+    EXPECT_TRUE(retomado);
+    EXPECT_GE(relogio.elapsed(), 60);
+    EXPECT_TRUE(atendidoNaPausa) << "a janela não dorme durante a pausa";
 }
 
 TEST_F(JanelaPrincipal, RelogioEAHoraDoDiaEmMilissegundos) {

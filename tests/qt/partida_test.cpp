@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include "janela_teste.h"
@@ -32,7 +33,7 @@ protected:
         });
     }
 
-    void Inicia() { Ctrl<QPushButton>("BStart").click(); }
+    void Inicia() { Clica("BStart"); }
 };
 
 TEST_F(PartidaNaJanela, GolComAMensagemRespondidaPeloUsuario) {
@@ -126,20 +127,27 @@ TEST_F(PartidaNaJanela, RastroMarcadoDuranteAPartidaValeDoProximoQuadroEmDiante)
     EXPECT_EQ(janela.Campo().Cor(3, 7), clAqua);
 }
 
-TEST_F(PartidaNaJanela, FecharAJanelaDuranteAPartidaParaEEncerraOPrograma) {
+TEST_F(PartidaNaJanela, FecharAJanelaDuranteAPartidaAEncerraEFechaNaHora) {
     Prepara(Longe);
-    QTimer::singleShot(0, &janela, [this] {
-        QTimer::singleShot(0, &janela, [this] { EXPECT_FALSE(janela.close()) << "fecha só depois da partida"; });
-        Inicia();
+    bool fechou = false;
+    QTimer::singleShot(0, &janela, [this, &fechou] {
+        ASSERT_TRUE(janela.PartidaEmCurso());
+        fechou = janela.close();
+        EXPECT_FALSE(janela.PartidaEmCurso()) << "a partida acabou com o fechamento";
+        EXPECT_FALSE(janela.Condutor().Ocupado()) << "nada ficou rodando";
     });
+    Ctrl<QPushButton>("BStart").click();
     // The program's event loop ends once its only window is closed; should the
-    // match never stop, the loop is ended here with a failure code.
+    // window stay open, the loop is ended here with a failure code.
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(fechou);
     EXPECT_FALSE(janela.isVisible());
-    EXPECT_FALSE(janela.PartidaEmCurso());
-    EXPECT_TRUE(janela.FimDeJogo);
     EXPECT_TRUE(usuario.Mensagens.empty());
+    const int azuis = ContaCor(clBlue);
+    QTest::qWait(500);
+    EXPECT_EQ(ContaCor(clBlue), azuis) << "nenhum quadro depois do fechamento";
+    EXPECT_EQ(ContaCor(clBlue), 1);
 }
 
 TEST_F(PartidaNaJanela, FecharForaDaPartidaFechaNaHora) {

@@ -42,7 +42,7 @@ protected:
     // Presses the button, notes where its dialog opened, and picks the file.
     QString Escolhe(const char* botao, const QString& arquivo) {
         usuario.NomesDeArquivo = {arquivo};
-        Ctrl<QPushButton>(botao).click();
+        Clica(botao);
         return usuario.DialogosDeArquivo.back().pasta;
     }
 
@@ -62,6 +62,7 @@ TEST_F(PastaDosDialogos, LembradaNaProximaVezQueOProgramaAbre) {
     TForm1 outraJanela;
     usuario.NomesDeArquivo = {""};
     Controle<QPushButton>(outraJanela, "BtnAbrir").click();
+    ASSERT_TRUE(EsperaFicarLivre(outraJanela));
     EXPECT_EQ(usuario.DialogosDeArquivo.back().pasta, outra.path());
 }
 

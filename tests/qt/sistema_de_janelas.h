@@ -1,34 +1,24 @@
 #pragma once
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace tardomil {
 
-// What the window system hands the program, as it hands it: a click that reaches
-// the program only when it next handles events (as one made during a pause does),
-// and a request to close a window (the close box in its title bar) delivered at once.
+// Input as the window system hands it to the program, through the window and not
+// straight to the control, so that a window blocked by a modal one does not get it.
 
-inline void CliqueNaFila(QWidget& controle) {
-    QWidget& janela = *controle.window();
-    const QPointF local = controle.mapTo(&janela, controle.rect().center());
-    const QPointF global = janela.mapToGlobal(local);
-    QMetaObject::invokeMethod(
-        &janela,
-        [&janela, local, global] {
-            using Sistema = QWindowSystemInterface;
-            Sistema::handleMouseEvent<Sistema::SynchronousDelivery>(
-                janela.windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-            Sistema::handleMouseEvent<Sistema::SynchronousDelivery>(janela.windowHandle(), local, global, Qt::NoButton,
-                                                                    Qt::LeftButton, QEvent::MouseButtonRelease);
-        },
-        Qt::QueuedConnection);
+inline void Clique(QWidget& controle) {
+    QWindow* janela = controle.window()->windowHandle();
+    QTest::mouseClick(janela, Qt::LeftButton, {},
+                      janela->mapFromGlobal(controle.mapToGlobal(controle.rect().center())));
 }
 
-inline void PedidoDeFechamento(QWidget& janela) {
-    // Queued as the window system queues it, then handed over.
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(janela.windowHandle());
-    QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+// A click that reaches the program only when it next handles events, as one made
+// while it was busy does.
+inline void CliqueNaFila(QWidget& controle) {
+    QMetaObject::invokeMethod(
+        &controle, [&controle] { Clique(controle); }, Qt::QueuedConnection);
 }
 
 }  // namespace tardomil

@@ -5,7 +5,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTest>
 
+#include "ui/qt/form1.h"
 #include "ui/qt/form2.h"
 
 namespace tardomil {
@@ -56,6 +58,10 @@ void TUsuario::RespondeArquivo(QFileDialog& dialogo) {
     auto* botoes = dialogo.findChild<QDialogButtonBox*>();
     botoes->button(dialogo.acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save)
         ->click();
+}
+
+bool EsperaFicarLivre(TForm1& janela) {
+    return QTest::qWaitFor([&janela] { return !janela.Condutor().Ocupado(); }, 30000);
 }
 
 }  // namespace tardomil

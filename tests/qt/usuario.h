@@ -9,6 +9,8 @@ class QFileDialog;
 
 namespace tardomil {
 
+class TForm1;
+
 // One modal message box as the user saw it.
 struct TMensagemVista {
     QString titulo;
@@ -56,5 +58,9 @@ private:
 
     QTimer relogio_;
 };
+
+// Lets the event loop run until the window has no command left (a match ended, its
+// boxes answered); false when that takes more than half a minute.
+bool EsperaFicarLivre(TForm1& janela);
 
 }  // namespace tardomil

@@ -7,6 +7,8 @@ namespace tardomil {
 // and Up move the thumb toward the left end, Right and Down toward the right end,
 // Home and End to the ends. While it has the keyboard focus its thumb is marked.
 class TBarraDeRolagem : public QScrollBar {
+    Q_OBJECT
+
 public:
     explicit TBarraDeRolagem(QWidget* pai);
 

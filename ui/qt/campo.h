@@ -10,6 +10,8 @@ namespace tardomil {
 // The field grid: 25 x 15 square cells, each showing one solid colour. It only
 // shows; nothing in the program reads a colour back to decide anything.
 class TCampo : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int LadoCelula = 15;
 

@@ -12,6 +12,8 @@ namespace tardomil {
 // the nodes that leave the field; cells of at least LadoMinimo pixels that grow with
 // the window. The cell under the mouse is outlined and described beside the cursor.
 class TCampoInspetor : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int LadoMinimo = 26;
     // What AoPassarOMouse gets once the mouse leaves the grid: no cell lies so far out.

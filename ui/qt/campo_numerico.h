@@ -8,6 +8,8 @@ namespace tardomil {
 // range becomes the maximum, one below it the minimum, and a text that is no
 // integer the minimum.
 class TCampoNumerico : public QSpinBox {
+    Q_OBJECT
+
 public:
     explicit TCampoNumerico(QWidget* pai);
 

@@ -43,45 +43,54 @@ QString TextoQueCabe(const QString& texto) {
 
 }  // namespace
 
-void MostraMensagemModal(QWidget* pai, const QString& texto, QMessageBox::Icon icone) {
-    QMessageBox caixa(icone, TituloDaAplicacao, TextoQueCabe(texto), QMessageBox::NoButton, pai);
-    caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    caixa.exec();
+QMessageBox* CriaCaixaDeMensagem(QWidget& pai, const QString& texto, QMessageBox::Icon icone) {
+    auto* caixa = new QMessageBox(icone, TituloDaAplicacao, TextoQueCabe(texto), QMessageBox::NoButton, &pai);
+    caixa->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QObject::connect(caixa, &QDialog::finished, caixa, &QObject::deleteLater);
+    return caixa;
 }
 
 namespace {
 
-std::optional<QString> EscolheArquivo(QWidget* pai, const QString& nome, const QString& titulo,
-                                      QFileDialog::AcceptMode modo, const QStringList& filtros) {
-    TIconesDeArquivo icones;
-    QFileDialog dialogo(pai, titulo);
-    dialogo.setObjectName(nome);
+QFileDialog* CriaDialogo(QWidget& pai, const QString& nome, const QString& titulo, QFileDialog::AcceptMode modo,
+                         const QStringList& filtros) {
+    // One for every dialog: Qt's dialogs read it from a thread of their own, up to
+    // their very end.
+    static TIconesDeArquivo icones;
+    auto* dialogo = new QFileDialog(&pai, titulo);
+    dialogo->setObjectName(nome);
+    dialogo->setWindowModality(Qt::WindowModal);
     // Qt's own dialog, so that it uses these icons.
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setIconProvider(&icones);
-    dialogo.setAcceptMode(modo);
+    dialogo->setOption(QFileDialog::DontUseNativeDialog);
+    dialogo->setIconProvider(&icones);
+    dialogo->setAcceptMode(modo);
     // Opening a name that does not exist is allowed; it fails with the usual error.
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setNameFilters(filtros);
-    dialogo.setDefaultSuffix(QStringLiteral("txt"));
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-    dialogo.setDirectory(PastaDosDialogos());
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
-    const QString arquivo = dialogo.selectedFiles().constFirst();
-    LembraPastaDosDialogos(arquivo);
-    return arquivo;
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->setNameFilters(filtros);
+    dialogo->setDefaultSuffix(QStringLiteral("txt"));
+    dialogo->setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo->setDirectory(PastaDosDialogos());
+    QObject::connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
+    return dialogo;
 }
 
 }  // namespace
 
-std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) {
-    return EscolheArquivo(pai, QStringLiteral("OpenDialog1"), QStringLiteral("Abrir"), QFileDialog::AcceptOpen,
-                          {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Todos os Arquivos (*.*)")});
+QFileDialog* CriaDialogoParaAbrir(QWidget& pai) {
+    return CriaDialogo(pai, QStringLiteral("OpenDialog1"), QStringLiteral("Abrir"), QFileDialog::AcceptOpen,
+                       {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Todos os Arquivos (*.*)")});
 }
 
-std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai) {
-    return EscolheArquivo(pai, QStringLiteral("SaveDialog1"), QStringLiteral("Salvar Como"), QFileDialog::AcceptSave,
-                          {QStringLiteral("Arquivo Texto (*.txt)")});
+QFileDialog* CriaDialogoParaSalvar(QWidget& pai) {
+    return CriaDialogo(pai, QStringLiteral("SaveDialog1"), QStringLiteral("Salvar Como"), QFileDialog::AcceptSave,
+                       {QStringLiteral("Arquivo Texto (*.txt)")});
+}
+
+std::optional<QString> ArquivoEscolhido(QFileDialog& dialogo) {
+    if (dialogo.result() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    const QString arquivo = dialogo.selectedFiles().constFirst();
+    LembraPastaDosDialogos(arquivo);
+    return arquivo;
 }
 
 }  // namespace tardomil

@@ -3,17 +3,22 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace tardomil {
 
-// A modal message captioned with the program's title and a single "OK" button;
-// returns once the user has acknowledged it. Other windows keep repainting.
-void MostraMensagemModal(QWidget* pai, const QString& texto, QMessageBox::Icon icone = QMessageBox::NoIcon);
+// A message box captioned with the program's title and a single "OK" button,
+// window-modal on its owner once opened; it deletes itself once answered.
+QMessageBox* CriaCaixaDeMensagem(QWidget& pai, const QString& texto, QMessageBox::Icon icone = QMessageBox::NoIcon);
 
-// The file the user chose to open (OpenDialog1) or to save to (SaveDialog1);
-// nothing when the user cancelled. A name typed without extension gets ".txt".
-std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai);
-std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai);
+// The dialogs that choose the file to open (OpenDialog1) or to save to
+// (SaveDialog1), window-modal on their owner once shown; each deletes itself once
+// answered. A name typed without extension gets ".txt".
+QFileDialog* CriaDialogoParaAbrir(QWidget& pai);
+QFileDialog* CriaDialogoParaSalvar(QWidget& pai);
+
+// The file the user chose in an answered dialog; nothing when the user cancelled.
+std::optional<QString> ArquivoEscolhido(QFileDialog& dialogo);
 
 }  // namespace tardomil

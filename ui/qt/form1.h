@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "janela/janela.h"
+#include "ui/qt/condutor.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -18,18 +19,21 @@ class TCampoNumerico;
 class TForm2;
 class TInspetorBusca;
 class TRegistroPartida;
-class TVigiaDeFechamento;
 
 // The main window: the field, the legend, the options, the configuration text and
-// the command buttons. It is the window the game logic talks to.
+// the command buttons. It is the window the game logic talks to, and it runs the
+// commands from its event loop.
 class TForm1 : public QWidget, public TJanela {
+    Q_OBJECT
+
 public:
     TForm1();
     ~TForm1() override;
 
     TCampo& Campo() { return *campo_; }
     TForm2& Form2() { return *form2_; }
-    bool PartidaEmCurso() const { return partidaEmCurso_; }
+    TCondutor& Condutor() { return condutor_; }
+    bool PartidaEmCurso() const;
 
     // Button handlers.
     void BStartClick();
@@ -44,9 +48,6 @@ public:
     TInspetorBusca* Inspetor() { return inspetor_.get(); }
 
     // The window operations the logic uses.
-    void Mensagem(const std::string& texto) override;
-    void ProcessaEventos() override;
-    void Sleep(uint32_t milissegundos) override;
     uint32_t RelogioMs() override;
     bool Marcada(Caixa caixa) override;
     int32_t Posicao(Controle controle) override;
@@ -55,18 +56,13 @@ public:
 
 protected:
     void PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) override;
-    void CaixaDeErro(const std::string& texto) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void FormCreate();
-    // Binds a button to its handler; once the handler has returned, a close that
-    // the user asked for meanwhile is carried out.
     void Liga(QPushButton* botao, void (TForm1::*tratador)());
-    void FechaSePedido();
-    // Repaints what changed and puts the window's picture back on the screen,
-    // handling no other event.
-    void Repinta();
+    void AbreArquivo(const QString& arquivo);
+    void SalvaArquivo(const QString& arquivo);
     // The controls of the layout, each group in its place.
     void CriaControles();
     void CriaLegenda();
@@ -92,11 +88,9 @@ private:
     std::unique_ptr<TRegistroPartida> registro_;
     std::unique_ptr<TInspetorBusca> inspetor_;
 
-    bool partidaEmCurso_ = false;
-    // The user closed the window during a match or while a modal box was up: it
-    // closes once the match and the box have returned.
-    bool fecharAoTerminar_ = false;
-    std::unique_ptr<TVigiaDeFechamento> vigia_;
+    // Declared last, so that the commands it runs end before what they use goes.
+    TCondutor condutor_{*this};
+    TCondutor::TId partida_ = 0;  // the running match's place on the pile
 };
 
 }  // namespace tardomil

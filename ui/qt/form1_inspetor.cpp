@@ -32,6 +32,6 @@ void TForm1::AbreInspetor() {
     inspetor_->activateWindow();
 }
 
-TRegistroPartida* TForm1::RegistroDaAtualizacao() { return partidaEmCurso_ ? nullptr : registro_.get(); }
+TRegistroPartida* TForm1::RegistroDaAtualizacao() { return PartidaEmCurso() ? nullptr : registro_.get(); }
 
 }  // namespace tardomil

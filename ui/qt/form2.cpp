@@ -1,6 +1,7 @@
 #include "ui/qt/form2.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QPushButton>
 
 #include "ui/qt/aplicacao.h"
@@ -80,8 +81,9 @@ TForm2::TForm2(QWidget* dono) : QDialog(dono) {
     connect(fechar, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     // Modal once and for all: a window whose modality changed on every showing
-    // would be made anew each time by the window system.
-    setModal(true);
+    // would be made anew each time by the window system. Window-modal, so that the
+    // search inspector stays usable while it is up.
+    setWindowModality(Qt::WindowModal);
     create();
 }
 
@@ -92,6 +94,12 @@ void TForm2::Button1Click() { hide(); }
 void TForm2::closeEvent(QCloseEvent* evento) {
     hide();
     evento->ignore();
+}
+
+void TForm2::hideEvent(QHideEvent* evento) {
+    QDialog::hideEvent(evento);
+    // A minimized window is hidden by the window system, but still open.
+    if (!evento->spontaneous()) emit Fechada();
 }
 
 }  // namespace tardomil

@@ -4,8 +4,11 @@
 namespace tardomil {
 
 // The about window: what the program is and how it came about. Created once at
-// start-up, shown modally any number of times, always with the same content.
+// start-up, shown any number of times, window-modal on its owner, always with the
+// same content.
 class TForm2 : public QDialog {
+    Q_OBJECT
+
 public:
     // With the main window as its owner, the about window stays in front of it.
     explicit TForm2(QWidget* dono = nullptr);
@@ -16,6 +19,11 @@ public:
 protected:
     // The close box hides the window as "Fechar" does.
     void closeEvent(QCloseEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+signals:
+    // The window was closed, whichever way.
+    void Fechada();
 };
 
 }  // namespace tardomil

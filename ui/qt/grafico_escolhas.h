@@ -15,6 +15,8 @@ namespace tardomil {
 // Picks per search over the match, one bar each, coloured by how the search ended
 // (a bar never thinner than a click needs). A click on a bar chooses that search.
 class TGraficoEscolhas : public QChartView {
+    Q_OBJECT
+
 public:
     TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai);
 

@@ -24,6 +24,8 @@ class TTabelaDeTextos;
 // the record grows, redrawing only while it is shown, and keeps the match once it has
 // ended.
 class TInspetorBusca : public QWidget {
+    Q_OBJECT
+
 public:
     // The player's speeds, in picks a second; one more step on the slider plays
     // "até o fim", as fast as the window redraws.

@@ -6,6 +6,8 @@ namespace tardomil {
 // The inspector's legend: every colour of the main field, trails and the planned
 // route included, and each mark of the inspector's own field.
 class TLegendaInspetor : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TLegendaInspetor(QWidget* pai);
 };
