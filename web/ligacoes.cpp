@@ -1,0 +1,158 @@
+// What the page's script sees of the session: plain values, arrays and objects.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "web/sessao_web.h"
+
+namespace tardomil {
+
+namespace {
+
+using emscripten::val;
+
+const char* NomeDaEspera(EsperaWeb::TTipo tipo) {
+    switch (tipo) {
+        case EsperaWeb::TTipo::Pausa: return "pausa";
+        case EsperaWeb::TTipo::Eventos: return "eventos";
+        case EsperaWeb::TTipo::Mensagem: return "mensagem";
+        case EsperaWeb::TTipo::Erro: return "erro";
+    }
+    return "";
+}
+
+const char* NomeDaEntidade(TipoEntidade tipo) {
+    switch (tipo) {
+        case TipoEntidade::Robo: return "robo";
+        case TipoEntidade::Bola: return "bola";
+        case TipoEntidade::Goleiro: return "goleiro";
+        case TipoEntidade::Gol: return "gol";
+        case TipoEntidade::Adversario: return "adversario";
+    }
+    return "";
+}
+
+TipoEntidade EntidadeDoNome(const std::string& nome) {
+    for (TipoEntidade tipo :
+         {TipoEntidade::Robo, TipoEntidade::Bola, TipoEntidade::Goleiro, TipoEntidade::Gol, TipoEntidade::Adversario})
+        if (nome == NomeDaEntidade(tipo)) return tipo;
+    return TipoEntidade::Robo;
+}
+
+// Bytes travel as Uint8Array, since a JavaScript string would read them as UTF-8.
+val Bytes(const std::string& bytes) {
+    val copia = val::global("Uint8Array").new_(bytes.size());
+    copia.call<void>("set",
+                     val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()))));
+    return copia;
+}
+
+std::string DeBytes(const val& bytes) {
+    const auto vetor = emscripten::vecFromJSArray<uint8_t>(bytes);
+    return std::string(vetor.begin(), vetor.end());
+}
+
+EntidadeNaCena Entidade(const val& objeto) {
+    return {EntidadeDoNome(objeto["tipo"].as<std::string>()), objeto["linha"].as<size_t>()};
+}
+
+// The field as 375 colours (0x00BBGGRR), column by column.
+val Campo(const TSessaoWeb& sessao) {
+    val cores = val::array();
+    for (TColor cor : sessao.Campo()) cores.call<void>("push", static_cast<uint32_t>(cor));
+    return cores;
+}
+
+val Continua(TSessaoWeb& sessao) {
+    const auto espera = sessao.Continua();
+    if (!espera) return val::null();
+    val objeto = val::object();
+    objeto.set("tipo", std::string(NomeDaEspera(espera->Tipo)));
+    objeto.set("milissegundos", espera->Milissegundos);
+    objeto.set("texto", espera->Texto);
+    return objeto;
+}
+
+val EntidadeEm(const TSessaoWeb& sessao, int32_t X, int32_t Y) {
+    const auto entidade = sessao.EntidadeEm(X, Y);
+    if (!entidade) return val::null();
+    val objeto = val::object();
+    objeto.set("tipo", std::string(NomeDaEntidade(entidade->Tipo)));
+    objeto.set("linha", entidade->Linha);
+    return objeto;
+}
+
+// {bytes} to download, or {erro} with the reason.
+val ArquivoParaSalvar(const TSessaoWeb& sessao, const std::string& texto) {
+    val resultado = val::object();
+    if (const auto bytes = sessao.ArquivoParaSalvar(texto))
+        resultado.set("bytes", Bytes(*bytes));
+    else
+        resultado.set("erro", std::string(TSessaoWeb::TextoNaoCabeEmArquivo));
+    return resultado;
+}
+
+val Semente(const TSessaoWeb& sessao) { return sessao.Semente() ? val(*sessao.Semente()) : val::null(); }
+
+void DefineSemente(TSessaoWeb& sessao, const val& semente) {
+    sessao.DefineSemente(semente.isNull() ? std::nullopt : std::optional<uint32_t>(semente.as<uint32_t>()));
+}
+
+std::string AplicaArgumentos(TSessaoWeb& sessao, const val& argumentos) {
+    return sessao.AplicaArgumentos(emscripten::vecFromJSArray<std::string>(argumentos));
+}
+
+// Each option as {nome, valor}, the name without its dashes, the value null for a switch.
+val OpcoesDoLink(const TSessaoWeb& sessao) {
+    val lista = val::array();
+    for (const OpcaoEscrita& opcao : sessao.OpcoesDoLink()) {
+        val objeto = val::object();
+        objeto.set("nome", opcao.Nome.substr(2));
+        objeto.set("valor", opcao.Valor ? val(*opcao.Valor) : val::null());
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tardomil) {
+    emscripten::class_<TSessaoWeb>("Sessao")
+        .constructor<>()
+        .function("defineCaixa", &TSessaoWeb::DefineCaixa)
+        .function("caixa", &TSessaoWeb::Caixa)
+        .function("defineControle", &TSessaoWeb::DefineControle)
+        .function("controle", &TSessaoWeb::Controle)
+        .function("defineTimeout", &TSessaoWeb::DefineTimeout)
+        .function("timeout", &TSessaoWeb::Timeout)
+        .function("defineSemente", &DefineSemente)
+        .function("semente", &Semente)
+        .function("defineTexto", &TSessaoWeb::DefineTexto)
+        .function("texto", &TSessaoWeb::Texto)
+        .function("campo", &Campo)
+        .function("iniciarSimulacao", &TSessaoWeb::IniciarSimulacao)
+        .function("atualizarCampo", &TSessaoWeb::AtualizarCampo)
+        .function(
+            "abreArquivo", +[](TSessaoWeb& sessao, const val& bytes) { return sessao.AbreArquivo(DeBytes(bytes)); })
+        .function("continua", &Continua)
+        .function("emCurso", &TSessaoWeb::EmCurso)
+        .function("fimDeJogo", &TSessaoWeb::FimDeJogo)
+        .function("arquivoParaSalvar", &ArquivoParaSalvar)
+        .function("redesenha", &TSessaoWeb::Redesenha)
+        .function("entidadeEm", &EntidadeEm)
+        .function(
+            "desloca", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
+                           int32_t dy) { return sessao.Desloca(Entidade(entidade), dx, dy); })
+        .function("adicionaAdversario", &TSessaoWeb::AdicionaAdversario)
+        .function(
+            "removeAdversario",
+            +[](TSessaoWeb& sessao, const val& entidade) { return sessao.RemoveAdversario(Entidade(entidade)); })
+        .function(
+            "defineVelocidade", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
+                                    int32_t dy) { return sessao.DefineVelocidade(Entidade(entidade), dx, dy); })
+        .function("aplicaArgumentos", &AplicaArgumentos)
+        .function("opcoesDoLink", &OpcoesDoLink)
+        .function("eventos", &TSessaoWeb::Eventos)
+        .function("traco", &TSessaoWeb::Traco);
+}
+
+}  // namespace tardomil
