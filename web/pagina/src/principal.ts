@@ -47,7 +47,6 @@ function preparaControles(sessao: Sessao): void {
 }
 
 async function inicia(): Promise<void> {
-  const inicio = performance.now();
   const modulo = await Tardomil();
   const sessao = new modulo.Sessao();
   const memo = elemento<HTMLTextAreaElement>("Memo1");
@@ -172,7 +171,8 @@ async function inicia(): Promise<void> {
     eventos: () => sessao.eventos(),
     traco: () => sessao.traco(),
     emCurso: () => rodando,
-    primeiroCampoMs: performance.now() - inicio,
+    // From the start of the page's loading, as the browser counts it.
+    primeiroCampoMs: performance.now(),
   };
   document.body.dataset.pronto = "sim";
 }
