@@ -20,10 +20,16 @@ constexpr size_t kPrimeiroAdversario = 5;
 
 TCenaEditavel::TCenaEditavel(std::vector<std::string> linhas, bool goleiroAtivado)
     : linhas_(std::move(linhas)), goleiroAtivado_(goleiroAtivado) {
-    // Every value is converted once here, so that a text the loader refuses is
-    // refused before any edit.
-    for (const std::string& linha : linhas_)
-        for (const std::string& token : DivideTokens(linha)) StrToInt(token);
+    // Every value the loader reads is converted once here, so that a text the loader
+    // refuses is refused before any edit.
+    if (!Valores(kLinhaNumero, 1)) return;
+    Valores(kLinhaRobo, 2);
+    Valores(kLinhaBola, 2);
+    Valores(kLinhaGoleiro, 2);
+    Valores(kLinhaGol, 3);
+    const auto adversarios = static_cast<size_t>(std::max(NumAdversarios(), 0));
+    for (size_t i = kPrimeiroAdversario; i < linhas_.size() && i - kPrimeiroAdversario < adversarios; ++i)
+        Valores(i, 4);
 }
 
 std::optional<std::vector<int32_t>> TCenaEditavel::Valores(size_t i, size_t quantos) const {
@@ -37,7 +43,10 @@ std::optional<std::vector<int32_t>> TCenaEditavel::Valores(size_t i, size_t quan
 
 void TCenaEditavel::Escreve(size_t i, const std::vector<int32_t>& valores) {
     std::string linha;
-    for (int32_t valor : valores) linha += (linha.empty() ? "" : " ") + std::to_string(valor);
+    for (int32_t valor : valores) {
+        if (!linha.empty()) linha += ' ';
+        linha += std::to_string(valor);
+    }
     if (linhas_.size() <= i) linhas_.resize(i + 1);
     linhas_[i] = linha;
 }
