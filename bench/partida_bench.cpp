@@ -49,7 +49,7 @@ int64_t Joga(const Cenario& cenario, int32_t limiteBusca, uint32_t relogio = 0, 
     opcoes.Registro = registro;
     int64_t ciclos = 0;
     opcoes.AposCiclo = [&](const TArquivoDados&, int32_t) { ++ciclos; };
-    benchmark::DoNotOptimize(BStartClick(janela, opcoes));
+    benchmark::DoNotOptimize(Conduz(janela, BStartClick(janela, opcoes)));
     return ciclos;
 }
 

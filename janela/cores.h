@@ -4,7 +4,7 @@
 
 namespace tardomil {
 
-// Field colours, laid out as 0x00BBGGRR like the colour values the program always used.
+// Field colours as 0x00BBGGRR values, red in the low byte: Vermelho, Verde, Azul read them.
 enum class TColor : uint32_t {
     clGreen = 0x008000,
     clBlue = 0xFF0000,

@@ -14,6 +14,4 @@ std::string TextoDaCaixaDeErro(const std::string& mensagem) {
     return mensagem;
 }
 
-void TJanela::MostraErro(const std::string& texto) { CaixaDeErro(TextoDaCaixaDeErro(texto)); }
-
 }  // namespace tardomil

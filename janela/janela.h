@@ -29,9 +29,12 @@ enum class Controle {
     SpinEdit1,            // 1..20, goalkeeper's area in columns
 };
 
-// Everything the game logic needs of the main window. The Qt window, the headless
-// runner and the tests each provide one. Options are read through it at the moment
-// of use, never cached, because the user may change them while a match runs.
+// What the game logic reads and paints on the main window at once. The Qt window, the
+// headless runner, the browser page and the tests each provide one. Options are read
+// through it at the moment of use, never cached, because the user may change them
+// while a match runs. What takes time (a pause, the window's pending events, a message
+// or an error box the user answers) is not asked here: a command hands it back to its
+// front end as a wait and is resumed afterwards.
 class TJanela {
 public:
     static constexpr int32_t Colunas = 25;
@@ -55,19 +58,6 @@ public:
     // Paints every cell clGreen, column by column.
     virtual void LimpaCampo();
 
-    // A modal message; returns once the user has acknowledged it.
-    virtual void Mensagem(const std::string& texto) = 0;
-
-    // Shows an error's text in an error box, adding a full stop when the text's last
-    // character has a code above that of the full stop.
-    void MostraErro(const std::string& texto);
-
-    // Lets the window handle every pending event; any handler may run inside.
-    virtual void ProcessaEventos() = 0;
-
-    // Blocks for the given number of milliseconds, handling no event.
-    virtual void Sleep(uint32_t milissegundos) = 0;
-
     // The time of day in milliseconds, which seeds the random behaviour.
     virtual uint32_t RelogioMs() = 0;
 
@@ -80,10 +70,10 @@ public:
 
 protected:
     virtual void PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) = 0;
-    virtual void CaixaDeErro(const std::string& texto) = 0;
 };
 
-// The text an error box shows for an error's message.
+// The text an error box shows for an error's message: a full stop is added when the
+// text's last character has a code above that of the full stop.
 std::string TextoDaCaixaDeErro(const std::string& mensagem);
 
 }  // namespace tardomil

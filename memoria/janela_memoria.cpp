@@ -19,21 +19,27 @@ void TJanelaMemoria::LimpaCampo() {
     if (Ouvinte) Ouvinte->CampoLimpo();
 }
 
-void TJanelaMemoria::Mensagem(const std::string& texto) {
-    if (GuardaMensagens) Mensagens.push_back(texto);
-    if (Ouvinte) Ouvinte->MensagemMostrada(texto);
-    if (AoMostrarMensagem) AoMostrarMensagem(texto);
-}
-
-void TJanelaMemoria::ProcessaEventos() {
-    ++EventosProcessados;
-    if (Ouvinte) Ouvinte->EventosProcessados();
-    if (AoProcessarEventos) AoProcessarEventos();
-}
-
-void TJanelaMemoria::Sleep(uint32_t milissegundos) {
-    TotalDormidoMs += milissegundos;
-    if (Ouvinte) Ouvinte->Pausou(milissegundos);
+void TJanelaMemoria::Atende(const TEspera& espera) {
+    switch (espera.Tipo) {
+        case TEspera::TTipo::Pausa:
+            TotalDormidoMs += espera.Milissegundos;
+            if (Ouvinte) Ouvinte->Pausou(espera.Milissegundos);
+            return;
+        case TEspera::TTipo::Eventos:
+            ++EventosProcessados;
+            if (Ouvinte) Ouvinte->EventosProcessados();
+            if (AoProcessarEventos) AoProcessarEventos();
+            return;
+        case TEspera::TTipo::Mensagem:
+            if (GuardaMensagens) Mensagens.push_back(espera.Texto);
+            if (Ouvinte) Ouvinte->MensagemMostrada(espera.Texto);
+            if (AoMostrarMensagem) AoMostrarMensagem(espera.Texto);
+            return;
+        case TEspera::TTipo::Erro:
+            if (GuardaMensagens) Erros.push_back(espera.Texto);
+            if (Ouvinte) Ouvinte->ErroMostrado(espera.Texto);
+            return;
+    }
 }
 
 uint32_t TJanelaMemoria::RelogioMs() { return Relogio++; }
@@ -49,11 +55,6 @@ std::vector<std::string> TJanelaMemoria::LinhasConfiguracao() { return Configura
 void TJanelaMemoria::PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) {
     campo_[static_cast<size_t>(X)][static_cast<size_t>(Y)] = cor;
     if (Ouvinte) Ouvinte->CelulaPintada(X, Y, cor);
-}
-
-void TJanelaMemoria::CaixaDeErro(const std::string& texto) {
-    if (GuardaMensagens) Erros.push_back(texto);
-    if (Ouvinte) Ouvinte->ErroMostrado(texto);
 }
 
 }  // namespace tardomil

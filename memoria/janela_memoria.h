@@ -8,6 +8,8 @@
 
 #include "janela/janela.h"
 #include "memoria/ouvinte_janela.h"
+#include "simulation/espera.h"
+#include "simulation/tarefa.h"
 
 namespace tardomil {
 
@@ -46,21 +48,29 @@ public:
     TColor Cor(int32_t X, int32_t Y) const { return campo_[static_cast<size_t>(X)][static_cast<size_t>(Y)]; }
 
     void LimpaCampo() override;
-    void Mensagem(const std::string& texto) override;
-    void ProcessaEventos() override;
-    void Sleep(uint32_t milissegundos) override;
     uint32_t RelogioMs() override;
     bool Marcada(Caixa caixa) override;
     int32_t Posicao(Controle controle) override;
     std::string TextoTimeout() override;
     std::vector<std::string> LinhasConfiguracao() override;
 
+    // Answers a command's wait at once: a pause costs nothing, pending events are
+    // handled (where a test may click), a message or an error box is acknowledged.
+    void Atende(const TEspera& espera);
+
 protected:
     void PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) override;
-    void CaixaDeErro(const std::string& texto) override;
 
 private:
     std::array<std::array<TColor, Linhas>, Colunas> campo_;
 };
+
+// Drives a command straight through on the window, answering every wait at once,
+// and returns its result.
+template <typename R>
+R Conduz(TJanelaMemoria& janela, TComando<R> comando) {
+    while (const TEspera* espera = comando.Continua()) janela.Atende(*espera);
+    return comando.Resultado();
+}
 
 }  // namespace tardomil

@@ -58,9 +58,10 @@ TNOH* TNucleoBusca::Escolhe() {
 
 // Puts in noh's Filhos, in the order of the rules, a node for each move they allow:
 // the node already held for the same state, or a new one, which joins the open list.
-// A repeated successor is destroyed at once in the search as written, so it is looked
-// up before a node is made for it. A successor on the goal cell is kept without a
-// lookup and the pass still covers the ones after it. Returns that successor, if any.
+// A repeated successor would be made only to be destroyed (referencia/'s search
+// does so), so it is looked up before a node is made for it. A successor on the goal
+// cell is kept without a lookup and the pass still covers the ones after it. Returns
+// that successor, if any.
 // G never exceeds the picks made so far, an int32, so the time index fits.
 TNOH* TNucleoBusca::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);

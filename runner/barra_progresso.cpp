@@ -14,6 +14,8 @@ namespace {
 
 constexpr int64_t kLarguraDaBarra = 24;
 constexpr auto kIntervalo = std::chrono::milliseconds(200);
+// A rate taken over less time is mostly the start-up's noise.
+constexpr double kSegundosAntesDoRitmo = 1.0;
 // Back to the start of the line and clear it.
 constexpr std::string_view kApagaLinha = "\r\x1b[K";
 
@@ -37,7 +39,7 @@ std::string LinhaDeProgresso(std::string_view rotulo, int64_t feitas, int64_t to
     linha += " [" + std::string(static_cast<size_t>(cheias), '#') +
              std::string(static_cast<size_t>(kLarguraDaBarra - cheias), '-') + "] ";
     linha += std::to_string(feitas) + "/" + std::to_string(total);
-    if (feitas == 0 || segundos <= 0.0) return linha + "  faltam --:--";
+    if (feitas == 0 || segundos < kSegundosAntesDoRitmo) return linha + "  faltam --:--";
     const double porSegundo = static_cast<double>(feitas) / segundos;
     linha += "  " + Decimal(porSegundo, 1) + " partidas/s";
     return linha + "  faltam " + Duracao(static_cast<double>(total - feitas) / porSegundo);

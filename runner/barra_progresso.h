@@ -9,7 +9,7 @@
 namespace tardomil {
 
 // One line of progress: the label, a bar, done/total, the rate and the time left
-// at that rate (unknown until a match is done).
+// at that rate (unknown until a second has passed and a match is done).
 std::string LinhaDeProgresso(std::string_view rotulo, int64_t feitas, int64_t total, double segundos);
 
 // Keeps the progress line up to date on a terminal, from a thread of its own, a few

@@ -1,13 +1,13 @@
 #include "runner/execucao_partidas.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
+#include "runner/arquivo_substituto.h"
 #include "runner/csv_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/partidas.h"
@@ -45,10 +45,15 @@ std::vector<Cenario> LeCenarios(const std::vector<std::string>& arquivos, bool& 
     return cenarios;
 }
 
+// Two names for one file: the same device and inode. "-" stands for standard input,
+// which may be redirected from the very file the CSV would overwrite.
 bool EhUmDosCenarios(const std::string& caminho, const std::vector<std::string>& arquivos) {
+    struct stat csv {};
+    if (::stat(caminho.c_str(), &csv) != 0) return false;
     for (const std::string& arquivo : arquivos) {
-        std::error_code erro;
-        if (arquivo != "-" && std::filesystem::equivalent(caminho, arquivo, erro)) return true;
+        struct stat cenario {};
+        const int lido = arquivo == "-" ? ::fstat(STDIN_FILENO, &cenario) : ::stat(arquivo.c_str(), &cenario);
+        if (lido == 0 && cenario.st_dev == csv.st_dev && cenario.st_ino == csv.st_ino) return true;
     }
     return false;
 }
@@ -57,19 +62,20 @@ int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::
 
 // Where the CSV goes: standard output, the file opened here, or nowhere without
 // --csv. Nothing when the file may not or cannot be written, once that is said.
-std::optional<std::ostream*> DestinoDoCsv(const OpcoesSimulador& opcoes, std::ofstream& arquivo) {
+std::optional<std::ostream*> DestinoDoCsv(const OpcoesSimulador& opcoes, std::optional<TArquivoSubstituto>& arquivo) {
     if (!opcoes.Csv) return nullptr;
     if (*opcoes.Csv == "-") return &std::cout;
+    const std::string nome = TextoDoArgumento(*opcoes.Csv);
     if (EhUmDosCenarios(*opcoes.Csv, opcoes.Arquivos)) {
-        Avisa("o arquivo CSV '" + *opcoes.Csv + "' é um dos cenários; escolha outro nome");
+        Avisa("o arquivo CSV '" + nome + "' é um dos cenários; escolha outro nome");
         return std::nullopt;
     }
-    arquivo.open(*opcoes.Csv, std::ios::binary | std::ios::trunc);
-    if (!arquivo) {
-        Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
+    arquivo.emplace(*opcoes.Csv);
+    if (!arquivo->Aberto()) {
+        Avisa("não foi possível escrever o arquivo '" + nome + "'");
         return std::nullopt;
     }
-    return &arquivo;
+    return &arquivo->Saida();
 }
 
 }  // namespace
@@ -78,7 +84,7 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
     bool falhou = false;
     const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, falhou);
     if (cenarios.empty()) return kFalha;
-    std::ofstream arquivoCsv;
+    std::optional<TArquivoSubstituto> arquivoCsv;
     const std::optional<std::ostream*> csv = DestinoDoCsv(opcoes, arquivoCsv);
     if (!csv) return kFalha;
     // The summary keeps out of the way of a CSV on standard output.
@@ -95,8 +101,8 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
     std::vector<TResumoArquivo> resumos;
     for (const Cenario& cenario : cenarios)
         resumos.push_back(JogaPartidasDoArquivo(opcoes, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
-    if (saidas.Csv && !saidas.Csv->flush()) {
-        Avisa("não foi possível escrever o arquivo '" + *opcoes.Csv + "'");
+    if (arquivoCsv && !arquivoCsv->Conclui()) {
+        Avisa("não foi possível escrever o arquivo '" + TextoDoArgumento(*opcoes.Csv) + "'");
         falhou = true;
     }
     resumo << '\n' << TextoDoResumo(resumos) << std::flush;

@@ -28,10 +28,9 @@ int FalhaDeUso(const std::string& mensagem) {
 
 bool SaidaEhTerminalColorido() { return isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto linha = AnalisaArgumentos(std::vector<std::string>(argv + 1, argv + argc));
+// Runs what the arguments ask; writes to standard output are checked by the caller.
+int Executa(const std::vector<std::string>& argumentos) {
+    const auto linha = AnalisaArgumentos(argumentos);
     if (const auto* erro = std::get_if<ErroDeUso>(&linha)) return FalhaDeUso(erro->Mensagem);
     if (std::holds_alternative<PedidoDeAjuda>(linha)) {
         std::cout << TextoDeAjuda();
@@ -71,9 +70,26 @@ int main(int argc, char** argv) {
     traco.Acompanha(registro);
     const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
     traco.Termina(registro, desfecho);
-    if (!saidaDoTraco) {
-        std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << TextoDoArgumento(*opcoes.Traco) << "'\n";
-        return kErroDeGravacao;
+    if (!tracoNaSaida) {
+        arquivoDoTraco.close();
+        if (arquivoDoTraco.fail()) {
+            std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << TextoDoArgumento(*opcoes.Traco)
+                      << "'\n";
+            return kErroDeGravacao;
+        }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Executa(std::vector<std::string>(argv + 1, argv + argc));
+    // What standard output held is lost (to a full disk, say) unless it is
+    // written out and checked here, before exit would flush it unchecked.
+    if (!std::cout.flush()) {
+        std::cerr << "tardomil-sim: não foi possível escrever na saída padrão\n";
+        return kErroDeGravacao;
+    }
+    return status;
 }

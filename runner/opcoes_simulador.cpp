@@ -256,7 +256,8 @@ std::string TextoDeAjuda() {
            "  --csv ARQUIVO           uma linha por partida em CSV (- para a saída padrão)\n"
            "\n"
            "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso\n"
-           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio).\n";
+           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio), 1 quando\n"
+           "a saída padrão ou o traço não pôde ser gravado.\n";
 }
 
 std::string TextoDoArgumento(const std::string& bytes) { return EhUtf8(bytes) ? bytes : Latin1ParaUtf8(bytes); }

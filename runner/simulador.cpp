@@ -4,8 +4,8 @@
 #include <ctime>
 #include <utility>
 
-#include "janela/comando.h"
 #include "simulation/comandos_edicao.h"
+#include "simulation/partida.h"
 
 namespace tardomil {
 
@@ -37,7 +37,7 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& jane
         };
     }
     partida.LimiteBusca = opcoes.LimiteBusca;
-    return BStartClick(janela, partida);
+    return Conduz(janela, BStartClick(janela, std::move(partida)));
 }
 
 Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
@@ -50,7 +50,7 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     Desfecho desfecho;
     if (opcoes.Atualizar) {
         // As after opening a file: the update runs even for an empty text.
-        if (!ExecutaComando(janela, [&janela, registro] { AtualizarCampo(janela, registro); }))
+        if (Conduz(janela, AtualizarCampo(janela, registro)) == ResultadoAtualizacao::Erro)
             desfecho = ResultadoPartida::Erro;
     } else {
         OpcoesPartida partida;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "simulation/aguarda.h"
 #include "simulation/gerador_aleatorio.h"
 #include "simulation/separacao_ataque.h"
 #include "world/aritmetica32.h"
@@ -18,12 +19,13 @@ void Persegue(TAdversario& o, int32_t alvoX, int32_t alvoY) {
     o.Dy = Sinal(Sub32(alvoY, daquiADoisPassos.Y));
 }
 
-void MovimentoAleatorio(TJanela& janela, TGeradorAleatorio& gerador, TAdversario& o) {
+// The pauses let the clock move on, so that the reseeding draws anew.
+TTarefa<> MovimentoAleatorio(TJanela& janela, TGeradorAleatorio& gerador, TAdversario& o) {
     o.Dx = SorteiaPasso(gerador, 3);
-    janela.Sleep(20);
+    co_await Sleep(20);
     gerador.Semeia(janela.RelogioMs());
     o.Dy = SorteiaPasso(gerador, 3);
-    janela.Sleep(20);
+    co_await Sleep(20);
 }
 
 void Protetor(TJanela& janela, TArquivoDados& dados, int32_t indice, TAdversario& o) {
@@ -39,7 +41,7 @@ void Protetor(TJanela& janela, TArquivoDados& dados, int32_t indice, TAdversario
 
 }  // namespace
 
-void MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoDoAtaque) {
+TTarefa<> MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoDoAtaque) {
     TGeradorAleatorio gerador;
     gerador.Semeia(janela.RelogioMs());
     // Made at the first attacker's turn and kept up to date from then on.
@@ -49,7 +51,7 @@ void MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoD
         o.Avanca();
         bool ataca = false;
         if (janela.Marcada(Caixa::CBAdversario)) {
-            MovimentoAleatorio(janela, gerador, o);
+            co_await MovimentoAleatorio(janela, gerador, o);
         } else if (janela.Marcada(Caixa::CBProtetor)) {
             Protetor(janela, dados, i, o);
         } else if (janela.Marcada(Caixa::CBAtaque)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "janela/janela.h"
+#include "simulation/tarefa.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -9,7 +10,7 @@ namespace tardomil {
 // window (random, protector, attack, or none for uniform motion) picks its next
 // velocity. alvoDoAtaque is the cell the attacking opponents steer for. A declared
 // opponent that was never read raises the list-index error.
-void MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoDoAtaque);
+TTarefa<> MoveAdversarios(TJanela& janela, TArquivoDados& dados, const TEstado& alvoDoAtaque);
 
 // Every declared opponent advances by its velocity; no behaviour runs (ball flight).
 void AvancaAdversarios(TArquivoDados& dados);

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "simulation/aguarda.h"
 #include "world/aritmetica32.h"
 
 namespace tardomil {
 
 namespace {
 
-void MostraRotaPlanejada(TJanela& janela, const TRota& rota) {
+TTarefa<> MostraRotaPlanejada(TJanela& janela, const TRota& rota) {
     rota.ParaCadaCelulaIntermediaria([&](const TEstado& c) { janela.PintaCelula(c.X, c.Y, clLime); });
-    janela.Mensagem("Rota Mostrada em Verde Claro");
+    co_await Mensagem("Rota Mostrada em Verde Claro");
     rota.ParaCadaCelulaIntermediaria([&](const TEstado& c) { janela.PintaCelula(c.X, c.Y, clGreen); });
 }
 
@@ -45,11 +46,11 @@ void PintaRobo(TJanela& janela, const TEstado& atual, const TEstado& seguinte, i
     janela.PintaCelula(seguinte.X, seguinte.Y, clBlue);
 }
 
-void Pausa(TJanela& janela) {
-    if (janela.Marcada(Caixa::CBPassoAPasso)) janela.Mensagem("Próximo Passo!");
-    janela.ProcessaEventos();
-    // The sleep takes the product's 32-bit pattern, as the platform's pause did.
-    janela.Sleep(static_cast<uint32_t>(Mul32(janela.Posicao(Controle::ScrollBarVelocidade), 5)));
+TTarefa<> Pausa(TJanela& janela) {
+    if (janela.Marcada(Caixa::CBPassoAPasso)) co_await Mensagem("Próximo Passo!");
+    co_await ProcessaEventos();
+    // A length in ms is unsigned: the wrapped product's 32-bit pattern gives it for any position.
+    co_await Sleep(static_cast<uint32_t>(Mul32(janela.Posicao(Controle::ScrollBarVelocidade), 5)));
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ std::optional<TEstado> CelulaDeCruzamento(const TBola& bola, int32_t golX1, int3
     return TEstado{golX1, Soma32(bola.Y, static_cast<int32_t>(deslocamento))};
 }
 
-void mostraResultado(TJanela& janela, const TRota& rota, const TArquivoDados& dados, PassoDoRobo passo) {
-    if (rota.Tipo() != TipoDeRota::SemPasso && janela.Marcada(Caixa::CBPlan)) MostraRotaPlanejada(janela, rota);
+TTarefa<> mostraResultado(TJanela& janela, const TRota& rota, const TArquivoDados& dados, PassoDoRobo passo) {
+    if (rota.Tipo() != TipoDeRota::SemPasso && janela.Marcada(Caixa::CBPlan)) co_await MostraRotaPlanejada(janela, rota);
     // The route's first node shares its cell object with the robot.
     const TEstado& atual = dados.Robo;
     const TNOH* proximo = passo == PassoDoRobo::SegueARota ? rota.Passo() : nullptr;
@@ -76,9 +77,9 @@ void mostraResultado(TJanela& janela, const TRota& rota, const TArquivoDados& da
         PintaAdversarios(janela, dados, quadro);
         PintaBola(janela, dados, quadro);
         PintaRobo(janela, atual, seguinte, quadro);
-        Pausa(janela);
+        co_await Pausa(janela);
     }
-    janela.ProcessaEventos();
+    co_await ProcessaEventos();
 }
 
 }  // namespace tardomil

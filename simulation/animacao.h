@@ -3,6 +3,7 @@
 
 #include "janela/janela.h"
 #include "simulation/rota.h"
+#include "simulation/tarefa.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -16,7 +17,7 @@ enum class PassoDoRobo {
 // Shows the coming step of the route in two frames, pausing and letting the window
 // process events after each. Without a route of at least one step nothing is shown
 // in lime and the robot is drawn standing still.
-void mostraResultado(TJanela& janela, const TRota& rota, const TArquivoDados& dados, PassoDoRobo passo);
+TTarefa<> mostraResultado(TJanela& janela, const TRota& rota, const TArquivoDados& dados, PassoDoRobo passo);
 
 // The cell of the goal column that a ball stepping from its cell by its velocity
 // crosses, or nullopt when this step does not reach the goal column.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "simulation/adversarios.h"
+#include "simulation/aguarda.h"
 #include "simulation/animacao.h"
 #include "simulation/goleiro.h"
 #include "simulation/rota.h"
@@ -22,12 +23,12 @@ void Chuta(TJanela& janela, TBola& bola, const TNOH& nohBola) {
 }
 
 // One step of the flight; the end of the flight when this step brings it.
-std::optional<FimDoVoo> PassoDoVoo(TContextoPartida& partida) {
+TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
     TJanela& janela = partida.Janela;
     TArquivoDados& dados = partida.Dados;
     TBola& bola = dados.Bola;
 
-    if (janela.FimDeJogo) return FimDoVoo::Parada;
+    if (janela.FimDeJogo) co_return FimDoVoo::Parada;
     dados.Objetivo = bola.CelulaApos(1);
     dados.GeraAlvos();
 
@@ -37,7 +38,7 @@ std::optional<FimDoVoo> PassoDoVoo(TContextoPartida& partida) {
     // Without a fresh route the robot is drawn where it stands: an older route may
     // still lead onto the ball's old cell.
     const bool roboSegue = replanejou && rota.Tipo() != TipoDeRota::SemPasso;
-    mostraResultado(janela, rota, dados, roboSegue ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
+    co_await mostraResultado(janela, rota, dados, roboSegue ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
 
     // Judged before the column wraps, so that a goal near the end of the integer
     // range is still seen and the flight cannot go on forever.
@@ -46,26 +47,26 @@ std::optional<FimDoVoo> PassoDoVoo(TContextoPartida& partida) {
     if (janela.Marcada(Caixa::CBPoschute)) AvancaRobo(rota, dados);
 
     if (chegaAoGol) {
-        janela.ProcessaEventos();
-        janela.Mensagem("GOOOOOOOOOOOLLLLLLLLLLL!");
-        return FimDoVoo::Gol;
+        co_await ProcessaEventos();
+        co_await Mensagem("GOOOOOOOOOOOLLLLLLLLLLL!");
+        co_return FimDoVoo::Gol;
     }
     if (janela.GoleiroAtivo && bola.X >= Sub32(dados.GolX1, janela.Posicao(Controle::SpinEdit1)) &&
         MoveGoleiro(janela, dados)) {
-        janela.ProcessaEventos();
-        janela.Mensagem("Goleiro Defendeu");
-        return FimDoVoo::Defesa;
+        co_await ProcessaEventos();
+        co_await Mensagem("Goleiro Defendeu");
+        co_return FimDoVoo::Defesa;
     }
     AvancaAdversarios(dados);
-    return std::nullopt;
+    co_return std::nullopt;
 }
 
 }  // namespace
 
-FimDoVoo ChutaBola(TContextoPartida& partida, const TNOH& nohBola) {
+TTarefa<FimDoVoo> ChutaBola(TContextoPartida& partida, const TNOH& nohBola) {
     Chuta(partida.Janela, partida.Dados.Bola, nohBola);
     for (;;)
-        if (const auto fim = PassoDoVoo(partida)) return *fim;
+        if (const auto fim = co_await PassoDoVoo(partida)) co_return *fim;
 }
 
 }  // namespace tardomil

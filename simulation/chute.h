@@ -1,6 +1,7 @@
 #pragma once
 #include "planner/noh.h"
 #include "simulation/contexto_partida.h"
+#include "simulation/tarefa.h"
 
 namespace tardomil {
 
@@ -10,6 +11,6 @@ enum class FimDoVoo { Gol, Defesa, Parada };
 // the strength chosen in the window, then the ball's whole flight: the robot may
 // keep planning toward the ball, the goalkeeper moves once the ball is in its area,
 // and the opponents move uniformly.
-FimDoVoo ChutaBola(TContextoPartida& partida, const TNOH& nohBola);
+TTarefa<FimDoVoo> ChutaBola(TContextoPartida& partida, const TNOH& nohBola);
 
 }  // namespace tardomil

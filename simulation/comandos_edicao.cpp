@@ -1,24 +1,40 @@
 #include "simulation/comandos_edicao.h"
 
-#include "janela/comando.h"
+#include "simulation/aguarda.h"
+#include "simulation/carrega_cena.h"
+#include "simulation/executa_comando.h"
 #include "simulation/registro_partida.h"
 #include "world/arquivo_dados.h"
-#include "world/leitor_configuracao.h"
 
 namespace tardomil {
 
-void AtualizarCampo(TJanela& janela, TRegistroPartida* registro) {
+namespace {
+
+TTarefa<ResultadoAtualizacao> Atualiza(TJanela& janela, TRegistroPartida* registro) {
     const TGravacao gravacao(registro);
     TArquivoDados dados;
-    LeConfiguracao(janela.LinhasConfiguracao(), dados, janela);
+    CarregaCena(janela, janela.LinhasConfiguracao(), dados);
     dados.GeraAlvos();
     if (registro) registro->Carregou(dados, janela.GoleiroAtivo);
-    if (dados.Alvos.Count() == 0) janela.Mensagem("Configuração Inválida.");
+    if (dados.Alvos.Count() > 0) co_return ResultadoAtualizacao::Valida;
+    co_await Mensagem("Configuração Inválida.");
+    co_return ResultadoAtualizacao::Invalida;
 }
 
-void BtnSalvarClick(TJanela& janela, TRegistroPartida* registro) {
-    if (janela.LinhasConfiguracao().empty()) return;
-    ExecutaComando(janela, [&] { AtualizarCampo(janela, registro); });
+TTarefa<ResultadoAtualizacao> AtualizaOuMostraErro(TJanela& janela, TRegistroPartida* registro) {
+    const auto resultado = co_await ExecutaComando(Atualiza(janela, registro));
+    co_return resultado.value_or(ResultadoAtualizacao::Erro);
+}
+
+}  // namespace
+
+TComando<ResultadoAtualizacao> AtualizarCampo(TJanela& janela, TRegistroPartida* registro) {
+    co_return co_await AtualizaOuMostraErro(janela, registro);
+}
+
+TComando<ResultadoAtualizacao> BtnSalvarClick(TJanela& janela, TRegistroPartida* registro) {
+    if (janela.LinhasConfiguracao().empty()) co_return ResultadoAtualizacao::Vazia;
+    co_return co_await AtualizaOuMostraErro(janela, registro);
 }
 
 }  // namespace tardomil

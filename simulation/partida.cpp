@@ -2,14 +2,15 @@
 
 #include <optional>
 
-#include "janela/comando.h"
 #include "simulation/adversarios.h"
+#include "simulation/aguarda.h"
 #include "simulation/animacao.h"
+#include "simulation/carrega_cena.h"
 #include "simulation/chute.h"
 #include "simulation/contexto_partida.h"
+#include "simulation/executa_comando.h"
 #include "simulation/rota.h"
 #include "world/aritmetica32.h"
-#include "world/leitor_configuracao.h"
 #include "world/tokens.h"
 
 namespace tardomil {
@@ -19,73 +20,69 @@ namespace {
 // The robot's advance, the opponent phase and, when the route leads onto the ball
 // next, the kick with its flight. Without a step to take the robot waits; on a kick
 // position beside the ball it kicks from where it stands.
-std::optional<FimDoVoo> AvancaEChuta(TContextoPartida& partida, const TRota& rota) {
+TTarefa<std::optional<FimDoVoo>> AvancaEChuta(TContextoPartida& partida, const TRota& rota) {
     TArquivoDados& dados = partida.Dados;
     switch (rota.Tipo()) {
-        case TipoDeRota::SemPasso: MoveAdversarios(partida.Janela, dados, dados.Robo); return std::nullopt;
+        case TipoDeRota::SemPasso: co_await MoveAdversarios(partida.Janela, dados, dados.Robo); co_return std::nullopt;
         case TipoDeRota::UmPasso: {
             const TNOH& nohBola = *rota.Final();
-            MoveAdversarios(partida.Janela, dados, *nohBola.Estado);
-            return ChutaBola(partida, nohBola);
+            co_await MoveAdversarios(partida.Janela, dados, *nohBola.Estado);
+            co_return co_await ChutaBola(partida, nohBola);
         }
         case TipoDeRota::VariosPassos: break;
     }
     const TNOH& seguinte = *AvancaRobo(rota, dados)->Proximo;
-    MoveAdversarios(partida.Janela, dados, *seguinte.Estado);
-    if (*seguinte.Estado != dados.Objetivo) return std::nullopt;
-    return ChutaBola(partida, seguinte);
+    co_await MoveAdversarios(partida.Janela, dados, *seguinte.Estado);
+    if (*seguinte.Estado != dados.Objetivo) co_return std::nullopt;
+    co_return co_await ChutaBola(partida, seguinte);
 }
 
 bool TempoEsgotado(TJanela& janela, int32_t ciclosCompletos) {
     return StrToInt(janela.TextoTimeout()) <= ciclosCompletos;
 }
 
-ResultadoPartida Joga(TContextoPartida& partida, const std::vector<std::string>& linhas) {
-    TJanela& janela = partida.Janela;
+TTarefa<ResultadoPartida> Joga(TJanela& janela, const OpcoesPartida& opcoes, const std::vector<std::string>& linhas) {
+    TContextoPartida partida(janela, opcoes);
     TArquivoDados& dados = partida.Dados;
 
-    LeConfiguracao(linhas, dados, janela);
+    CarregaCena(janela, linhas, dados);
     dados.GeraAlvos();
     partida.Carregou();
     if (dados.Alvos.Count() == 0) {
-        janela.Mensagem("Configuração Inválida");
-        return ResultadoPartida::Invalida;
+        co_await Mensagem("Configuração Inválida");
+        co_return ResultadoPartida::Invalida;
     }
 
     for (int32_t ciclo = 1;; ciclo = Soma32(ciclo, 1)) {
-        if (janela.FimDeJogo) return ResultadoPartida::Parada;
+        if (janela.FimDeJogo) co_return ResultadoPartida::Parada;
         partida.Planeja(MomentoDaBusca::Ciclo);
         const TRota rota(partida.Busca);
-        mostraResultado(janela, rota, dados,
-                        rota.Tipo() == TipoDeRota::VariosPassos ? PassoDoRobo::SegueARota : PassoDoRobo::Parado);
-        if (janela.FimDeJogo) return ResultadoPartida::Parada;
+        co_await mostraResultado(janela, rota, dados,
+                                 rota.Tipo() == TipoDeRota::VariosPassos ? PassoDoRobo::SegueARota
+                                                                         : PassoDoRobo::Parado);
+        if (janela.FimDeJogo) co_return ResultadoPartida::Parada;
 
-        const std::optional<FimDoVoo> voo = AvancaEChuta(partida, rota);
+        const std::optional<FimDoVoo> voo = co_await AvancaEChuta(partida, rota);
         partida.TerminaCiclo(ciclo);
-        if (voo == FimDoVoo::Defesa) return ResultadoPartida::Defesa;
+        if (voo == FimDoVoo::Defesa) co_return ResultadoPartida::Defesa;
 
         if (TempoEsgotado(janela, ciclo)) {
-            janela.Mensagem("Fim de Jogo (Tempo Esgotado)");
-            return ResultadoPartida::Tempo;
+            co_await Mensagem("Fim de Jogo (Tempo Esgotado)");
+            co_return ResultadoPartida::Tempo;
         }
         dados.GeraAlvos();
-        if (voo == FimDoVoo::Gol) return ResultadoPartida::Gol;
+        if (voo == FimDoVoo::Gol) co_return ResultadoPartida::Gol;
     }
 }
 
 }  // namespace
 
-ResultadoPartida BStartClick(TJanela& janela, const OpcoesPartida& opcoes) {
+TComando<ResultadoPartida> BStartClick(TJanela& janela, OpcoesPartida opcoes) {
     janela.FimDeJogo = false;
     const std::vector<std::string> linhas = janela.LinhasConfiguracao();
-    if (linhas.empty()) return ResultadoPartida::Vazia;
-
-    ResultadoPartida resultado = ResultadoPartida::Erro;
-    ExecutaComando(janela, [&] {
-        TContextoPartida partida(janela, opcoes);
-        resultado = Joga(partida, linhas);
-    });
-    return resultado;
+    if (linhas.empty()) co_return ResultadoPartida::Vazia;
+    const std::optional<ResultadoPartida> resultado = co_await ExecutaComando(Joga(janela, opcoes, linhas));
+    co_return resultado.value_or(ResultadoPartida::Erro);
 }
 
 }  // namespace tardomil

@@ -1,11 +1,13 @@
 #pragma once
 #include "janela/janela.h"
 #include "simulation/opcoes_partida.h"
+#include "simulation/tarefa.h"
 
 namespace tardomil {
 
 // The start button: loads a fresh scenario from the configuration text and plays
-// one whole match on the window. An error is shown in an error box and ends the match.
-ResultadoPartida BStartClick(TJanela& janela, const OpcoesPartida& opcoes = {});
+// one whole match on the window, handing its waits to the front end that drives it.
+// An error is shown in an error box and ends the match.
+TComando<ResultadoPartida> BStartClick(TJanela& janela, OpcoesPartida opcoes = {});
 
 }  // namespace tardomil

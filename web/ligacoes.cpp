@@ -10,12 +10,12 @@ namespace {
 
 using emscripten::val;
 
-const char* NomeDaEspera(EsperaWeb::TTipo tipo) {
+const char* NomeDaEspera(TEspera::TTipo tipo) {
     switch (tipo) {
-        case EsperaWeb::TTipo::Pausa: return "pausa";
-        case EsperaWeb::TTipo::Eventos: return "eventos";
-        case EsperaWeb::TTipo::Mensagem: return "mensagem";
-        case EsperaWeb::TTipo::Erro: return "erro";
+        case TEspera::TTipo::Pausa: return "pausa";
+        case TEspera::TTipo::Eventos: return "eventos";
+        case TEspera::TTipo::Mensagem: return "mensagem";
+        case TEspera::TTipo::Erro: return "erro";
     }
     return "";
 }
@@ -58,7 +58,8 @@ EntidadeNaCena Entidade(const val& objeto) {
 // The field as 375 colours (0x00BBGGRR), column by column.
 val Campo(const TSessaoWeb& sessao) {
     val cores = val::array();
-    for (TColor cor : sessao.Campo()) cores.call<void>("push", static_cast<uint32_t>(cor));
+    for (int32_t X = 0; X < TJanela::Colunas; ++X)
+        for (int32_t Y = 0; Y < TJanela::Linhas; ++Y) cores.call<void>("push", static_cast<uint32_t>(sessao.Cor(X, Y)));
     return cores;
 }
 

@@ -5,13 +5,10 @@
 #include <utility>
 #include <variant>
 
-#include "janela/comando.h"
-#include "janela/erro.h"
 #include "runner/relato_eventos.h"
 #include "runner/simulador.h"
 #include "runner/traco_json.h"
-#include "simulation/comandos_edicao.h"
-#include "simulation/partida.h"
+#include "world/erro.h"
 #include "world/texto_configuracao.h"
 
 namespace tardomil {
@@ -73,9 +70,20 @@ std::vector<std::string> LinhasDoTextoDaPagina(const std::string& texto) {
 
 }  // namespace
 
-TSessaoWeb::TSessaoWeb() {
-    janela_.GuardaMensagens = false;
-    campo_.fill(clGreen);
+// What a match tells as it runs: its event log and its trace.
+struct TSessaoWeb::TRelatoDaPartida {
+    std::ostringstream Eventos;
+    TRelatoEventos Relato{Eventos};
+    std::ostringstream Traco;
+    TTracoJson TracoJson{Traco};
+};
+
+TSessaoWeb::TSessaoWeb() { janela_.GuardaMensagens = false; }
+
+// A command under way is released with the session, before the window it works on.
+TSessaoWeb::~TSessaoWeb() {
+    atualizacao_.reset();
+    partida_.reset();
 }
 
 void TSessaoWeb::DefineCaixa(const std::string& nome, bool marcada) { janela_.Caixas[CaixaDeNome(nome)] = marcada; }
@@ -95,106 +103,70 @@ void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = 
 
 std::string TSessaoWeb::Texto() const {
     std::string texto;
-    for (size_t i = 0; i < janela_.Configuracao.size(); ++i) texto += (i ? "\n" : "") + janela_.Configuracao[i];
+    for (const std::string& linha : janela_.Configuracao) {
+        if (&linha != &janela_.Configuracao.front()) texto += '\n';
+        texto += linha;
+    }
     return texto;
 }
 
-// Runs a command straight through on the window without a screen, keeping what it
-// shows in stretches for Continua.
-template <typename Comando>
-void TSessaoWeb::Grava(Comando&& comando) {
-    TGravadorEsperas gravador(janela_.Ouvinte);
-    janela_.Ouvinte = &gravador;
-    std::forward<Comando>(comando)();
-    janela_.Ouvinte = nullptr;
-    trechos_ = std::move(gravador.Trechos);
-    emCurso_ = true;
-}
-
-void TSessaoWeb::JogaPartida(std::optional<int64_t> pararNosEventos) {
-    janela_.Relogio = relogioInicial_;
-    janela_.GoleiroAtivo = goleiroInicial_;
-    janela_.Configuracao = linhasDaPartida_;
-    janela_.EventosProcessados = 0;
-    if (pararNosEventos)
-        janela_.AoProcessarEventos = [this, vez = *pararNosEventos] {
-            if (janela_.EventosProcessados == vez) janela_.FimDeJogo = true;
-        };
-
-    std::ostringstream eventos;
-    TRelatoEventos relato(eventos);
-    std::ostringstream traco;
-    TTracoJson tracoJson(traco);
-    tracoJson.Acompanha(registro_);
+bool TSessaoWeb::IniciarSimulacao() {
+    if (EmCurso()) return false;
+    janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
+    relato_ = std::make_unique<TRelatoDaPartida>();
+    relato_->TracoJson.Acompanha(registro_);
+    janela_.Ouvinte = &relato_->Relato;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;
     opcoes.LimiteBusca = limiteBusca_;
-    opcoes.AposBusca = [&relato](const TBuscaA& busca) { relato.BuscaFeita(busca); };
-
-    janela_.Ouvinte = &relato;
-    ResultadoPartida resultado{};
-    Grava([&] { resultado = BStartClick(janela_, opcoes); });
-    relato.Terminou(resultado);
-    tracoJson.Termina(registro_, resultado);
-    registro_.AoCompletar = nullptr;
-    janela_.AoProcessarEventos = nullptr;
-    eventos_ = eventos.str();
-    traco_ = traco.str();
-    partidaEmCurso_ = true;
-}
-
-bool TSessaoWeb::IniciarSimulacao() {
-    if (emCurso_) return false;
-    relogioInicial_ = semente_ ? *semente_ : HoraDoDiaMs();
-    goleiroInicial_ = janela_.GoleiroAtivo;
-    linhasDaPartida_ = janela_.Configuracao;
-    trechosMostrados_ = 0;
-    eventosMostrados_ = 0;
-    JogaPartida(std::nullopt);
+    opcoes.AposBusca = [relato = &relato_->Relato](const TBuscaA& busca) { relato->BuscaFeita(busca); };
+    partida_.emplace(BStartClick(janela_, std::move(opcoes)));
     return true;
 }
 
 bool TSessaoWeb::AtualizarCampo() {
-    if (emCurso_) return false;
-    Grava([this] { tardomil::BtnSalvarClick(janela_, &registro_); });
+    if (atualizacao_) return false;
+    atualizacao_.emplace(BtnSalvarClick(janela_, &registro_));
     return true;
 }
 
 bool TSessaoWeb::AbreArquivo(const std::string& bytes) {
-    if (emCurso_) return false;
+    if (atualizacao_) return false;
     janela_.Configuracao = DivideLinhas(Latin1ParaUtf8(bytes));
-    Grava([this] { ExecutaComando(janela_, [this] { tardomil::AtualizarCampo(janela_, &registro_); }); });
+    atualizacao_.emplace(tardomil::AtualizarCampo(janela_, &registro_));
     return true;
 }
 
-std::optional<EsperaWeb> TSessaoWeb::Continua() {
-    if (trechos_.empty()) {
-        emCurso_ = partidaEmCurso_ = false;
-        return std::nullopt;
+std::optional<TEspera> TSessaoWeb::Continua() {
+    // A field update clicked during a match runs to its end before the match goes on.
+    if (atualizacao_) {
+        if (const TEspera* espera = atualizacao_->Continua()) {
+            janela_.Atende(*espera);
+            return *espera;
+        }
+        atualizacao_.reset();
     }
-    TrechoWeb trecho = std::move(trechos_.front());
-    trechos_.pop_front();
-    ++trechosMostrados_;
-    for (const PinturaWeb& pintura : trecho.Pinturas) {
-        if (pintura.Limpa)
-            campo_.fill(clGreen);
-        else
-            campo_[static_cast<size_t>(pintura.X * TJanela::Linhas + pintura.Y)] = pintura.Cor;
+    if (partida_) {
+        if (const TEspera* espera = partida_->Continua()) {
+            // The window tells its listener what it shows; the page does the waiting.
+            janela_.Atende(*espera);
+            return *espera;
+        }
+        TerminaPartida();
     }
-    if (trecho.Espera && trecho.Espera->Tipo == EsperaWeb::TTipo::Eventos) ++eventosMostrados_;
-    if (!trecho.Espera) emCurso_ = partidaEmCurso_ = false;
-    return trecho.Espera;
+    return std::nullopt;
 }
 
-void TSessaoWeb::FimDeJogo() {
-    janela_.FimDeJogo = true;
-    if (!partidaEmCurso_) return;
-    // The match was played ahead of the page: play it again, stopped where the click
-    // reaches it (the page's next wait for events), and go on from the page's stretch.
-    const size_t mostrados = trechosMostrados_;
-    JogaPartida(eventosMostrados_ + 1);
-    for (size_t i = 0; i < mostrados && !trechos_.empty(); ++i) trechos_.pop_front();
-    trechosMostrados_ = mostrados;
+void TSessaoWeb::TerminaPartida() {
+    const ResultadoPartida resultado = partida_->Resultado();
+    partida_.reset();
+    relato_->Relato.Terminou(resultado);
+    relato_->TracoJson.Termina(registro_, resultado);
+    registro_.AoCompletar = nullptr;
+    janela_.Ouvinte = nullptr;
+    eventos_ = relato_->Eventos.str();
+    traco_ = relato_->Traco.str();
+    relato_.reset();
 }
 
 std::optional<std::string> TSessaoWeb::ArquivoParaSalvar(const std::string& texto) const {
@@ -210,25 +182,12 @@ std::optional<std::string> TSessaoWeb::ArquivoParaSalvar(const std::string& text
     return ConteudoDoArquivo(linhas);
 }
 
-void TSessaoWeb::MostraJanela() {
-    for (int32_t X = 0; X < TJanela::Colunas; ++X)
-        for (int32_t Y = 0; Y < TJanela::Linhas; ++Y)
-            campo_[static_cast<size_t>(X * TJanela::Linhas + Y)] = janela_.Cor(X, Y);
-}
-
 std::string TSessaoWeb::Redesenha() {
-    if (emCurso_) return "";
-    std::vector<std::string> mensagens;
-    janela_.AoMostrarMensagem = [&mensagens](const std::string& texto) { mensagens.push_back(texto); };
+    if (EmCurso()) return "";
+    auto atualizacao = tardomil::AtualizarCampo(janela_, &registro_);
+    // Its only waits are its message or its error box, shown beside the text instead.
     std::string aviso;
-    try {
-        tardomil::AtualizarCampo(janela_, &registro_);
-    } catch (const EErro& erro) {
-        aviso = TextoDaCaixaDeErro(erro.what());
-    }
-    janela_.AoMostrarMensagem = nullptr;
-    if (aviso.empty() && !mensagens.empty()) aviso = mensagens.back();
-    MostraJanela();
+    while (const TEspera* espera = atualizacao.Continua()) aviso = espera->Texto;
     return aviso;
 }
 
@@ -242,7 +201,7 @@ std::optional<EntidadeNaCena> TSessaoWeb::EntidadeEm(int32_t X, int32_t Y) const
 
 template <typename Edicao>
 bool TSessaoWeb::Edita(Edicao&& edicao) {
-    if (emCurso_) return false;
+    if (EmCurso()) return false;
     try {
         TCenaEditavel cena(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
         if (!std::forward<Edicao>(edicao)(cena)) return false;

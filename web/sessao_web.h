@@ -1,7 +1,6 @@
 #pragma once
-#include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +8,11 @@
 #include "memoria/janela_memoria.h"
 #include "planner/limite_busca.h"
 #include "runner/opcoes_simulador.h"
+#include "simulation/comandos_edicao.h"
+#include "simulation/espera.h"
+#include "simulation/partida.h"
 #include "simulation/registro_partida.h"
-#include "web/gravador_esperas.h"
+#include "simulation/tarefa.h"
 #include "world/edicao_cena.h"
 
 namespace tardomil {
@@ -21,6 +23,7 @@ namespace tardomil {
 class TSessaoWeb {
 public:
     TSessaoWeb();
+    ~TSessaoWeb();
 
     // The controls, by the names the logic reads them by (CBPlan, ScrollBola...).
     void DefineCaixa(const std::string& nome, bool marcada);
@@ -37,20 +40,22 @@ public:
     void DefineTexto(const std::string& texto);
     std::string Texto() const;
 
-    // The field as shown: 375 colours, column by column.
-    const std::array<TColor, TJanela::Colunas * TJanela::Linhas>& Campo() const { return campo_; }
+    TColor Cor(int32_t X, int32_t Y) const { return janela_.Cor(X, Y); }
 
-    // The commands. Each returns false, doing nothing, while another one runs; the
-    // page then calls Continua until it returns nothing.
+    // The commands; the page then calls Continua until it returns nothing. A second
+    // match is refused while one runs; a field update may run inside a match, as a
+    // click does during the desktop window's event processing, and the match goes on
+    // once it has ended. A refused command returns false.
     bool IniciarSimulacao();
     bool AtualizarCampo();
     // A file's bytes: the text becomes its lines, read as 8-bit text, and the field
     // update runs, also for an empty file.
     bool AbreArquivo(const std::string& bytes);
-    // Shows the next stretch of the command under way and says what it waits for.
-    std::optional<EsperaWeb> Continua();
-    bool EmCurso() const { return emCurso_; }
-    void FimDeJogo();
+    // Runs the command under way until its next wait and says what it waits for;
+    // nothing once no command is left.
+    std::optional<TEspera> Continua();
+    bool EmCurso() const { return partida_ || atualizacao_; }
+    void FimDeJogo() { janela_.FimDeJogo = true; }
 
     // The bytes of the file "Salvar para Arquivo" writes for the text; nothing when a
     // character cannot be held by an 8-bit file.
@@ -59,7 +64,7 @@ public:
         "A configuração tem um caractere que um arquivo de texto de 8 bits não comporta; o arquivo não foi gravado";
 
     // Draws the text as it is typed; says why when the text is wrong ("" when it is
-    // fine). Nothing happens while a command runs.
+    // fine), beside the text rather than in a box. Nothing happens while a command runs.
     std::string Redesenha();
 
     // Editing by pointer. Each edit rewrites the text and redraws the field, and
@@ -77,38 +82,28 @@ public:
     // The options that differ from the window's defaults, in those words.
     std::vector<OpcaoEscrita> OpcoesDoLink() const;
 
-    // The latest match as tardomil-sim --eventos and --traco tell it.
+    // The latest finished match as tardomil-sim --eventos and --traco tell it.
     const std::string& Eventos() const { return eventos_; }
     const std::string& Traco() const { return traco_; }
     const TRegistroPartida& Registro() const { return registro_; }
 
 private:
-    template <typename Comando>
-    void Grava(Comando&& comando);
-    void JogaPartida(std::optional<int64_t> pararNosEventos);
-    void MostraJanela();
+    struct TRelatoDaPartida;
+
+    void TerminaPartida();
     template <typename Edicao>
     bool Edita(Edicao&& edicao);
 
     TJanelaMemoria janela_;
-    std::array<TColor, TJanela::Colunas * TJanela::Linhas> campo_;
     std::optional<uint32_t> semente_;
     int32_t limiteBusca_ = LimiteBuscaPadrao;
     TRegistroPartida registro_;
     std::string eventos_;
     std::string traco_;
 
-    // The command under way, told in stretches.
-    bool emCurso_ = false;
-    std::deque<TrechoWeb> trechos_;
-    // The match under way: how it began, and how many waits for events the page has
-    // seen, so that a stop can be played from where the page is.
-    bool partidaEmCurso_ = false;
-    uint32_t relogioInicial_ = 0;
-    bool goleiroInicial_ = false;
-    std::vector<std::string> linhasDaPartida_;
-    size_t trechosMostrados_ = 0;
-    int64_t eventosMostrados_ = 0;
+    std::optional<TComando<ResultadoPartida>> partida_;
+    std::unique_ptr<TRelatoDaPartida> relato_;
+    std::optional<TComando<ResultadoAtualizacao>> atualizacao_;
 };
 
 }  // namespace tardomil

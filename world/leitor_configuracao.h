@@ -2,14 +2,31 @@
 #include <string>
 #include <vector>
 
-#include "janela/janela.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
 
-// Reads the configuration lines into a fresh scenario record, painting the field
-// as it reads and setting the window's GoleiroAtivo. A line with the wrong number
-// of values is skipped; a value that does not convert raises the conversion error.
-void LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados, TJanela& janela);
+// Told each entity as soon as it is read, in the order of the text, so that a text
+// that fails half-way has shown all it read before the failure.
+class TOuvinteLeitura {
+public:
+    virtual ~TOuvinteLeitura() = default;
+    virtual void RoboLido(const TEstado& robo) = 0;
+    virtual void BolaLida(const TBola& bola) = 0;
+    // Also for a goalkeeper at (0, 0), the text's way of saying there is none: the
+    // listener decides whether a goalkeeper takes part.
+    virtual void GoleiroLido(const TGoleiro& goleiro) = 0;
+    // The goal column GolX1 with the mouth GolY1 to GolY2 (none when GolY2 < GolY1).
+    virtual void GolLido(const TArquivoDados& dados) = 0;
+    virtual void AdversarioLido(const TAdversario& adversario) = 0;
+};
+
+// A goalkeeper line at (0, 0) means the scene has no goalkeeper.
+inline bool GoleiroNoCampo(const TGoleiro& goleiro) { return goleiro.X != 0 || goleiro.Y != 0; }
+
+// Reads the configuration lines into a fresh scenario record, telling the listener
+// each entity it reads. A line with the wrong number of values is skipped; a value
+// that does not convert raises the conversion error.
+void LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados, TOuvinteLeitura& ouvinte);
 
 }  // namespace tardomil

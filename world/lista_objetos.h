@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "janela/erro.h"
+#include "world/erro.h"
 
 namespace tardomil {
 

@@ -1,6 +1,6 @@
 #include "world/tokens.h"
 
-#include "janela/erro.h"
+#include "world/erro.h"
 
 namespace tardomil {
 

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     TJanelaMemoria janela;
     OpcoesPartida opcoes;
     EntradaFuzz(dados, tamanho).Prepara(janela, opcoes);
-    BtnSalvarClick(janela);
-    BStartClick(janela, opcoes);
+    Conduz(janela, BtnSalvarClick(janela));
+    Conduz(janela, BStartClick(janela, opcoes));
     return 0;
 }

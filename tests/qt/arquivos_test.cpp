@@ -13,7 +13,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "janela/erro.h"
+#include "world/erro.h"
 #include "janela_teste.h"
 #include "ui/qt/arquivo_configuracao.h"
 

@@ -19,7 +19,7 @@ protected:
         OpcoesPartida opcoes;
         opcoes.Registro = &registro;
         opcoes.LimiteBusca = limite;
-        BStartClick(janela, opcoes);
+        Conduz(janela, BStartClick(janela, opcoes));
         modelo.RegistroMudou();
     }
 

@@ -30,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the first match ends, the rate and the time left are unknown.
         CasoDeProgresso{0, 1000, 0.0, "a.txt [------------------------] 0/1000  faltam --:--"},
         CasoDeProgresso{0, 1000, 3.0, "a.txt [------------------------] 0/1000  faltam --:--"},
-        CasoDeProgresso{250, 1000, 0.5, "a.txt [######------------------] 250/1000  500,0 partidas/s  faltam 0:02"},
+        // Nor before a second has passed: the first matches' rate says nothing.
+        CasoDeProgresso{9, 3000, 0.0000332, "a.txt [------------------------] 9/3000  faltam --:--"},
+        CasoDeProgresso{250, 1000, 0.999, "a.txt [######------------------] 250/1000  faltam --:--"},
+        CasoDeProgresso{250, 1000, 1.0, "a.txt [######------------------] 250/1000  250,0 partidas/s  faltam 0:03"},
         CasoDeProgresso{1, 3, 61.0, "a.txt [########----------------] 1/3  0,0 partidas/s  faltam 2:02"},
         CasoDeProgresso{1, 100000, 1.0, "a.txt [------------------------] 1/100000  1,0 partidas/s  faltam 27:46:39"},
         CasoDeProgresso{1000, 1000, 2.0, "a.txt [########################] 1000/1000  500,0 partidas/s  faltam 0:00"}));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,19 +38,16 @@ std::string Conteudo(const std::string& caminho) {
     return texto.str();
 }
 
-// Runs tardomil-sim with these arguments, feeding it this standard input.
-Resultado Roda(const std::vector<std::string>& argumentos, const std::string& entrada = "") {
-    const std::string base = testing::TempDir() + "tardomil_sim_" + std::to_string(::getpid());
-    std::ofstream(base + ".entrada", std::ios::binary) << entrada;
+// Runs tardomil-sim with these arguments and these shell redirections of its
+// standard input and output (standard output is read back unless redirected).
+Resultado RodaComRedirecoes(const std::vector<std::string>& argumentos, const std::string& redirecoes) {
+    const std::string erros = testing::TempDir() + "tardomil_sim_" + std::to_string(::getpid()) + ".erros";
     std::string comando = Aspas(TARDOMIL_SIM);
     for (const auto& argumento : argumentos) {
         comando += ' ';
         comando += Aspas(argumento);
     }
-    comando += " <";
-    comando += Aspas(base + ".entrada");
-    comando += " 2>";
-    comando += Aspas(base + ".erros");
+    comando += ' ' + redirecoes + " 2>" + Aspas(erros);
 
     Resultado r;
     FILE* processo = ::popen(comando.c_str(), "r");
@@ -57,9 +56,23 @@ Resultado Roda(const std::vector<std::string>& argumentos, const std::string& en
     for (size_t n; (n = std::fread(bloco, 1, sizeof bloco, processo)) > 0;) r.saida.append(bloco, n);
     const int estado = ::pclose(processo);
     r.status = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    r.erros = Conteudo(base + ".erros");
-    std::remove((base + ".entrada").c_str());
-    std::remove((base + ".erros").c_str());
+    r.erros = Conteudo(erros);
+    std::remove(erros.c_str());
+    return r;
+}
+
+// The redirection of standard input from this file.
+std::string EntradaDe(const std::string& caminho) {
+    std::string redirecao = "<";
+    return redirecao += Aspas(caminho);
+}
+
+// Runs tardomil-sim with these arguments, feeding it this standard input.
+Resultado Roda(const std::vector<std::string>& argumentos, const std::string& entrada = "") {
+    const std::string arquivo = testing::TempDir() + "tardomil_sim_" + std::to_string(::getpid()) + ".entrada";
+    std::ofstream(arquivo, std::ios::binary) << entrada;
+    Resultado r = RodaComRedirecoes(argumentos, EntradaDe(arquivo));
+    std::remove(arquivo.c_str());
     return r;
 }
 
@@ -132,6 +145,36 @@ TEST(Executavel, TracoQueNaoPodeSerGravadoSaiComUm) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.erros, "tardomil-sim: não foi possível gravar o traço em '/dev/full'\n");
 }
+
+// Whatever standard output carries, a write to it that fails is an error, also when
+// the whole output fits in a buffer that only the exit would flush.
+struct ModoDeSaida {
+    std::string nome;
+    std::vector<std::string> argumentos;
+
+    friend void PrintTo(const ModoDeSaida& modo, std::ostream* saida) { *saida << modo.nome; }
+};
+
+class SaidaPadraoCheia : public testing::TestWithParam<ModoDeSaida> {};
+
+TEST_P(SaidaPadraoCheia, SaiComUmEExplicaNoErroPadrao) {
+    const Resultado r = RodaComRedirecoes(GetParam().argumentos, "</dev/null >/dev/full");
+    EXPECT_EQ(r.status, 1);
+    const std::string mensagem = "tardomil-sim: não foi possível escrever na saída padrão\n";
+    ASSERT_GE(r.erros.size(), mensagem.size()) << r.erros;
+    EXPECT_EQ(r.erros.substr(r.erros.size() - mensagem.size()), mensagem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, SaidaPadraoCheia,
+    testing::Values(ModoDeSaida{"relato", {"--semente", "1", Exemplo("exemplo_dois_adversarios.txt")}},
+                    ModoDeSaida{"eventos_curtos", {"--eventos", "-"}},
+                    ModoDeSaida{"eventos", {"--eventos", "--semente", "1", Exemplo("exemplo_dois_adversarios.txt")}},
+                    ModoDeSaida{"traco", {"--traco", "-", Exemplo("exemplo_dois_adversarios.txt")}},
+                    ModoDeSaida{"resumo", {"--partidas", "2", Exemplo("exemplo_dois_adversarios.txt")}},
+                    ModoDeSaida{"csv", {"--partidas", "2", "--csv", "-", Exemplo("exemplo_dois_adversarios.txt")}},
+                    ModoDeSaida{"ajuda", {"--ajuda"}}),
+    [](const testing::TestParamInfo<ModoDeSaida>& modo) { return modo.param.nome; });
 
 TEST(Executavel, AtualizarQueTerminaNumaCaixaDeErroTerminaComFimErro) {
     const Resultado r = Roda({"--atualizar", "--eventos", "-"}, "1\n3 7\n1O 7\n");
@@ -325,6 +368,11 @@ TEST(ExecutavelPartidas, CsvEmArquivoNaoSobrescreveUmCenario) {
     EXPECT_EQ(recusado.status, 2);
     EXPECT_NE(recusado.erros.find("é um dos cenários"), std::string::npos) << recusado.erros;
     EXPECT_EQ(Conteudo(cenario), conteudo);
+    // The same file read through standard input.
+    const Resultado pelaEntrada = RodaComRedirecoes({"--partidas", "2", "--csv", cenario, "-"}, EntradaDe(cenario));
+    EXPECT_EQ(pelaEntrada.status, 2);
+    EXPECT_NE(pelaEntrada.erros.find("é um dos cenários"), std::string::npos) << pelaEntrada.erros;
+    EXPECT_EQ(Conteudo(cenario), conteudo);
 
     const std::string csv = testing::TempDir() + "partidas.csv";
     const Resultado escrito = Roda({"--partidas", "2", "--csv", csv, cenario});
@@ -334,6 +382,32 @@ TEST(ExecutavelPartidas, CsvEmArquivoNaoSobrescreveUmCenario) {
     EXPECT_EQ(Roda({"--partidas", "2", "--csv", "/nao/existe/x.csv", cenario}).status, 2);
     std::remove(cenario.c_str());
     std::remove(csv.c_str());
+}
+
+// A batch stopped before its end (Ctrl-C, a killed job) leaves the CSV file it was
+// to replace as it was.
+TEST(ExecutavelPartidas, CsvExistenteSobreviveAUmLoteInterrompido) {
+    const std::string pasta = testing::TempDir() + "lote_interrompido_" + std::to_string(::getpid());
+    std::filesystem::create_directory(pasta);
+    const std::string csv = pasta + "/partidas.csv";
+    std::ofstream(csv, std::ios::binary) << "linhas de antes\n";
+    const std::string comando = "echo $$; exec " + Aspas(TARDOMIL_SIM) + " --partidas 1000000000 --tarefas 1 --csv " +
+                                Aspas(csv) + " " + Aspas(Exemplo("exemplo_dois_adversarios.txt")) +
+                                " </dev/null 2>/dev/null";
+    FILE* processo = ::popen(comando.c_str(), "r");
+    ASSERT_NE(processo, nullptr);
+    // Its pid, then the summary's first line: by then the CSV is open and the
+    // matches are being played.
+    char linha[512];
+    ASSERT_NE(std::fgets(linha, sizeof linha, processo), nullptr);
+    const auto pid = static_cast<pid_t>(std::stol(linha));
+    const bool comecou = std::fgets(linha, sizeof linha, processo) != nullptr;
+    ::kill(pid, SIGTERM);
+    ::pclose(processo);
+    ASSERT_TRUE(comecou);
+    EXPECT_EQ(std::string(linha).rfind("1000000000 partidas por arquivo", 0), 0u) << linha;
+    EXPECT_EQ(Conteudo(csv), "linhas de antes\n");
+    std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

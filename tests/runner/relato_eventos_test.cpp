@@ -9,7 +9,7 @@
 
 #include "memoria/janela_memoria.h"
 #include "runner/simulador.h"
-#include "world/leitor_configuracao.h"
+#include "simulation/carrega_cena.h"
 #include "world/texto_configuracao.h"
 
 using namespace tardomil;
@@ -51,7 +51,7 @@ struct PrimeiraBusca {
     PrimeiraBusca() {
         TJanelaMemoria rascunho;
         TArquivoDados dados;
-        LeConfiguracao(kSemChuteNoPrimeiroCiclo, dados, rascunho);
+        CarregaCena(rascunho, kSemChuteNoPrimeiroCiclo, dados);
         dados.GeraAlvos();
         TBuscaA busca;
         busca.Busca(dados);

@@ -41,7 +41,7 @@ protected:
         return dados.Adversarios.Adiciona(std::make_unique<TAdversario>(adversario));
     }
     void Marca(Caixa caixa) { janela.Caixas[caixa] = true; }
-    void Move() { MoveAdversarios(janela, dados, alvo); }
+    void Move() { Conduz(janela, ComoComando(MoveAdversarios(janela, dados, alvo))); }
 
     TJanelaMemoria janela;
     TArquivoDados dados;
@@ -137,7 +137,7 @@ TEST_F(AdversariosTest, SeparacaoDoAtaqueSempreTermina) {
             ++cena.NumAdversarios;
         }
         janela.Relogio = inicio * 1000;
-        MoveAdversarios(janela, cena, TEstado{8, 8});
+        Conduz(janela, ComoComando(MoveAdversarios(janela, cena, TEstado{8, 8})));
         EXPECT_GT(janela.Relogio, inicio * 1000 + 1) << "houve sorteios de separação";
         for (int32_t i = 0; i < 3; ++i) {
             const TAdversario& o = cena.Adversarios.Items(i);

@@ -8,7 +8,7 @@
 
 #include "apoio/janela_registro.h"
 #include "planner/busca_a.h"
-#include "world/leitor_configuracao.h"
+#include "simulation/carrega_cena.h"
 
 using namespace tardomil;
 
@@ -21,14 +21,14 @@ using Registro = std::vector<std::string>;
 class MostraResultadoTest : public testing::Test {
 protected:
     void SetUp() override {
-        LeConfiguracao({"1", "7 7", "9 7", "0 0", "20 5 5", "3 3 1 0"}, dados, janela);
+        CarregaCena(janela, {"1", "7 7", "9 7", "0 0", "20 5 5", "3 3 1 0"}, dados);
         dados.GeraAlvos();
         janela.Registro.clear();
     }
 
     void Mostra(PassoDoRobo passo = PassoDoRobo::SegueARota) {
         busca.Busca(dados);
-        mostraResultado(janela, TRota(busca), dados, passo);
+        Conduz(janela, ComoComando(mostraResultado(janela, TRota(busca), dados, passo)));
     }
 
     TJanelaRegistro janela;
@@ -132,7 +132,7 @@ TEST_P(CruzamentoExemploTest, PintaACelulaDaColunaDoGolNosDoisQuadros) {
     dados.Bola = {10, 7, 3, -3};
     dados.GolX1 = dados.GolX2 = GetParam().golX;
     TBuscaA semRota;
-    mostraResultado(janela, TRota(semRota), dados, PassoDoRobo::Parado);
+    Conduz(janela, ComoComando(mostraResultado(janela, TRota(semRota), dados, PassoDoRobo::Parado)));
     const TEstado c = GetParam().cruzamento;
     const std::string branca = std::to_string(c.X) + "," + std::to_string(c.Y) + " clWhite";
     EXPECT_EQ(janela.Registro,

@@ -12,7 +12,7 @@ namespace {
 TEST(AtualizarCampo, ConfiguracaoSemPosicaoDeChuteAvisaComPontoFinal) {
     TJanelaMemoria janela;
     janela.Configuracao = {"0", "3 7", "10 2", "0 0", "20 5 5"};
-    BtnSalvarClick(janela);
+    Conduz(janela, BtnSalvarClick(janela));
     EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Configuração Inválida."});
     EXPECT_EQ(janela.Cor(10, 2), clWhite) << "a cena lida continua pintada";
 }
@@ -20,7 +20,7 @@ TEST(AtualizarCampo, ConfiguracaoSemPosicaoDeChuteAvisaComPontoFinal) {
 TEST(AtualizarCampo, ConfiguracaoValidaNaoMostraNada) {
     TJanelaMemoria janela;
     janela.Configuracao = {"0", "3 7", "10 7", "0 0", "20 5 5"};
-    BtnSalvarClick(janela);
+    Conduz(janela, BtnSalvarClick(janela));
     EXPECT_TRUE(janela.Mensagens.empty());
     EXPECT_TRUE(janela.Erros.empty());
 }
@@ -28,7 +28,7 @@ TEST(AtualizarCampo, ConfiguracaoValidaNaoMostraNada) {
 TEST(AtualizarCampo, PrimeiraLinhaVaziaContaComoValida) {
     TJanelaMemoria janela;
     janela.Configuracao = {"", "3 7"};
-    BtnSalvarClick(janela);
+    Conduz(janela, BtnSalvarClick(janela));
     EXPECT_TRUE(janela.Mensagens.empty());
     EXPECT_EQ(janela.Cor(3, 7), clGreen);
 }
@@ -37,7 +37,7 @@ TEST(BtnSalvarClick, TextoVazioNaoFazNada) {
     TJanelaMemoria janela;
     janela.PintaCelula(4, 4, clAqua);
     janela.GoleiroAtivo = true;
-    BtnSalvarClick(janela);
+    Conduz(janela, BtnSalvarClick(janela));
     EXPECT_EQ(janela.Cor(4, 4), clAqua);
     EXPECT_TRUE(janela.GoleiroAtivo);
     EXPECT_TRUE(janela.Mensagens.empty());
@@ -46,7 +46,7 @@ TEST(BtnSalvarClick, TextoVazioNaoFazNada) {
 TEST(BtnSalvarClick, ErroDeConversaoVaiParaACaixaDeErroComPonto) {
     TJanelaMemoria janela;
     janela.Configuracao = {"dois"};
-    BtnSalvarClick(janela);
+    Conduz(janela, BtnSalvarClick(janela));
     EXPECT_EQ(janela.Erros, std::vector<std::string>{"'dois' is not a valid integer value."});
     EXPECT_TRUE(janela.Mensagens.empty());
 }

@@ -42,7 +42,7 @@ ResultadoPartida Joga(TJanelaMemoria& janela, Observacao& obs, int32_t limiteBus
         obs.bola = {dados.Bola.X, dados.Bola.Y};
         if (dados.Adversarios.Count() > 0) obs.primeiroAdversario = dados.Adversarios.Items(0);
     };
-    return BStartClick(janela, opcoes);
+    return Conduz(janela, BStartClick(janela, opcoes));
 }
 
 TEST(Partida, TextoVazioNaoFazNadaAlemDeLimparOPedidoDeParada) {

@@ -39,7 +39,7 @@ protected:
         opcoes.Registro = &registro;
         opcoes.AposBusca = [this](const TBuscaA& busca) { vistas.push_back({busca.Escolhas(), CelulasDaRota(busca)}); };
         opcoes.AposCiclo = [this](const TArquivoDados& dados, int32_t) { roboNoFimDoCiclo.push_back(dados.Robo); };
-        return BStartClick(janela, opcoes);
+        return Conduz(janela, BStartClick(janela, opcoes));
     }
 
     TJanelaMemoria janela;
@@ -121,7 +121,7 @@ TEST_F(RegistroDaPartida, AtualizarCampoGuardaACenaSemBuscaEUmaPartidaNovaRecome
     const int64_t execucoes = registro.Execucoes();
 
     janela.Configuracao = {"1", "3 7", "10 7", "12 7", "12 5 5", "15 3 0 1"};
-    AtualizarCampo(janela, &registro);
+    Conduz(janela, AtualizarCampo(janela, &registro));
     EXPECT_EQ(registro.Execucoes(), execucoes + 1);
     EXPECT_TRUE(registro.Buscas().empty());
     EXPECT_FALSE(registro.EmCurso());
@@ -135,7 +135,7 @@ TEST_F(RegistroDaPartida, AtualizarCampoGuardaACenaSemBuscaEUmaPartidaNovaRecome
     EXPECT_EQ(cena.Adversarios[0].Dy, 1);
 
     janela.Caixas[Caixa::CBGoleiro] = false;
-    AtualizarCampo(janela, &registro);
+    Conduz(janela, AtualizarCampo(janela, &registro));
     EXPECT_FALSE(registro.Cena()->Goleiro) << "a goalkeeper that takes no part is not in the scene";
 }
 

@@ -66,7 +66,7 @@ TEST(SeparacaoDoAtaque, MesmasVelocidadesESorteiosQueOsLacosCompletos) {
         Multidao literal(copia, quantos, lado);
         const TEstado alvo{lado / 2, lado / 2};
         for (int fase = 0; fase < 3; ++fase) {
-            MoveAdversarios(indexada.janela, indexada.dados, alvo);
+            Conduz(indexada.janela, ComoComando(MoveAdversarios(indexada.janela, indexada.dados, alvo)));
             FaseDeAtaqueLiteral(literal.janela, literal.dados, alvo);
             ASSERT_EQ(indexada.janela.Relogio, literal.janela.Relogio) << "caso " << caso << " fase " << fase;
             for (int32_t i = 0; i < quantos; ++i) {
@@ -88,7 +88,7 @@ TEST(SeparacaoDoAtaque, MilharesDeAtacantesEspalhadosNaoCustamOCuboDaMultidao) {
     for (int32_t i = 0; i < 20000; ++i)
         dados.Adversarios.Adiciona(std::make_unique<TAdversario>(TAdversario{(i % 200) * 3, (i / 200) * 3, 0, 0}));
     dados.NumAdversarios = dados.Adversarios.Count();
-    MoveAdversarios(janela, dados, TEstado{300, 150});
+    Conduz(janela, ComoComando(MoveAdversarios(janela, dados, TEstado{300, 150})));
     EXPECT_EQ(janela.Relogio, 1u) << "nenhum par se esbarrou, nada foi sorteado de novo";
     const TAdversario& canto = dados.Adversarios.Items(0);
     EXPECT_EQ(canto.Dx, 1);
@@ -100,7 +100,7 @@ TEST(SeparacaoDoAtaque, AdversarioDeclaradoENaoLidoEhErroDeIndice) {
     Multidao multidao(sorte, 3, 4);
     multidao.dados.NumAdversarios = 2147483647;
     try {
-        MoveAdversarios(multidao.janela, multidao.dados, TEstado{0, 0});
+        Conduz(multidao.janela, ComoComando(MoveAdversarios(multidao.janela, multidao.dados, TEstado{0, 0})));
         FAIL();
     } catch (const EErro& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds (3)");

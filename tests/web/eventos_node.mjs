@@ -31,7 +31,7 @@ function naPagina(arquivo, argumentos, pararNosEventos) {
   sessao.iniciarSimulacao();
   let eventos = 0;
   for (let espera; (espera = sessao.continua()) !== null; ) {
-    if (espera.tipo === "eventos" && ++eventos === pararNosEventos - 1) sessao.fimDeJogo();
+    if (espera.tipo === "eventos" && ++eventos === pararNosEventos) sessao.fimDeJogo();
   }
   const resultado = { eventos: sessao.eventos(), traco: sessao.traco() };
   sessao.delete();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "janela/erro.h"
+#include "world/erro.h"
 
 using namespace tardomil;
 

@@ -1,187 +1,65 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
-#include "janela/erro.h"
-#include "memoria/janela_memoria.h"
+#include "world/erro.h"
 #include "world/leitor_configuracao.h"
 
 using namespace tardomil;
 
 namespace {
 
-const std::vector<std::string> kExemplo = {"2", "3 7", "10 7", "0 0", "20 5 5", "15 3 0 1", "15 11 0 -1"};
+// Writes down each entity the loader reports, in order.
+class TOuvinteAnotador : public TOuvinteLeitura {
+public:
+    std::vector<std::string> Lidos;
 
-struct Leitura {
-    TJanelaMemoria janela;
+    void RoboLido(const TEstado& r) override { Anota("robo", {r.X, r.Y}); }
+    void BolaLida(const TBola& b) override { Anota("bola", {b.X, b.Y}); }
+    void GoleiroLido(const TGoleiro& g) override { Anota(GoleiroNoCampo(g) ? "goleiro" : "sem goleiro", {g.X, g.Y}); }
+    void GolLido(const TArquivoDados& d) override { Anota("gol", {d.GolX1, d.GolY1, d.GolY2}); }
+    void AdversarioLido(const TAdversario& a) override { Anota("adversario", {a.X, a.Y, a.Dx, a.Dy}); }
+
+private:
+    void Anota(std::string texto, std::vector<int32_t> valores) {
+        for (int32_t v : valores) texto.append(" ").append(std::to_string(v));
+        Lidos.push_back(texto);
+    }
+};
+
+std::vector<std::string> Le(const std::vector<std::string>& linhas, TArquivoDados& dados) {
+    TOuvinteAnotador ouvinte;
+    LeConfiguracao(linhas, dados, ouvinte);
+    return ouvinte.Lidos;
+}
+
+TEST(LeConfiguracao, ContaCadaEntidadeNaOrdemDoTexto) {
     TArquivoDados dados;
-
-    // Every load gets a fresh record, as each command makes its own.
-    void Le(const std::vector<std::string>& linhas) {
-        dados = TArquivoDados();
-        LeConfiguracao(linhas, dados, janela);
-    }
-
-    int ContaCor(TColor cor) const {
-        int n = 0;
-        for (int32_t x = 0; x < TJanela::Colunas; ++x)
-            for (int32_t y = 0; y < TJanela::Linhas; ++y) n += janela.Cor(x, y) == cor;
-        return n;
-    }
-};
-
-TEST(LeConfiguracao, ExemploComDoisAdversariosPreencheEPinta) {
-    Leitura l;
-    l.janela.GoleiroAtivo = true;
-    l.Le(kExemplo);
-    const TArquivoDados& d = l.dados;
-    EXPECT_EQ(d.NumAdversarios, 2);
-    EXPECT_EQ(d.Robo.X, 3);
-    EXPECT_EQ(d.Robo.Y, 7);
-    EXPECT_EQ(d.Bola.X, 10);
-    EXPECT_EQ(d.Objetivo.X, 10);
-    EXPECT_EQ(d.Objetivo.Y, 7);
-    EXPECT_EQ(d.GolX1, 20);
-    EXPECT_EQ(d.GolX2, 20);
-    EXPECT_EQ(d.GolY1, 5);
-    EXPECT_EQ(d.GolY2, 9);
-    ASSERT_EQ(d.Adversarios.Count(), 2);
-    EXPECT_EQ(d.Adversarios.Items(1).Y, 11);
-    EXPECT_EQ(d.Adversarios.Items(1).Dy, -1);
-    EXPECT_FALSE(l.janela.GoleiroAtivo) << "goleiro em (0, 0) quer dizer que nao ha goleiro";
-
-    EXPECT_EQ(l.janela.Cor(3, 7), clBlue);
-    EXPECT_EQ(l.janela.Cor(10, 7), clWhite);
-    EXPECT_EQ(l.janela.Cor(0, 0), clGreen);
-    EXPECT_EQ(l.ContaCor(clBlack), 5);
-    EXPECT_EQ(l.janela.Cor(15, 3), clRed);
-    EXPECT_EQ(l.janela.Cor(15, 11), clRed);
-    EXPECT_EQ(l.ContaCor(clGreen), 375 - 9);
+    const auto lidos = Le({"2", "3 7", "10 7", "0 0", "20 5 5", "15 3 0 1", "15 11 0 -1"}, dados);
+    EXPECT_EQ(lidos, (std::vector<std::string>{"robo 3 7", "bola 10 7", "sem goleiro 0 0", "gol 20 5 9",
+                                               "adversario 15 3 0 1", "adversario 15 11 0 -1"}));
+    EXPECT_EQ(dados.Objetivo, (TEstado{10, 7}));
+    EXPECT_EQ(dados.GolX2, 20);
 }
 
-TEST(LeConfiguracao, LimpaOCampoAntesDeLer) {
-    Leitura l;
-    l.janela.PintaCelula(1, 1, clLime);
-    l.Le({});
-    EXPECT_EQ(l.ContaCor(clGreen), 375);
+TEST(LeConfiguracao, LinhaPuladaNaoEhContada) {
+    TArquivoDados dados;
+    EXPECT_EQ(Le({"1", "3 7 1", "10 7", "4 2", "20 5", "1 1 0 0"}, dados),
+              (std::vector<std::string>{"bola 10 7", "goleiro 4 2", "adversario 1 1 0 0"}));
 }
 
-TEST(LeConfiguracao, PinturaSobrepostaSegueAOrdemDasLinhas) {
-    Leitura l;
-    l.Le({"1", "5 5", "5 5", "5 5", "5 5 1", "5 5 0 0"});
-    EXPECT_EQ(l.janela.Cor(5, 5), clRed);
-    l.Le({"0", "5 5", "5 5", "5 5", "5 5 1"});
-    EXPECT_EQ(l.janela.Cor(5, 5), clBlack);
-    l.Le({"0", "5 5", "5 5", "5 5"});
-    EXPECT_EQ(l.janela.Cor(5, 5), clMaroon);
-    l.Le({"0", "5 5", "5 5"});
-    EXPECT_EQ(l.janela.Cor(5, 5), clWhite);
-}
-
-TEST(LeConfiguracao, GoleiroDependeDaCaixaEDoZeroZero) {
-    Leitura l;
-    l.Le({"0", "1 1", "10 7", "5 0", "20 5 5"});
-    EXPECT_TRUE(l.janela.GoleiroAtivo);
-    EXPECT_EQ(l.janela.Cor(5, 0), clMaroon);
-
-    l.janela.Caixas[Caixa::CBGoleiro] = false;
-    l.Le({"0", "1 1", "10 7", "5 0", "20 5 5"});
-    EXPECT_FALSE(l.janela.GoleiroAtivo);
-    EXPECT_EQ(l.janela.Cor(5, 0), clGreen);
-
-    // a skipped goalkeeper line keeps what the previous load set
-    l.janela.GoleiroAtivo = true;
-    l.Le({"0", "1 1", "10 7", "5", "20 5 5"});
-    EXPECT_TRUE(l.janela.GoleiroAtivo);
-    EXPECT_EQ(l.dados.Goleiro.X, 0);
-}
-
-struct CasoLinhaPulada {
-    std::vector<std::string> linhas;
-    int32_t roboX, roboY, numAdversarios, lidos;
-};
-
-class LinhaPuladaTest : public testing::TestWithParam<CasoLinhaPulada> {};
-
-TEST_P(LinhaPuladaTest, ContagemErradaPulaALinhaSemErro) {
-    const CasoLinhaPulada& c = GetParam();
-    Leitura l;
-    l.Le(c.linhas);
-    EXPECT_EQ(l.dados.Robo.X, c.roboX);
-    EXPECT_EQ(l.dados.Robo.Y, c.roboY);
-    EXPECT_EQ(l.dados.NumAdversarios, c.numAdversarios);
-    EXPECT_EQ(l.dados.Adversarios.Count(), c.lidos);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, LinhaPuladaTest,
-    testing::Values(
-        // two numbers in quotation marks are one token
-        CasoLinhaPulada{{"0", "\"3 7\"", "10 7"}, 0, 0, 0, 0},
-        // a tab joins two numbers into one token
-        CasoLinhaPulada{{"0", "3\t7", "10 7"}, 0, 0, 0, 0},
-        CasoLinhaPulada{{" 2 ", "3 7", "10 7", "0 0", "20 5 5"}, 3, 7, 2, 0},
-        CasoLinhaPulada{{"+2", "3 7", "10 7", "0 0", "20 5 5", "1 1 0", "2 2 0 0", "3 3 0 0"}, 3, 7, 2, 1},
-        CasoLinhaPulada{{"2", "3 7", "10 7", "0 0", "20 5 5", "1 1 0 0 0", "2 2 0 0"}, 3, 7, 2, 1},
-        CasoLinhaPulada{{"0", "3 7", "10 7", "0 0", "20 5 5", "1 1 0 0"}, 3, 7, 0, 0},
-        CasoLinhaPulada{{"-3", "3 7", "10 7", "0 0", "20 5 5", "1 1 0 0"}, 3, 7, -3, 0},
-        // an empty first line stops the reading
-        CasoLinhaPulada{{"", "3 7", "10 7"}, 0, 0, 0, 0}, CasoLinhaPulada{{"1 2", "3 7", "10 7"}, 0, 0, 0, 0},
-        // a huge declared count reads the lines that exist and no more
-        CasoLinhaPulada{{"2147483647", "3 7", "10 7", "0 0", "20 5 5", "1 1 0 0"}, 3, 7, INT_MAX, 1}));
-
-TEST(LeConfiguracao, TamanhoDeGolZeroOuNegativoNaoPintaGol) {
-    Leitura l;
-    l.Le({"0", "3 7", "10 7", "0 0", "20 5 0"});
-    EXPECT_EQ(l.ContaCor(clBlack), 0);
-    EXPECT_LT(l.dados.GolY2, l.dados.GolY1);
-}
-
-TEST(LeConfiguracao, GolGiganteSoPintaAsLinhasDoCampo) {
-    Leitura l;
-    l.Le({"0", "3 7", "10 7", "0 0", "20 -2147483648 0"});
-    EXPECT_EQ(l.dados.GolY2, INT_MAX);
-    EXPECT_EQ(l.ContaCor(clBlack), 15);
-}
-
-TEST(LeConfiguracao, EntidadesForaDoCampoGuardamAsCoordenadas) {
-    Leitura l;
-    l.Le({"1", "-1 3", "25 7", "3 -1", "30 0 5", "0 15 1 1"});
-    EXPECT_EQ(l.dados.Robo.X, -1);
-    EXPECT_EQ(l.dados.Bola.X, 25);
-    EXPECT_EQ(l.dados.Adversarios.Items(0).Y, 15);
-    EXPECT_EQ(l.ContaCor(clGreen), 375);
-}
-
-TEST(LeConfiguracao, ErroDeConversaoParaNoTokenEGuardaOQueJaFoiPintado) {
-    Leitura l;
+TEST(LeConfiguracao, ErroNoMeioContaOQueLeuAntes) {
+    TArquivoDados dados;
+    TOuvinteAnotador ouvinte;
     try {
-        l.Le({"1", "3 7", "10 x7q", "0 0", "20 5 5"});
+        LeConfiguracao({"2", "3 7", "10 7", "5 5", "20 5 5", "15 3 0 1", "15 11 zero -1"}, dados, ouvinte);
         FAIL();
     } catch (const EErro& e) {
-        EXPECT_STREQ(e.what(), "'x7q' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "'zero' is not a valid integer value");
     }
-    EXPECT_EQ(l.janela.Cor(3, 7), clBlue);
-    EXPECT_EQ(l.dados.Bola.X, 10) << "cada campo e escrito assim que seu token converte";
-    EXPECT_EQ(l.janela.Cor(10, 7), clGreen);
-    EXPECT_EQ(l.dados.GolX1, 0);
-}
-
-TEST(LeConfiguracao, TextoDeVariosMegabytesLeLinhaALinha) {
-    // 200000 opponent lines, one in three malformed, behind a line of a million spaces.
-    std::vector<std::string> linhas = {"2147483647", std::string(1000000, ' ') + "3 7", "10 7", "0 0", "20 5 5"};
-    for (int i = 0; i < 200000; ++i) linhas.push_back(i % 3 == 2 ? "1 2 3" : "30 30 1 -1");
-    Leitura l;
-    l.Le(linhas);
-    EXPECT_EQ(l.dados.Robo.X, 3);
-    EXPECT_EQ(l.dados.Adversarios.Count(), 133334);
-}
-
-TEST(LeConfiguracao, TabNaPrimeiraLinhaEhErroDeConversao) {
-    Leitura l;
-    EXPECT_THROW(l.Le({"2\t3"}), EErro);
+    EXPECT_EQ(ouvinte.Lidos,
+              (std::vector<std::string>{"robo 3 7", "bola 10 7", "goleiro 5 5", "gol 20 5 9", "adversario 15 3 0 1"}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "janela/erro.h"
+#include "world/erro.h"
 
 using namespace tardomil;
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "janela/erro.h"
+#include "world/erro.h"
 #include "world/texto_configuracao.h"
 
 namespace tardomil {

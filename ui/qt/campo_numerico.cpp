@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "janela/erro.h"
+#include "world/erro.h"
 #include "world/tokens.h"
 
 namespace tardomil {

@@ -116,8 +116,8 @@ void TForm1::FechaSePedido() {
 void TForm1::PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) { campo_->Pinta(X, Y, cor); }
 
 // Input the user gave before a box opens (a click on "Fim de Jogo" during a pause)
-// reaches its control first, as it did on the original platform: once the box is
-// up, Qt would drop it as input to a blocked window.
+// reaches its control first, so that it still counts: once the box is up, Qt would
+// drop it as input to a blocked window.
 void TForm1::Mensagem(const std::string& texto) {
     ProcessaEventos();
     MostraMensagemModal(this, QString::fromStdString(texto));

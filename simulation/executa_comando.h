@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "simulation/aguarda.h"
+#include "simulation/tarefa.h"
+#include "world/erro.h"
+
+namespace tardomil {
+
+// Runs the body of one command of the window. An error abandons it (what it made is
+// released on the way out) and its text is shown in an error box; the window goes on.
+// Returns the body's value, or nothing when an error ended it.
+template <typename T>
+TTarefa<std::optional<T>> ExecutaComando(TTarefa<T> corpo) {
+    std::string erro;
+    try {
+        // Held here, so that an error releases the body before its box shows.
+        TTarefa<T> proprio = std::move(corpo);
+        co_return co_await std::move(proprio);
+    } catch (const EErro& e) {
+        erro = e.what();
+    }
+    co_await MostraErro(erro);
+    co_return std::nullopt;
+}
+
+}  // namespace tardomil
