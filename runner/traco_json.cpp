@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "inspecao/explicacao.h"
+
 namespace tardomil {
 
 namespace {
@@ -30,10 +32,6 @@ std::string_view PalavraDoDestino(DestinoCandidato destino) {
     return "";
 }
 
-bool Mantido(DestinoCandidato destino) {
-    return destino == DestinoCandidato::Novo || destino == DestinoCandidato::Objetivo;
-}
-
 std::string_view PalavraDoFim(FimDaBusca fim) {
     switch (fim) {
         case FimDaBusca::Rota: return "rota";
@@ -47,7 +45,7 @@ json Candidato(const TCandidatoRegistrado& candidato) {
     return {{"x", candidato.Celula.X},
             {"y", candidato.Celula.Y},
             {"destino", PalavraDoDestino(candidato.Destino)},
-            {"motivo", Mantido(candidato.Destino) ? json(nullptr) : json(TextoDoDestino(candidato.Destino))}};
+            {"motivo", EhMantido(candidato.Destino) ? json(nullptr) : json(TextoDoDestino(candidato.Destino))}};
 }
 
 json Escolha(const TEscolhaRegistrada& escolha) {
@@ -63,6 +61,16 @@ json Escolha(const TEscolhaRegistrada& escolha) {
             {"candidatos", std::move(candidatos)}};
 }
 
+json Recusas(const TRegistroBusca& busca) {
+    json recusas = json::array();
+    for (const TRecusaContada& recusa : ContaRecusas(busca))
+        recusas.push_back({{"x", recusa.Celula.X},
+                           {"y", recusa.Celula.Y},
+                           {"destino", PalavraDoDestino(recusa.Destino)},
+                           {"vezes", recusa.Vezes}});
+    return recusas;
+}
+
 json Busca(const TBuscaNaPartida& entrada) {
     const TRegistroBusca& busca = entrada.Busca;
     json escolhidos = json::array();
@@ -70,6 +78,8 @@ json Busca(const TBuscaNaPartida& entrada) {
     return {{"escolhas", entrada.Escolhas},
             {"resultado", PalavraDoFim(busca.Fim)},
             {"rota", busca.Fim == FimDaBusca::Rota ? ListaDeCelulas(busca.Rota) : json(nullptr)},
+            {"explicacao", ExplicaBusca(entrada)},
+            {"recusas", Recusas(busca)},
             {"escolhidos", std::move(escolhidos)}};
 }
 

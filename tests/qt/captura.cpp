@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <cstdio>
 
 #include "ui/qt/aplicacao.h"
@@ -32,7 +32,7 @@ QWidget& Inspetor(tardomil::TForm1& janela) {
     const tardomil::TModeloInspetor& modelo = inspetor.Modelo();
     int32_t voo = 0;
     while (voo < modelo.NumBuscas() && modelo.Linha(voo).Ciclo.find("voo") == std::string::npos) ++voo;
-    inspetor.findChild<QTableWidget*>(QStringLiteral("TabelaCiclos"))->selectRow(voo);
+    inspetor.findChild<QTableView*>(QStringLiteral("TabelaCiclos"))->selectRow(voo);
     auto* escolha = inspetor.findChild<QAbstractSlider*>(QStringLiteral("SliderEscolha"));
     escolha->setValue(escolha->maximum() / 2);
     QApplication::processEvents();

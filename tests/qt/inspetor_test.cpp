@@ -10,11 +10,16 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
-#include <QTableWidget>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include "janela_teste.h"
+#include "ui/qt/grafico_escolhas.h"
 #include "ui/qt/inspetor_busca.h"
 
 using namespace tardomil;
@@ -50,6 +55,13 @@ protected:
     Tipo& NoInspetor(const char* nome) {
         return Controle<Tipo>(Aberto(), nome);
     }
+
+    int Linhas(const char* tabela) { return NoInspetor<QTableView>(tabela).model()->rowCount(); }
+
+    QStringList RotulosDoGrafico() {
+        const QList<QAbstractAxis*> eixos = NoInspetor<QChartView>("GraficoEscolhas").chart()->axes(Qt::Horizontal);
+        return eixos.isEmpty() ? QStringList() : qobject_cast<QBarCategoryAxis*>(eixos.first())->categories();
+    }
 };
 
 TEST_F(Inspetor, F2AbreAJanelaSemModoESemMudarAPrincipal) {
@@ -83,10 +95,10 @@ TEST_F(Inspetor, EscolherCicloEEscolhaMudaOQueOModeloMostra) {
     TeclaF2();
     TModeloInspetor& modelo = Aberto().Modelo();
     ASSERT_EQ(modelo.NumBuscas(), 3);
-    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCiclos").rowCount(), 3);
+    EXPECT_EQ(Linhas("TabelaCiclos"), 3);
     EXPECT_EQ(modelo.BuscaEscolhida(), 2) << "the latest search, as the match left it";
 
-    NoInspetor<QTableWidget>("TabelaCiclos").selectRow(0);
+    NoInspetor<QTableView>("TabelaCiclos").selectRow(0);
     ASSERT_EQ(modelo.BuscaEscolhida(), 0);
     EXPECT_EQ(modelo.Cena()->Robo, (TEstado{3, 7}));
     EXPECT_EQ(modelo.EscolhaAtual(), modelo.NumEscolhas() - 1);
@@ -103,7 +115,9 @@ TEST_F(Inspetor, EscolherCicloEEscolhaMudaOQueOModeloMostra) {
     EXPECT_EQ(modelo.Tempo(), 1) << "the layer follows the pick";
     EXPECT_FALSE(modelo.Vista(3, 7).EscolhaAtual);
     EXPECT_EQ(NoInspetor<QSlider>("SliderEscolha").value(), 1);
-    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCandidatos").rowCount(), static_cast<int>(modelo.Candidatos().size()));
+    EXPECT_TRUE(NoInspetor<QLabel>("RotuloEscolha").text().startsWith("Escolha 1 de 0 a "));
+    EXPECT_TRUE(NoInspetor<QLabel>("RotuloEscolha").text().contains("(t = 1)"));
+    EXPECT_EQ(Linhas("TabelaCandidatos"), static_cast<int>(modelo.Candidatos().size()));
 
     // A later layer shows the opponents further on.
     NoInspetor<QSlider>("SliderTempo").setValue(2);
@@ -124,7 +138,7 @@ TEST_F(Inspetor, AcompanhaAPartidaEmCursoEGuardaADepoisDoFim) {
     EXPECT_EQ(vistas.front(), 0) << "the first search, during its animation";
     EXPECT_EQ(vistas.back(), 2);
     EXPECT_EQ(Aberto().Modelo().NumBuscas(), 3);
-    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCiclos").rowCount(), 3);
+    EXPECT_EQ(Linhas("TabelaCiclos"), 3);
 }
 
 TEST_F(Inspetor, AtualizarCampoMostraACenaESuasPosicoesDeChute) {
@@ -134,7 +148,7 @@ TEST_F(Inspetor, AtualizarCampoMostraACenaESuasPosicoesDeChute) {
     Ctrl<QPushButton>("BtnSalvar").click();
     const TModeloInspetor& modelo = Aberto().Modelo();
     EXPECT_EQ(modelo.NumBuscas(), 0);
-    EXPECT_EQ(NoInspetor<QTableWidget>("TabelaCiclos").rowCount(), 0);
+    EXPECT_EQ(Linhas("TabelaCiclos"), 0);
     EXPECT_TRUE(modelo.Vista(4, 4).Robo);
     EXPECT_TRUE(modelo.Vista(10, 7).Bola);
     EXPECT_TRUE(modelo.Vista(15, 3).Adversario);
@@ -153,8 +167,13 @@ TEST_F(Inspetor, FecharAJanelaPrincipalEncerraOProgramaMesmoComOInspetorAberto) 
             << janelaAberta->objectName().toStdString();
 }
 
+void EsqueceOInspetor() {
+    QSettings ajustes(QStringLiteral("tardomil"), QStringLiteral("tardomil"));
+    ajustes.remove(QStringLiteral("inspetor"));
+}
+
 TEST(InspetorGeometria, TamanhoLembradoDeUmaVezParaAOutra) {
-    QSettings(QStringLiteral("Tardomil"), QStringLiteral("Inspetor da Busca")).clear();
+    EsqueceOInspetor();
     const QRect lugar(40, 30, 1432, 876);
     {
         TForm1 janela;
@@ -165,7 +184,70 @@ TEST(InspetorGeometria, TamanhoLembradoDeUmaVezParaAOutra) {
     TForm1 janela;
     janela.AbreInspetor();
     EXPECT_EQ(janela.Inspetor()->geometry().size(), lugar.size());
-    QSettings(QStringLiteral("Tardomil"), QStringLiteral("Inspetor da Busca")).clear();
+    EsqueceOInspetor();
+}
+
+// 1 to 50 picks a second, and one step further "até o fim"; the speed is kept.
+TEST_F(Inspetor, VelocidadeDoReprodutor) {
+    EsqueceOInspetor();
+    TeclaF2();
+    auto& velocidade = NoInspetor<QSlider>("SliderVelocidade");
+    velocidade.setValue(1);
+    EXPECT_EQ(Aberto().IntervaloDoReprodutor(), 1000);
+    EXPECT_EQ(NoInspetor<QLabel>("RotuloVelocidade").text(), "1 escolha/s");
+    velocidade.setValue(50);
+    EXPECT_EQ(Aberto().IntervaloDoReprodutor(), 20);
+    velocidade.setValue(velocidade.maximum());
+    EXPECT_EQ(Aberto().IntervaloDoReprodutor(), 0);
+    EXPECT_EQ(NoInspetor<QLabel>("RotuloVelocidade").text(), "até o fim");
+
+    Joga(ExemploResolvido, "1");
+    TeclaF2();
+    NoInspetor<QPushButton>("BtnPrimeira").click();
+    NoInspetor<QPushButton>("BtnReproduzir").click();
+    ASSERT_TRUE(Aberto().Reproduzindo());
+    QTRY_COMPARE(Aberto().Modelo().EscolhaAtual(), Aberto().Modelo().NumEscolhas() - 1);
+    QTRY_VERIFY(!Aberto().Reproduzindo());
+    {
+        TForm1 outra;
+        outra.AbreInspetor();
+        EXPECT_EQ(Controle<QSlider>(*outra.Inspetor(), "SliderVelocidade").value(), velocidade.maximum());
+    }
+    EsqueceOInspetor();
+}
+
+TEST_F(Inspetor, FixarCamadaGuardaTEntreEscolhas) {
+    Joga(ExemploResolvido, "1");
+    TeclaF2();
+    TModeloInspetor& modelo = Aberto().Modelo();
+    NoInspetor<QPushButton>("BtnPrimeira").click();
+    NoInspetor<QSlider>("SliderTempo").setValue(4);
+    NoInspetor<QCheckBox>("CBFixarCamada").setChecked(true);
+    NoInspetor<QPushButton>("BtnProxima").click();
+    NoInspetor<QPushButton>("BtnProxima").click();
+    EXPECT_EQ(modelo.EscolhaAtual(), 2);
+    EXPECT_EQ(modelo.Tempo(), 4);
+    NoInspetor<QCheckBox>("CBFixarCamada").setChecked(false);
+    NoInspetor<QPushButton>("BtnPrimeira").click();
+    EXPECT_EQ(modelo.Tempo(), 0);
+}
+
+TEST_F(Inspetor, NovaCenaLimpaOGrafico) {
+    Joga(ExemploResolvido, "3");
+    TeclaF2();
+    EXPECT_EQ(RotulosDoGrafico().size(), 3);
+    Ctrl<QPlainTextEdit>("Memo1").setPlainText(Longe);
+    Ctrl<QPushButton>("BtnSalvar").click();
+    EXPECT_TRUE(RotulosDoGrafico().isEmpty());
+}
+
+TEST_F(Inspetor, SemRotaAFraseAparece) {
+    Joga("1\n3 7\n12 7\n0 0\n20 5 5\n11 7 0 0", "1");
+    TeclaF2();
+    const QString frase = NoInspetor<QLabel>("ExplicacaoDaBusca").text();
+    EXPECT_EQ(frase.toStdString(), Aberto().Modelo().Explicacao());
+    EXPECT_TRUE(frase.startsWith("Limite de "));
+    EXPECT_TRUE(NoInspetor<QLabel>("ExplicacaoDaBusca").isVisible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -195,7 +196,32 @@ TEST(Traco, SemSaidaAteOLimite) {
     EXPECT_EQ(busca.at("resultado"), "limite");
     EXPECT_EQ(busca.at("escolhas"), 30);
     EXPECT_TRUE(busca.at("rota").is_null());
+    EXPECT_EQ(busca.at("explicacao"),
+              "Limite de 30 escolhas atingido: a única posição de chute (9, 7) tem um adversário em todos os tempos.");
     EXPECT_EQ(traco.at("fim"), "tempo");
+}
+
+// "recusas" sums up the refused candidates of "escolhidos", by cell and reason.
+TEST(Traco, RecusasContamOsCandidatosRecusados) {
+    OpcoesSimulador opcoes;
+    opcoes.Timeout = "2";
+    for (const Linhas& cenario : {ExemploResolvido, Linhas{"1", "3 7", "10 7", "0 0", "20 7 1", "9 7 0 0"}}) {
+        const json traco = Executa(cenario, opcoes).traco;
+        for (const json& ciclo : traco.at("ciclos")) {
+            const json& busca = ciclo.at("busca");
+            EXPECT_TRUE(busca.at("explicacao").is_string());
+            std::map<std::tuple<int, int, std::string>, int> contadas;
+            for (const json& escolha : busca.at("escolhidos"))
+                for (const json& candidato : escolha.at("candidatos"))
+                    if (!candidato.at("motivo").is_null() && candidato.at("destino") != "repetido")
+                        ++contadas[{candidato.at("x"), candidato.at("y"), candidato.at("destino")}];
+            std::map<std::tuple<int, int, std::string>, int> recusas;
+            for (const json& recusa : busca.at("recusas"))
+                recusas[{recusa.at("x"), recusa.at("y"), recusa.at("destino")}] = recusa.at("vezes");
+            EXPECT_EQ(recusas, contadas);
+            EXPECT_EQ(recusas.size(), busca.at("recusas").size()) << "each cell and reason once";
+        }
+    }
 }
 
 TEST(Traco, AtualizarCampoTemACenaESemCiclos) {

@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/qt/pintura_inspetor.h"
 
@@ -20,14 +22,18 @@ void TCampoInspetor::MostraCalor(bool calor) {
     update();
 }
 
+int32_t TCampoInspetor::ColunasDaGrade() const { return TJanela::Colunas + 2 * modelo_.Margem(); }
+int32_t TCampoInspetor::LinhasDaGrade() const { return TJanela::Linhas + 2 * modelo_.Margem(); }
+
 int TCampoInspetor::Lado() const {
-    return std::max(LadoMinimo, std::min((width() - 1) / TJanela::Colunas, (height() - 1) / TJanela::Linhas));
+    return std::max(12, std::min((width() - 1) / ColunasDaGrade(), (height() - 1) / LinhasDaGrade()));
 }
 
-// The grid sits in the middle of the widget.
+// The grid sits in the middle of the widget; Origem is the field's cell (0, 0).
 QPoint TCampoInspetor::Origem() const {
-    return {std::max(0, (width() - TJanela::Colunas * Lado()) / 2),
-            std::max(0, (height() - TJanela::Linhas * Lado()) / 2)};
+    const int lado = Lado();
+    return {std::max(0, (width() - ColunasDaGrade() * lado) / 2) + modelo_.Margem() * lado,
+            std::max(0, (height() - LinhasDaGrade() * lado) / 2) + modelo_.Margem() * lado};
 }
 
 QRect TCampoInspetor::Retangulo(int32_t X, int32_t Y) const {
@@ -35,45 +41,71 @@ QRect TCampoInspetor::Retangulo(int32_t X, int32_t Y) const {
     return {Origem().x() + X * lado, Origem().y() + Y * lado, lado, lado};
 }
 
+void TCampoInspetor::Atualiza() {
+    if (mouseNaGrade_ && !modelo_.NaGrade(mouseX_, mouseY_)) mouseNaGrade_ = false;
+    if (mouseNaGrade_ && AoPassarOMouse) AoPassarOMouse(mouseX_, mouseY_);
+    update();
+}
+
 void TCampoInspetor::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    const QRect grade(Origem(), QSize(TJanela::Colunas * Lado(), TJanela::Linhas * Lado()));
-    pintor.setClipRect(grade);
-    for (int32_t x = 0; x < TJanela::Colunas; ++x)
-        for (int32_t y = 0; y < TJanela::Linhas; ++y)
-            DesenhaFundo(pintor, Retangulo(x, y), modelo_.Vista(x, y), calor_, modelo_.CalorMaximo());
+    const int32_t m = modelo_.Margem();
+    const int32_t x0 = -m, x1 = TJanela::Colunas + m, y0 = -m, y1 = TJanela::Linhas + m;
+    for (int32_t x = x0; x < x1; ++x)
+        for (int32_t y = y0; y < y1; ++y)
+            DesenhaFundo(pintor, Retangulo(x, y), modelo_.Vista(x, y), !TJanela::DentroDoCampo(x, y), calor_,
+                         modelo_.CalorMaximo());
 
     pintor.setPen(QPen(QColor(0, 0, 0, 60), 1));
-    for (int32_t x = 0; x <= TJanela::Colunas; ++x)
-        pintor.drawLine(Retangulo(x, 0).topLeft(), Retangulo(x, TJanela::Linhas).topLeft());
-    for (int32_t y = 0; y <= TJanela::Linhas; ++y)
-        pintor.drawLine(Retangulo(0, y).topLeft(), Retangulo(TJanela::Colunas, y).topLeft());
+    for (int32_t x = x0; x <= x1; ++x) pintor.drawLine(Retangulo(x, y0).topLeft(), Retangulo(x, y1).topLeft());
+    for (int32_t y = y0; y <= y1; ++y) pintor.drawLine(Retangulo(x0, y).topLeft(), Retangulo(x1, y).topLeft());
+    if (m > 0) {
+        pintor.setPen(QPen(Qt::white, 2));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRect(QRect(Retangulo(0, 0).topLeft(), Retangulo(TJanela::Colunas - 1, TJanela::Linhas - 1).bottomRight()));
+    }
 
-    QPolygonF centros;
-    for (const TEstado& celula : modelo_.Rota()) centros << QRectF(Retangulo(celula.X, celula.Y)).center();
-    if (centros.size() > 1) DesenhaRota(pintor, centros, Lado());
+    auto centros = [this](const std::vector<TEstado>& celulas) {
+        QPolygonF pontos;
+        for (const TEstado& celula : celulas) pontos << QRectF(Retangulo(celula.X, celula.Y)).center();
+        return pontos;
+    };
+    if (modelo_.Caminho().size() > 1) DesenhaLinha(pintor, centros(modelo_.Caminho()), Lado(), false);
+    if (modelo_.Rota().size() > 1) DesenhaLinha(pintor, centros(modelo_.Rota()), Lado(), true);
 
-    for (int32_t x = 0; x < TJanela::Colunas; ++x)
-        for (int32_t y = 0; y < TJanela::Linhas; ++y) DesenhaFrente(pintor, Retangulo(x, y), modelo_.Vista(x, y));
+    for (int32_t x = x0; x < x1; ++x)
+        for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), modelo_.Vista(x, y));
+
+    if (mouseNaGrade_) {
+        pintor.setPen(QPen(Qt::cyan, 3));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRect(Retangulo(mouseX_, mouseY_).adjusted(1, 1, -2, -2));
+    }
 }
 
 void TCampoInspetor::mouseMoveEvent(QMouseEvent* evento) {
     const QPoint p = evento->position().toPoint() - Origem();
-    const int32_t x = p.x() < 0 ? -1 : p.x() / Lado();
-    const int32_t y = p.y() < 0 ? -1 : p.y() / Lado();
-    if (TJanela::DentroDoCampo(x, y))
-        InformaMouse(x, y);
-    else
-        InformaMouse(-1, -1);
+    const auto x = static_cast<int32_t>(std::floor(static_cast<double>(p.x()) / Lado()));
+    const auto y = static_cast<int32_t>(std::floor(static_cast<double>(p.y()) / Lado()));
+    InformaMouse(x, y, evento->globalPosition().toPoint());
 }
 
-void TCampoInspetor::leaveEvent(QEvent*) { InformaMouse(-1, -1); }
+void TCampoInspetor::leaveEvent(QEvent*) { InformaMouse(ForaDaGrade, ForaDaGrade, {}); }
 
-void TCampoInspetor::InformaMouse(int32_t X, int32_t Y) {
-    if (X == mouseX_ && Y == mouseY_) return;
+void TCampoInspetor::InformaMouse(int32_t X, int32_t Y, const QPoint& ondeNaTela) {
+    const bool naGrade = modelo_.NaGrade(X, Y);
+    mouseNaTela_ = ondeNaTela;
+    if (naGrade == mouseNaGrade_ && (!naGrade || (X == mouseX_ && Y == mouseY_))) return;
+    mouseNaGrade_ = naGrade;
     mouseX_ = X;
     mouseY_ = Y;
-    if (AoPassarOMouse) AoPassarOMouse(X, Y);
+    update();
+    if (!naGrade) QToolTip::hideText();
+    if (AoPassarOMouse) AoPassarOMouse(naGrade ? X : ForaDaGrade, naGrade ? Y : ForaDaGrade);
+    if (naGrade)
+        QToolTip::showText(mouseNaTela_ + QPoint(16, 16),
+                           QString::fromStdString(modelo_.DescricaoDaCelula(X, Y)), this,
+                           Retangulo(X, Y));
 }
 
 }  // namespace tardomil

@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/qt/modelo_inspetor.h"
+#include "inspecao/modelo_inspetor.h"
 
 namespace tardomil {
 
 // The inspector's large field: the model's view of every cell at the chosen time
-// layer (or the heat of the picks), with cells of at least LadoMinimo pixels that
-// grow with the window.
+// layer (or the heat of the picks), with the model's margin of cells around it for
+// the nodes that leave the field; cells of at least LadoMinimo pixels that grow with
+// the window. The cell under the mouse is outlined and described beside the cursor.
 class TCampoInspetor : public QWidget {
 public:
-    static constexpr int LadoMinimo = 28;
+    static constexpr int LadoMinimo = 26;
+    // What AoPassarOMouse gets once the mouse leaves the grid: no cell lies so far out.
+    static constexpr int32_t ForaDaGrade = -1000;
 
     TCampoInspetor(const TModeloInspetor& modelo, QWidget* pai);
 
@@ -21,8 +24,10 @@ public:
     // The side of a cell at the present size.
     int Lado() const;
     QRect Retangulo(int32_t X, int32_t Y) const;
+    // The model changed: redraw, and tell the mouse's cell again.
+    void Atualiza();
 
-    // The cell under the mouse, or (-1, -1) once it leaves the field.
+    // The cell under the mouse, or (ForaDaGrade, ForaDaGrade) once it leaves the grid.
     std::function<void(int32_t X, int32_t Y)> AoPassarOMouse;
 
 protected:
@@ -31,13 +36,17 @@ protected:
     void leaveEvent(QEvent* evento) override;
 
 private:
+    int32_t ColunasDaGrade() const;
+    int32_t LinhasDaGrade() const;
     QPoint Origem() const;
-    void InformaMouse(int32_t X, int32_t Y);
+    void InformaMouse(int32_t X, int32_t Y, const QPoint& ondeNaTela);
 
     const TModeloInspetor& modelo_;
     bool calor_ = false;
-    int32_t mouseX_ = -1;
-    int32_t mouseY_ = -1;
+    bool mouseNaGrade_ = false;
+    int32_t mouseX_ = 0;
+    int32_t mouseY_ = 0;
+    QPoint mouseNaTela_;
 };
 
 }  // namespace tardomil

@@ -6,11 +6,14 @@
 #include "ui/qt/campo.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/inspetor_busca.h"
+#include "ui/qt/sinais_registro.h"
 
 namespace tardomil {
 
 void TForm1::LigaInspetor() {
     registro_ = std::make_unique<TRegistroPartida>();
+    // A child of the window, so it goes before the record it listens to.
+    new TSinaisDoRegistro(*registro_, this);
     auto* inspecionar = new QAction(QStringLiteral("Inspecionar Busca…"), campo_);
     inspecionar->setObjectName(QStringLiteral("AcaoInspecionarBusca"));
     inspecionar->setShortcut(Qt::Key_F2);
@@ -23,7 +26,7 @@ void TForm1::LigaInspetor() {
 }
 
 void TForm1::AbreInspetor() {
-    if (!inspetor_) inspetor_ = std::make_unique<TInspetorBusca>(*registro_);
+    if (!inspetor_) inspetor_ = std::make_unique<TInspetorBusca>(*findChild<TSinaisDoRegistro*>());
     inspetor_->show();
     inspetor_->raise();
     inspetor_->activateWindow();

@@ -23,8 +23,8 @@ struct Paragrafo {
 const Paragrafo Paragrafos[] = {
     {"Label1", 56, 326, 52,
      "Este programa resolve um caso particular do futebol de robôs com o algoritmo A*. "
-     "Detalhes sobre o algoritmo, a robótica móvel e as simplificações feitas estão "
-     "na documentação do programa."},
+     "F2, ou o menu do botão direito sobre o campo, abre o Inspetor da Busca, que "
+     "mostra cada busca passo a passo."},
     {"Label2", 120, 311, 39,
      "A primeira versão (junho de 2003), feita por estudantes, resolveu o caso de "
      "adversários em movimento uniforme com um A* preditivo."},

@@ -15,14 +15,17 @@ namespace tardomil {
 
 namespace {
 
-// Past this many bars their labels no longer fit under them; the table numbers them anyway.
+// About this many labels fit under the bars; past it only every n-th bar is labelled.
 constexpr int32_t RotulosLegiveis = 12;
+// A bar is at least this part of the tallest, so that a 1-pick search is easy to click.
+constexpr double AlturaMinima = 0.03;
 
 QBarSet* Conjunto(const QString& nome, const QColor& cor) {
     auto* conjunto = new QBarSet(nome);
     conjunto->setColor(cor);
     conjunto->setBorderColor(cor.darker(130));
-    conjunto->setSelectedColor(CorDoInspetor::EscolhaAtual);
+    // The chosen bar keeps its outcome's colour, lighter; its label is bracketed.
+    conjunto->setSelectedColor(cor.lighter(140));
     return conjunto;
 }
 
@@ -38,9 +41,9 @@ double PassoRedondo(int32_t maximo) {
 TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai)
     : QChartView(pai),
       modelo_(modelo),
-      rota_(Conjunto(QStringLiteral("rota"), CorQt(clLime).darker(120))),
-      limite_(Conjunto(QStringLiteral("limite"), CorQt(clRed))),
-      esgotada_(Conjunto(QStringLiteral("lista vazia"), CorQt(clPurple))),
+      rota_(Conjunto(QStringLiteral("Rota"), CorQt(clLime).darker(120))),
+      limite_(Conjunto(QStringLiteral("Sem rota: limite"), CorQt(clRed))),
+      esgotada_(Conjunto(QStringLiteral("Sem rota: lista aberta vazia"), CorQt(clPurple))),
       eixoX_(new QBarCategoryAxis),
       eixoY_(new QValueAxis) {
     setObjectName(QStringLiteral("GraficoEscolhas"));
@@ -49,7 +52,7 @@ TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai)
     series->setBarWidth(0.9);
 
     auto* grafico = new QChart;
-    grafico->setTitle(QStringLiteral("Nós escolhidos por ciclo"));
+    grafico->setTitle(QStringLiteral("Nós escolhidos por busca"));
     grafico->addSeries(series);
     grafico->addAxis(eixoX_, Qt::AlignBottom);
     grafico->addAxis(eixoY_, Qt::AlignLeft);
@@ -85,22 +88,39 @@ QBarSet* TGraficoEscolhas::ConjuntoDe(FimDaBusca fim) const {
 void TGraficoEscolhas::Sincroniza(bool novaExecucao) {
     if (novaExecucao) {
         for (QBarSet* conjunto : {rota_, limite_, esgotada_}) conjunto->remove(0, conjunto->count());
-        eixoX_->clear();
-        mostradas_ = maximo_ = 0;
+        escolhas_.clear();
+        maximo_ = 0;
     }
-    QStringList rotulos;
-    for (; mostradas_ < modelo_.NumBuscas(); ++mostradas_) {
-        const TLinhaDeCiclo linha = modelo_.Linha(mostradas_);
-        for (QBarSet* conjunto : {rota_, limite_, esgotada_})
-            conjunto->append(conjunto == ConjuntoDe(linha.Fim) ? linha.Escolhas : 0);
-        rotulos << QString::fromStdString(modelo_.RotuloCurto(mostradas_));
+    for (auto busca = static_cast<int32_t>(escolhas_.size()); busca < modelo_.NumBuscas(); ++busca) {
+        const TLinhaDeCiclo linha = modelo_.Linha(busca);
+        escolhas_.push_back(linha.Escolhas);
         maximo_ = std::max(maximo_, linha.Escolhas);
+        for (QBarSet* conjunto : {rota_, limite_, esgotada_}) conjunto->append(conjunto == ConjuntoDe(linha.Fim) ? 1 : 0);
     }
-    if (!rotulos.isEmpty()) eixoX_->append(rotulos);
-    eixoX_->setLabelsVisible(mostradas_ <= RotulosLegiveis);
+    // Heights once the tallest is known: the real count, or the minimum height.
+    const double minimo = maximo_ * AlturaMinima;
+    for (QBarSet* conjunto : {rota_, limite_, esgotada_})
+        for (int i = 0; i < conjunto->count(); ++i)
+            if (conjunto->at(i) > 0) conjunto->replace(i, std::max<double>(escolhas_[static_cast<size_t>(i)], minimo));
+    PoeRotulos();
     const double passo = PassoRedondo(maximo_);
     eixoY_->setTickInterval(passo);
     eixoY_->setRange(0, std::max(passo, std::ceil(maximo_ / passo) * passo));
+}
+
+// Every n-th search is labelled; the others get distinct blank labels, as the axis
+// needs each category once.
+void TGraficoEscolhas::PoeRotulos() {
+    const auto total = static_cast<int32_t>(escolhas_.size());
+    const int32_t salto = std::max(1, (total + RotulosLegiveis - 1) / RotulosLegiveis);
+    QStringList rotulos;
+    for (int32_t busca = 0; busca < total; ++busca) {
+        QString rotulo = busca % salto == 0 || busca == destacada_ ? QString::fromStdString(modelo_.RotuloCurto(busca))
+                                                                  : QString(busca + 1, QChar(0x200B));
+        if (busca == destacada_) rotulo = QStringLiteral("[%1]").arg(rotulo);
+        rotulos << rotulo;
+    }
+    eixoX_->setCategories(rotulos);
 }
 
 void TGraficoEscolhas::Destaca(int32_t busca) {
@@ -108,6 +128,9 @@ void TGraficoEscolhas::Destaca(int32_t busca) {
         conjunto->deselectAllBars();
         if (busca >= 0 && busca < conjunto->count()) conjunto->selectBar(busca);
     }
+    if (busca == destacada_) return;
+    destacada_ = busca;
+    PoeRotulos();
 }
 
 }  // namespace tardomil

@@ -2,8 +2,9 @@
 #include <QChartView>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
-#include "ui/qt/modelo_inspetor.h"
+#include "inspecao/modelo_inspetor.h"
 
 class QBarCategoryAxis;
 class QBarSet;
@@ -11,8 +12,8 @@ class QValueAxis;
 
 namespace tardomil {
 
-// Picks per search over the match, one bar each, coloured by how the search ended.
-// A click on a bar chooses that search.
+// Picks per search over the match, one bar each, coloured by how the search ended
+// (a bar never thinner than a click needs). A click on a bar chooses that search.
 class TGraficoEscolhas : public QChartView {
 public:
     TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai);
@@ -26,6 +27,7 @@ public:
 
 private:
     QBarSet* ConjuntoDe(FimDaBusca fim) const;
+    void PoeRotulos();
 
     const TModeloInspetor& modelo_;
     QBarSet* rota_;
@@ -33,8 +35,9 @@ private:
     QBarSet* esgotada_;
     QBarCategoryAxis* eixoX_;
     QValueAxis* eixoY_;
-    int32_t mostradas_ = 0;
+    std::vector<int32_t> escolhas_;
     int32_t maximo_ = 0;
+    int32_t destacada_ = -1;
 };
 
 }  // namespace tardomil

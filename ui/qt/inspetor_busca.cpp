@@ -9,38 +9,40 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/qt/ajustes.h"
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/campo_inspetor.h"
 #include "ui/qt/grafico_escolhas.h"
 #include "ui/qt/legenda_inspetor.h"
+#include "ui/qt/sinais_registro.h"
+#include "ui/qt/tabela_de_textos.h"
 
 namespace tardomil {
 
 namespace {
 
-constexpr int MsPorEscolha = 150;
-
-QSettings Configuracoes() { return QSettings(QStringLiteral("Tardomil"), QStringLiteral("Inspetor da Busca")); }
+const QColor SemRota(Qt::darkRed);
 
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 QString Celula(const TEstado& celula) { return QStringLiteral("(%1, %2)").arg(celula.X).arg(celula.Y); }
 
-QTableWidget* Tabela(const char* nome, const QStringList& colunas) {
-    auto* tabela = new QTableWidget(0, static_cast<int>(colunas.size()));
+QTableView* Tabela(const char* nome, TTabelaDeTextos* modelo) {
+    auto* tabela = new QTableView;
     tabela->setObjectName(QString::fromLatin1(nome));
-    tabela->setHorizontalHeaderLabels(colunas);
+    tabela->setModel(modelo);
     tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabela->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     tabela->verticalHeader()->setVisible(false);
     tabela->verticalHeader()->setDefaultSectionSize(20);
     tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -48,18 +50,11 @@ QTableWidget* Tabela(const char* nome, const QStringList& colunas) {
     return tabela;
 }
 
-void PoeLinha(QTableWidget* tabela, int linha, const QStringList& textos, const QColor& cor = QColor()) {
-    for (int coluna = 0; coluna < textos.size(); ++coluna) {
-        auto* item = new QTableWidgetItem(textos[coluna]);
-        item->setToolTip(textos[coluna]);
-        if (cor.isValid()) item->setForeground(cor);
-        tabela->setItem(linha, coluna, item);
-    }
-}
-
-QPushButton* Botao(QHBoxLayout* fila, const char* nome, const QString& texto) {
+QPushButton* Botao(QHBoxLayout* fila, const char* nome, const QString& texto, const QString& dica = {}) {
     auto* botao = new QPushButton(texto);
     botao->setObjectName(QString::fromLatin1(nome));
+    botao->setToolTip(dica);
+    botao->setFocusPolicy(Qt::NoFocus);
     fila->addWidget(botao);
     return botao;
 }
@@ -70,9 +65,17 @@ QGroupBox* Grupo(const QString& titulo, QWidget* conteudo) {
     return grupo;
 }
 
+QLabel* Frase(const char* nome) {
+    auto* rotulo = new QLabel;
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->setWordWrap(true);
+    rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return rotulo;
+}
+
 }  // namespace
 
-TInspetorBusca::TInspetorBusca(TRegistroPartida& registro) : registro_(registro), modelo_(registro) {
+TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais) : sinais_(sinais), modelo_(sinais.Registro()) {
     setObjectName(QStringLiteral("InspetorBusca"));
     setWindowTitle(QStringLiteral("Inspetor da Busca"));
     setWindowFlag(Qt::Window);
@@ -89,8 +92,8 @@ TInspetorBusca::TInspetorBusca(TRegistroPartida& registro) : registro_(registro)
     divisoes_->setStretchFactor(1, 1);
     divisoes_->setStretchFactor(2, 0);
     (new QVBoxLayout(this))->addWidget(divisoes_);
+    CriaTeclas();
 
-    reproducao_.setInterval(MsPorEscolha);
     connect(&reproducao_, &QTimer::timeout, this, [this] {
         if (modelo_.EscolhaAtual() + 1 >= modelo_.NumEscolhas())
             AlternaReproducao();
@@ -98,14 +101,16 @@ TInspetorBusca::TInspetorBusca(TRegistroPartida& registro) : registro_(registro)
             EscolhePasso(modelo_.EscolhaAtual() + 1);
     });
 
-    const QSettings configuracoes = Configuracoes();
-    if (!restoreGeometry(configuracoes.value(QStringLiteral("geometria")).toByteArray())) PoeNoTamanhoInicial();
-    divisoes_->restoreState(configuracoes.value(QStringLiteral("divisoes")).toByteArray());
+    const TAjustes ajustes;
+    velocidade_->setValue(std::clamp(ajustes.EscolhasPorSegundo(), EscolhasPorSegundoMinimo, velocidade_->maximum()));
+    PoeVelocidade(velocidade_->value());
+    if (!restoreGeometry(ajustes.GeometriaDoInspetor())) PoeNoTamanhoInicial();
+    divisoes_->restoreState(ajustes.DivisoesDoInspetor());
 
-    registro_.AoMudar = [this] { RegistroMudou(); };
+    connect(&sinais_, &TSinaisDoRegistro::Mudou, this, &TInspetorBusca::RegistroMudou);
 }
 
-TInspetorBusca::~TInspetorBusca() { registro_.AoMudar = nullptr; }
+TInspetorBusca::~TInspetorBusca() = default;
 
 // The first time: most of the screen, as the field grows with the window.
 void TInspetorBusca::PoeNoTamanhoInicial() {
@@ -114,37 +119,51 @@ void TInspetorBusca::PoeNoTamanhoInicial() {
     const QRect livre = tela->availableGeometry();
     resize(livre.size() * 0.9);
     move(livre.center() - rect().center());
-    const int lateral = std::max(250, width() / 5);
+    const int lateral = std::max(280, width() / 5);
     divisoes_->setSizes({lateral, width() - 2 * lateral, lateral});
 }
 
 QWidget* TInspetorBusca::CriaTabelaECiclos() {
-    tabela_ = Tabela("TabelaCiclos", {QStringLiteral("Ciclo"), QStringLiteral("Robô"), QStringLiteral("Nós escolhidos"),
-                                      QStringLiteral("Tamanho da lista aberta"), QStringLiteral("Rota")});
-    connect(tabela_, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (linha < 0 || linha == modelo_.BuscaEscolhida()) return;
-        modelo_.EscolheBusca(linha);
-        Mostra();
-    });
+    ciclos_ = new TTabelaDeTextos({QStringLiteral("Ciclo"), QStringLiteral("Desfecho"), QStringLiteral("Robô"),
+                                   QStringLiteral("Nós escolhidos"), QStringLiteral("Lista aberta no fim")},
+                                  this);
+    tabela_ = Tabela("TabelaCiclos", ciclos_);
+    connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) {
+                if (atual.isValid() && atual.row() != modelo_.BuscaEscolhida()) EscolheBusca(atual.row());
+            });
+    explicacaoDaTabela_ = Frase("ExplicacaoDaTabela");
+    auto* painel = new QWidget;
+    auto* coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(tabela_, 1);
+    coluna->addWidget(explicacaoDaTabela_);
+
     grafico_ = new TGraficoEscolhas(modelo_, nullptr);
-    grafico_->AoEscolher = [this](int32_t busca) {
-        modelo_.EscolheBusca(busca);
-        Mostra();
-    };
-    auto* coluna = new QSplitter(Qt::Vertical);
-    coluna->addWidget(Grupo(QStringLiteral("Ciclos da partida"), tabela_));
-    coluna->addWidget(grafico_);
-    coluna->setMinimumWidth(250);
-    return coluna;
+    grafico_->AoEscolher = [this](int32_t busca) { EscolheBusca(busca); };
+    auto* divisao = new QSplitter(Qt::Vertical);
+    divisao->addWidget(Grupo(QStringLiteral("Buscas da partida"), painel));
+    divisao->addWidget(grafico_);
+    divisao->setMinimumWidth(250);
+    return divisao;
 }
 
 QWidget* TInspetorBusca::CriaCampoEReprodutor() {
     auto* painel = new QWidget;
     auto* coluna = new QVBoxLayout(painel);
 
-    calor_ = new QCheckBox(QStringLiteral("Calor: quantas escolhas (em qualquer t) caíram em cada célula"));
+    auto* opcoes = new QHBoxLayout;
+    calor_ = new QCheckBox(QStringLiteral("Calor: escolhas em cada célula (qualquer t)"));
     calor_->setObjectName(QStringLiteral("CBCalor"));
-    coluna->addWidget(calor_);
+    rotaFinal_ = new QCheckBox(QStringLiteral("Mostrar rota final"));
+    rotaFinal_->setObjectName(QStringLiteral("CBRotaFinal"));
+    rotaFinal_->setToolTip(QStringLiteral("Sem esta opção, a rota só aparece na última escolha."));
+    for (QCheckBox* caixa : {calor_, rotaFinal_}) {
+        caixa->setFocusPolicy(Qt::NoFocus);
+        opcoes->addWidget(caixa);
+    }
+    opcoes->addStretch(1);
+    coluna->addLayout(opcoes);
 
     campo_ = new TCampoInspetor(modelo_, painel);
     campo_->AoPassarOMouse = [this](int32_t x, int32_t y) {
@@ -153,25 +172,37 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
         MostraMouse();
     };
     connect(calor_, &QCheckBox::toggled, campo_, &TCampoInspetor::MostraCalor);
+    connect(rotaFinal_, &QCheckBox::toggled, this, [this](bool mostra) {
+        modelo_.MostraRotaFinal(mostra);
+        Mostra();
+    });
     coluna->addWidget(campo_, 1);
 
-    mouse_ = new QLabel;
-    mouse_->setObjectName(QStringLiteral("RotuloMouse"));
+    mouse_ = Frase("RotuloMouse");
     coluna->addWidget(mouse_);
 
     auto* filaTempo = new QHBoxLayout;
-    filaTempo->addWidget(new QLabel(QStringLiteral("t")));
+    rotuloTempo_ = new QLabel;
+    rotuloTempo_->setMinimumWidth(70);
+    filaTempo->addWidget(rotuloTempo_);
     tempo_ = new QSlider(Qt::Horizontal);
     tempo_->setObjectName(QStringLiteral("SliderTempo"));
-    tempo_->setToolTip(QStringLiteral("Camada de tempo: adversários previstos e nós com G = t"));
+    tempo_->setToolTip(QStringLiteral("Camada de tempo t: adversários previstos em t e nós com G = t (↑ ↓)"));
+    tempo_->setFocusPolicy(Qt::NoFocus);
     connect(tempo_, &QSlider::valueChanged, this, [this](int t) {
         modelo_.EscolheTempo(t);
         Mostra();
     });
     filaTempo->addWidget(tempo_, 1);
-    rotuloTempo_ = new QLabel;
-    rotuloTempo_->setMinimumWidth(60);
-    filaTempo->addWidget(rotuloTempo_);
+    fixaCamada_ = new QCheckBox(QStringLiteral("Fixar camada"));
+    fixaCamada_->setObjectName(QStringLiteral("CBFixarCamada"));
+    fixaCamada_->setToolTip(QStringLiteral("A camada t fica onde você a pôs enquanto as escolhas mudam."));
+    fixaCamada_->setFocusPolicy(Qt::NoFocus);
+    connect(fixaCamada_, &QCheckBox::toggled, this, [this](bool fixa) {
+        modelo_.FixaCamada(fixa);
+        Mostra();
+    });
+    filaTempo->addWidget(fixaCamada_);
     coluna->addLayout(filaTempo);
 
     resumo_ = new QLabel;
@@ -182,45 +213,94 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
 }
 
 QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
-    auto* grupo = new QGroupBox(QStringLiteral("Escolhas da busca, uma a uma"));
+    auto* grupo = new QGroupBox(QStringLiteral("Escolhas da busca, uma a uma (contadas a partir de 0)"));
     auto* coluna = new QVBoxLayout(grupo);
+    explicacao_ = Frase("ExplicacaoDaBusca");
+    QFont negrito = explicacao_->font();
+    negrito.setBold(true);
+    explicacao_->setFont(negrito);
+    coluna->addWidget(explicacao_);
+
     botoes_ = new QWidget;
     auto* botoes = new QHBoxLayout(botoes_);
     botoes->setContentsMargins(0, 0, 0, 0);
-    connect(Botao(botoes, "BtnPrimeira", QStringLiteral("« Primeira")), &QPushButton::clicked, this,
-            [this] { EscolhePasso(0); });
-    connect(Botao(botoes, "BtnAnterior", QStringLiteral("‹ Anterior")), &QPushButton::clicked, this,
-            [this] { EscolhePasso(modelo_.EscolhaAtual() - 1); });
-    reproduzir_ = Botao(botoes, "BtnReproduzir", QStringLiteral("Reproduzir"));
+    connect(Botao(botoes, "BtnPrimeira", QStringLiteral("« Primeira"), QStringLiteral("Home")),
+            &QPushButton::clicked, this, [this] { EscolhePasso(0); });
+    connect(Botao(botoes, "BtnAnterior", QStringLiteral("‹ Anterior"), QStringLiteral("←")), &QPushButton::clicked,
+            this, [this] { EscolhePasso(modelo_.EscolhaAtual() - 1); });
+    reproduzir_ = Botao(botoes, "BtnReproduzir", QStringLiteral("Reproduzir"), QStringLiteral("Espaço"));
     connect(reproduzir_, &QPushButton::clicked, this, &TInspetorBusca::AlternaReproducao);
-    connect(Botao(botoes, "BtnProxima", QStringLiteral("Próxima ›")), &QPushButton::clicked, this,
-            [this] { EscolhePasso(modelo_.EscolhaAtual() + 1); });
-    connect(Botao(botoes, "BtnUltima", QStringLiteral("Última »")), &QPushButton::clicked, this,
-            [this] { EscolhePasso(modelo_.NumEscolhas() - 1); });
+    connect(Botao(botoes, "BtnProxima", QStringLiteral("Próxima ›"), QStringLiteral("→")), &QPushButton::clicked,
+            this, [this] { EscolhePasso(modelo_.EscolhaAtual() + 1); });
+    connect(Botao(botoes, "BtnUltima", QStringLiteral("Última »"), QStringLiteral("End")), &QPushButton::clicked,
+            this, [this] { EscolhePasso(modelo_.NumEscolhas() - 1); });
+    botoes->addSpacing(12);
+    auto salto = [this](int32_t destino) {
+        if (destino >= 0) EscolhePasso(destino);
+    };
+    connect(Botao(botoes, "BtnProximaRecusa", QStringLiteral("Próxima recusa"),
+                  QStringLiteral("A próxima escolha com um candidato recusado")),
+            &QPushButton::clicked, this, [this, salto] { salto(modelo_.ProximaRecusa()); });
+    connect(Botao(botoes, "BtnProximaCamada", QStringLiteral("Próxima camada"),
+                  QStringLiteral("A próxima escolha que chega a um t ainda não alcançado")),
+            &QPushButton::clicked, this, [this, salto] { salto(modelo_.ProximaCamada()); });
+    connect(Botao(botoes, "BtnPai", QStringLiteral("Pai"), QStringLiteral("A escolha que gerou o nó atual")),
+            &QPushButton::clicked, this, [this, salto] { salto(modelo_.PaiDaEscolha()); });
+    botoes->addStretch(1);
     coluna->addWidget(botoes_);
 
+    auto* filaEscolha = new QHBoxLayout;
     escolha_ = new QSlider(Qt::Horizontal);
     escolha_->setObjectName(QStringLiteral("SliderEscolha"));
+    escolha_->setFocusPolicy(Qt::NoFocus);
     connect(escolha_, &QSlider::valueChanged, this, [this](int escolha) { EscolhePasso(escolha); });
-    coluna->addWidget(escolha_);
-    rotuloEscolha_ = new QLabel;
-    rotuloEscolha_->setObjectName(QStringLiteral("RotuloEscolha"));
-    rotuloEscolha_->setWordWrap(true);
+    filaEscolha->addWidget(escolha_, 3);
+    filaEscolha->addWidget(new QLabel(QStringLiteral("Velocidade")));
+    velocidade_ = new QSlider(Qt::Horizontal);
+    velocidade_->setObjectName(QStringLiteral("SliderVelocidade"));
+    velocidade_->setRange(EscolhasPorSegundoMinimo, EscolhasPorSegundoMaximo + 1);
+    velocidade_->setFocusPolicy(Qt::NoFocus);
+    connect(velocidade_, &QSlider::valueChanged, this, &TInspetorBusca::PoeVelocidade);
+    filaEscolha->addWidget(velocidade_, 1);
+    rotuloVelocidade_ = new QLabel;
+    rotuloVelocidade_->setObjectName(QStringLiteral("RotuloVelocidade"));
+    rotuloVelocidade_->setMinimumWidth(110);
+    filaEscolha->addWidget(rotuloVelocidade_);
+    coluna->addLayout(filaEscolha);
+
+    rotuloEscolha_ = Frase("RotuloEscolha");
     coluna->addWidget(rotuloEscolha_);
     return grupo;
 }
 
+void TInspetorBusca::CriaTeclas() {
+    auto tecla = [this](QKeySequence sequencia, auto acao) {
+        auto* atalho = new QShortcut(sequencia, this);
+        atalho->setContext(Qt::WindowShortcut);
+        connect(atalho, &QShortcut::activated, this, acao);
+    };
+    tecla(Qt::Key_Right, [this] { EscolhePasso(modelo_.EscolhaAtual() + 1); });
+    tecla(Qt::Key_Left, [this] { EscolhePasso(modelo_.EscolhaAtual() - 1); });
+    tecla(Qt::Key_Home, [this] { EscolhePasso(0); });
+    tecla(Qt::Key_End, [this] { EscolhePasso(modelo_.NumEscolhas() - 1); });
+    tecla(Qt::Key_Up, [this] { MudaCamada(1); });
+    tecla(Qt::Key_Down, [this] { MudaCamada(-1); });
+    tecla(Qt::Key_Space, [this] { AlternaReproducao(); });
+}
+
 QWidget* TInspetorBusca::CriaListas() {
-    abertos_ = Tabela("TabelaAbertos",
-                      {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("Célula")});
-    candidatos_ = Tabela("TabelaCandidatos", {QStringLiteral("Célula"), QStringLiteral("Destino")});
+    abertos_ = new TTabelaDeTextos(
+        {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("Célula")}, this);
+    candidatos_ = new TTabelaDeTextos({QStringLiteral("Célula em t + 1"), QStringLiteral("O que aconteceu")}, this);
+    recusas_ = new TTabelaDeTextos({QStringLiteral("Célula"), QStringLiteral("Vezes"), QStringLiteral("Motivo")}, this);
     auto* legenda = new QScrollArea;
     legenda->setWidget(new TLegendaInspetor(nullptr));
     legenda->setWidgetResizable(true);
 
     auto* coluna = new QSplitter(Qt::Vertical);
-    coluna->addWidget(Grupo(QStringLiteral("Início da lista aberta antes da escolha"), abertos_));
-    coluna->addWidget(Grupo(QStringLiteral("Candidatos da escolha atual"), candidatos_));
+    coluna->addWidget(Grupo(QStringLiteral("Início da lista aberta antes da escolha"), Tabela("TabelaAbertos", abertos_)));
+    coluna->addWidget(Grupo(QStringLiteral("Candidatos da escolha atual"), Tabela("TabelaCandidatos", candidatos_)));
+    coluna->addWidget(Grupo(QStringLiteral("Recusas da busca, por célula e motivo"), Tabela("TabelaRecusas", recusas_)));
     coluna->addWidget(Grupo(QStringLiteral("Legenda"), legenda));
     coluna->setMinimumWidth(250);
     return coluna;
@@ -233,22 +313,23 @@ void TInspetorBusca::RegistroMudou() {
     }
     pendente_ = false;
     modelo_.RegistroMudou();
-    const bool nova = registro_.Execucoes() != execucaoMostrada_;
+    const TRegistroPartida& registro = sinais_.Registro();
+    const bool nova = registro.Execucoes() != execucaoMostrada_;
     if (nova) {
-        execucaoMostrada_ = registro_.Execucoes();
-        tabela_->setRowCount(0);
-        linhasMostradas_ = 0;
+        execucaoMostrada_ = registro.Execucoes();
+        ciclos_->Troca({});
+    }
+    std::vector<TLinhaDeTextos> linhas;
+    for (int32_t busca = ciclos_->rowCount(); busca < modelo_.NumBuscas(); ++busca) {
+        const TLinhaDeCiclo linha = modelo_.Linha(busca);
+        linhas.push_back({{Texto(linha.Ciclo), Texto(linha.Desfecho), Texto(linha.Robo),
+                           QString::number(linha.Escolhas), QString::number(linha.Abertos)},
+                          linha.Fim == FimDaBusca::Rota ? QColor() : SemRota,
+                          Texto(linha.Explicacao)});
     }
     {
-        const QSignalBlocker bloqueio(tabela_);
-        tabela_->setRowCount(modelo_.NumBuscas());
-        for (; linhasMostradas_ < modelo_.NumBuscas(); ++linhasMostradas_) {
-            const TLinhaDeCiclo linha = modelo_.Linha(linhasMostradas_);
-            PoeLinha(tabela_, linhasMostradas_,
-                     {Texto(linha.Ciclo), Texto(linha.Robo), QString::number(linha.Escolhas),
-                      QString::number(linha.Abertos), Texto(linha.Rota)},
-                     linha.Fim == FimDaBusca::Rota ? QColor() : QColor(Qt::darkRed));
-        }
+        const QSignalBlocker bloqueio(tabela_->selectionModel());
+        ciclos_->Acrescenta(std::move(linhas));
     }
     grafico_->Sincroniza(nova);
     Mostra();
@@ -257,11 +338,13 @@ void TInspetorBusca::RegistroMudou() {
 void TInspetorBusca::Mostra() {
     const int32_t busca = modelo_.BuscaEscolhida();
     {
-        const QSignalBlocker bloqueio(tabela_);
-        if (busca >= 0)
+        const QSignalBlocker bloqueio(tabela_->selectionModel());
+        if (busca >= 0 && busca < ciclos_->rowCount()) {
             tabela_->selectRow(busca);
-        else
+            tabela_->scrollTo(ciclos_->index(busca, 0));
+        } else {
             tabela_->clearSelection();
+        }
     }
     grafico_->Destaca(busca);
 
@@ -279,39 +362,61 @@ void TInspetorBusca::Mostra() {
     escolha_->setEnabled(escolhas > 0);
     if (escolhas == 0 && reproducao_.isActive()) AlternaReproducao();
 
-    QString descricao = Texto(modelo_.DescricaoDaEscolha());
-    if (descricao.isEmpty())
-        descricao = modelo_.Cena() ? QStringLiteral("Cena carregada, antes de qualquer busca.")
-                                   : QStringLiteral("Nenhuma partida ainda: inicie uma simulação ou atualize o campo.");
-    rotuloEscolha_->setText(descricao);
+    const QString explicacao = Texto(modelo_.Explicacao());
+    explicacao_->setText(explicacao);
+    explicacao_->setStyleSheet(busca >= 0 && modelo_.Linha(busca).Fim != FimDaBusca::Rota
+                                   ? QStringLiteral("color: #8b0000;")
+                                   : QString());
+    explicacaoDaTabela_->setText(busca >= 0 ? explicacao : QString());
+    rotuloEscolha_->setText(escolhas > 0 ? Texto(modelo_.DescricaoDaEscolha()) : QString());
     MostraListas();
+    campo_->Atualiza();
     MostraMouse();
-    campo_->update();
 }
 
 void TInspetorBusca::MostraListas() {
-    const std::vector<TNohRegistrado> frente = modelo_.FrenteDosAbertos();
-    abertos_->setRowCount(static_cast<int>(frente.size()));
-    for (size_t i = 0; i < frente.size(); ++i) {
-        const TNohRegistrado& noh = frente[i];
-        PoeLinha(abertos_, static_cast<int>(i),
-                 {QString::number(noh.F), QString::number(noh.G), QString::number(noh.H), Celula(noh.Celula)});
-    }
-    const std::vector<TCandidatoVisto> candidatos = modelo_.Candidatos();
-    candidatos_->setRowCount(static_cast<int>(candidatos.size()));
-    for (size_t i = 0; i < candidatos.size(); ++i)
-        PoeLinha(candidatos_, static_cast<int>(i), {Celula(candidatos[i].Celula), Texto(candidatos[i].Texto)},
-                 candidatos[i].Mantido ? QColor(Qt::darkGreen) : QColor(Qt::darkRed));
+    std::vector<TLinhaDeTextos> frente;
+    for (const TNohRegistrado& noh : modelo_.FrenteDosAbertos())
+        frente.push_back({{QString::number(noh.F), QString::number(noh.G), QString::number(noh.H), Celula(noh.Celula)}, {}, {}});
+    abertos_->Troca(std::move(frente));
+    std::vector<TLinhaDeTextos> candidatos;
+    for (const TCandidatoVisto& c : modelo_.Candidatos())
+        candidatos.push_back({{Celula(c.Celula), Texto(c.Texto)}, c.Mantido ? QColor(Qt::darkGreen) : SemRota, {}});
+    candidatos_->Troca(std::move(candidatos));
+    std::vector<TLinhaDeTextos> recusas;
+    for (const TRecusaVista& r : modelo_.Recusas())
+        recusas.push_back({{Celula(r.Celula), QString::number(r.Vezes), Texto(r.Motivo)}, {}, {}});
+    recusas_->Troca(std::move(recusas));
 }
 
 void TInspetorBusca::MostraMouse() {
     const std::string texto = modelo_.DescricaoDaCelula(mouseX_, mouseY_);
-    mouse_->setText(texto.empty() ? QStringLiteral("Passe o mouse sobre o campo para ver G, H e F.") : Texto(texto));
+    mouse_->setText(texto.empty() ? QStringLiteral("Passe o mouse sobre o campo para ver o que há em cada célula.")
+                                  : Texto(texto));
+}
+
+void TInspetorBusca::EscolheBusca(int32_t busca) {
+    modelo_.EscolheBusca(busca);
+    Mostra();
 }
 
 void TInspetorBusca::EscolhePasso(int32_t escolha) {
+    if (modelo_.NumEscolhas() == 0) return;
     modelo_.EscolhePasso(escolha);
     Mostra();
+}
+
+void TInspetorBusca::MudaCamada(int32_t passo) {
+    modelo_.EscolheTempo(modelo_.Tempo() + passo);
+    Mostra();
+}
+
+void TInspetorBusca::PoeVelocidade(int posicao) {
+    const bool ateOFim = posicao > EscolhasPorSegundoMaximo;
+    reproducao_.setInterval(ateOFim ? 0 : 1000 / posicao);
+    rotuloVelocidade_->setText(ateOFim ? QStringLiteral("até o fim") : QStringLiteral("%1 escolhas/s").arg(posicao));
+    if (posicao == 1) rotuloVelocidade_->setText(QStringLiteral("1 escolha/s"));
+    TAjustes().LembraEscolhasPorSegundo(posicao);
 }
 
 void TInspetorBusca::AlternaReproducao() {
@@ -333,9 +438,7 @@ void TInspetorBusca::showEvent(QShowEvent* evento) {
 
 void TInspetorBusca::hideEvent(QHideEvent* evento) {
     if (reproducao_.isActive()) AlternaReproducao();
-    QSettings configuracoes = Configuracoes();
-    configuracoes.setValue(QStringLiteral("geometria"), saveGeometry());
-    configuracoes.setValue(QStringLiteral("divisoes"), divisoes_->saveState());
+    TAjustes().LembraInspetor(saveGeometry(), divisoes_->saveState());
     QWidget::hideEvent(evento);
 }
 

@@ -3,16 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "ui/qt/ajustes.h"
 
 namespace tardomil {
 
 namespace {
-
-const QString ChaveDaPasta = QStringLiteral("dialogos/pasta");
-
-// $XDG_CONFIG_HOME/tardomil/tardomil.conf
-QSettings Ajustes() { return QSettings(QStringLiteral("tardomil"), QStringLiteral("tardomil")); }
 
 bool Existe(const QString& pasta) { return !pasta.isEmpty() && QFileInfo(pasta).isDir(); }
 
@@ -26,12 +22,12 @@ QString PastaDosExemplos(const QString& pastaDoPrograma) {
 }
 
 QString PastaDosDialogos() {
-    const QString lembrada = Ajustes().value(ChaveDaPasta).toString();
+    const QString lembrada = TAjustes().PastaDosDialogos();
     return Existe(lembrada) ? lembrada : PastaDosExemplos(QCoreApplication::applicationDirPath());
 }
 
 void LembraPastaDosDialogos(const QString& arquivoEscolhido) {
-    Ajustes().setValue(ChaveDaPasta, QFileInfo(arquivoEscolhido).absolutePath());
+    TAjustes().LembraPastaDosDialogos(QFileInfo(arquivoEscolhido).absolutePath());
 }
 
 }  // namespace tardomil

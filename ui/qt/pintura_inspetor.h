@@ -4,7 +4,7 @@
 #include <QRect>
 #include <cstdint>
 
-#include "ui/qt/modelo_inspetor.h"
+#include "inspecao/modelo_inspetor.h"
 
 class QPainter;
 
@@ -16,6 +16,10 @@ inline const QColor Fechado{240, 140, 0};       // a node already picked
 inline const QColor Aberto{255, 228, 92};       // a node waiting in the open list
 inline const QColor EscolhaAtual{255, 0, 255};  // the pick the player stands on
 inline const QColor Alvo{255, 215, 0};          // a kick position
+inline const QColor Margem{150, 150, 150};      // cells off the field
+inline const QColor Caminho{0, 60, 200};        // the path from the start to the pick
+inline const QColor Mantido{0, 170, 0};         // a candidate kept
+inline const QColor Recusado{220, 0, 0};        // a candidate refused
 inline const QColor CalorPouco{255, 245, 200};  // one pick on the cell
 inline const QColor CalorMuito{140, 0, 40};     // the most picked cell
 }  // namespace CorDoInspetor
@@ -23,13 +27,20 @@ inline const QColor CalorMuito{140, 0, 40};     // the most picked cell
 // How many picks fell on a cell, as a colour from pale to dark.
 QColor CorDoCalor(int32_t calor, int32_t calorMaximo);
 
-// The ground and the node of a cell: field, goal, node of the time layer or heat,
-// and the kick-position mark.
-void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool calor, int32_t calorMaximo);
-// What stands on a cell and the marks around it: opponent, goalkeeper, ball, robot,
-// the search's goal cell, the route's cell at the layer, the current pick.
+// The short mark of a candidate's fate: "✓" kept, "=" repeat, "A" arrival, "C"
+// crossing, "B" ball.
+QString MarcaDoDestino(DestinoCandidato destino);
+
+// The ground and the node of a cell: field, goal or margin, node of the time layer
+// (with F in the lower right corner) or heat, and the kick-position mark (upper left).
+void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool foraDoCampo, bool calor,
+                  int32_t calorMaximo);
+// What stands on a cell, each in its own place so that none hides another: the
+// opponents and the robot or ball as outlined discs, the candidate's mark in the
+// upper right corner, waits in the lower left, and the frames around.
 void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vista);
-// The route as a line through the centres of its cells.
-void DesenhaRota(QPainter& pintor, const QPolygonF& centros, int lado);
+// A line through the centres of cells: the final route (lime, thick) or the path to
+// the current pick (blue, thin).
+void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota);
 
 }  // namespace tardomil

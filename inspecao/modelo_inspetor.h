@@ -1,10 +1,10 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "inspecao/explicacao.h"
 #include "janela/janela.h"
 #include "planner/alvos_distintos.h"
 #include "simulation/registro_partida.h"
@@ -22,14 +22,22 @@ struct TVistaCelula {
     bool Adversario = false;  // predicted on the cell at the chosen time layer
     bool Alvo = false;        // a kick position
     bool Objetivo = false;    // the search's goal cell, marked when it is not the ball's
-    bool Rota = false;
+    bool Rota = false;        // the final route, once shown
     bool RotaNoTempo = false;  // the route's cell at the chosen time layer
+    bool Caminho = false;      // on the path from the start to the current pick
+    // Steps the robot stays on this cell along the path (or the route, once shown).
+    int32_t Esperas = 0;
     // The node of the chosen time layer on this cell, once the current pick is taken.
     EstadoDoNoh Noh = EstadoDoNoh::Nenhum;
     int64_t F = 0;
     bool EscolhaAtual = false;
     // Picks on this cell at any time, up to the current pick.
     int32_t Calor = 0;
+    // The current pick's candidate on this cell, which belongs to its t + 1.
+    bool Candidato = false;
+    DestinoCandidato Destino = DestinoCandidato::Novo;
+    // An opponent predicted on the cell at the current pick's t + 1.
+    bool AdversarioDepois = false;
 };
 
 // One row of the table of the match's searches.
@@ -38,7 +46,10 @@ struct TLinhaDeCiclo {
     std::string Robo;
     int32_t Escolhas = 0;
     int32_t Abertos = 0;
-    std::string Rota;
+    // A few words: the route's length, "limite" or "lista aberta vazia".
+    std::string Desfecho;
+    // The sentence that says how the search ended.
+    std::string Explicacao;
     FimDaBusca Fim = FimDaBusca::Rota;
 };
 
@@ -46,20 +57,33 @@ struct TLinhaDeCiclo {
 struct TNosNaCamada {
     int32_t Fechados = 0;
     int32_t Abertos = 0;
-    int32_t ForaDoCampo = 0;  // of both, on cells off the field
+    int32_t ForaDoCampo = 0;   // of both, on cells off the field
+    int32_t ForaDaMargem = 0;  // of those, too far out for the margin drawn around it
 };
 
 struct TCandidatoVisto {
     TEstado Celula;
     bool Mantido = false;
+    DestinoCandidato Destino = DestinoCandidato::Novo;
     std::string Texto;
 };
 
-// What the "Inspetor da Busca" window shows, without the window: which search of the
-// record is chosen, which pick of it, which time layer, and what follows from these.
-// The record may grow meanwhile (a running match); RegistroMudou catches up.
+struct TRecusaVista {
+    TEstado Celula;
+    DestinoCandidato Destino = DestinoCandidato::RecusaChegada;
+    int32_t Vezes = 0;
+    std::string Motivo;
+};
+
+// What the "Inspetor da Busca" shows, without a window: which search of the record
+// is chosen, which pick of it, which time layer, and what follows from these. Picks
+// are numbered from 0, as in the trace. The record may grow meanwhile (a running
+// match); RegistroMudou catches up.
 class TModeloInspetor {
 public:
+    // Cells drawn around the field at most, for the nodes that leave it.
+    static constexpr int32_t MargemMaxima = 3;
+
     explicit TModeloInspetor(const TRegistroPartida& registro);
 
     // Follows a running match onto its newest search, unless the user chose another.
@@ -75,38 +99,66 @@ public:
     // Shows that search at its last pick, at the time layer of that pick.
     void EscolheBusca(int32_t busca);
     bool DetalheDescartado() const;
+    // How the chosen search ended, in one sentence; what the window shows before any.
+    std::string Explicacao() const;
+    // The chosen search's refusals by cell and reason, the most frequent first.
+    std::vector<TRecusaVista> Recusas() const;
 
-    // The pick-by-pick player. -1 when the chosen search has no pick to show.
+    // The pick-by-pick player. 0 when the chosen search has no pick to show.
     int32_t NumEscolhas() const;
     int32_t EscolhaAtual() const { return escolha_; }
-    // Also moves the time layer to the pick's.
+    // Moves the time layer to the pick's too, unless the layer is fixed.
     void EscolhePasso(int32_t escolha);
+    // The next pick that refused a move, the next one that reaches a time layer no
+    // pick reached before, and the current pick's parent; -1 when there is none.
+    int32_t ProximaRecusa() const;
+    int32_t ProximaCamada() const;
+    int32_t PaiDaEscolha() const;
     std::string DescricaoDaEscolha() const;
     // The open list's first entries just before the current pick, in order.
     std::vector<TNohRegistrado> FrenteDosAbertos() const;
+    // The current pick's candidates, at its t + 1.
     std::vector<TCandidatoVisto> Candidatos() const;
 
     int32_t Tempo() const { return tempo_; }
     int32_t TempoMaximo() const;
     void EscolheTempo(int32_t tempo);
+    // "fixar camada": the layer stays where the learner put it while the picks change.
+    void FixaCamada(bool fixa) { camadaFixa_ = fixa; }
+    bool CamadaFixa() const { return camadaFixa_; }
+    // The final route from the first pick on, rather than only at the last pick.
+    void MostraRotaFinal(bool mostra);
+    bool RotaFinalSempre() const { return rotaSempre_; }
 
-    // The field at the chosen layer and pick.
+    // The field at the chosen layer and pick, with Margem() cells around it.
+    int32_t Margem() const { return margem_; }
+    bool NaGrade(int32_t x, int32_t y) const;
     const TVistaCelula& Vista(int32_t x, int32_t y) const;
     int32_t CalorMaximo() const { return calorMaximo_; }
+    // What stands on a cell and what the search made of it, for the mouse.
     std::string DescricaoDaCelula(int32_t x, int32_t y) const;
     const TNosNaCamada& NosNaCamada() const { return nosNaCamada_; }
     std::string ResumoDaCamada() const;
-    // The route's cells, from the robot to the goal cell; empty without one.
+    // The final route's cells, from the robot to the goal cell, while it is shown.
     const std::vector<TEstado>& Rota() const;
+    // From the start to the current pick, through the parents.
+    const std::vector<TEstado>& Caminho() const { return caminho_; }
     // The scene of the chosen search, or the loaded one; nullptr before any.
     const TCenaRegistrada* Cena() const;
 
 private:
     const TBuscaNaPartida* Busca() const;
     const TEscolhaRegistrada* Escolha() const;
+    std::string ExplicacaoDe(int32_t busca) const;
+    std::string SemEscolha() const;
+    std::string GHF(int64_t g, int64_t h) const;
+    void CalculaMargem();
     void Recalcula();
+    TVistaCelula* VistaMutavel(int64_t x, int64_t y);
     void MarcaCena(const TCenaRegistrada& cena);
+    void MarcaCaminho(const std::vector<TEstado>& celulas);
     void MarcaNos(const TBuscaNaPartida& busca);
+    void MarcaCandidatos(const TCenaRegistrada& cena);
     // The planner's H: the distance to the nearest kick position of the scene.
     int64_t Heuristica(const TEstado& celula) const;
 
@@ -116,9 +168,14 @@ private:
     bool acompanha_ = true;
     int32_t escolha_ = -1;
     int32_t tempo_ = 0;
+    bool camadaFixa_ = false;
+    bool rotaSempre_ = false;
+    std::vector<std::string> explicacoes_;
 
     std::optional<TAlvosDistintos> alvos_;
-    std::array<std::array<TVistaCelula, TJanela::Linhas>, TJanela::Colunas> vistas_{};
+    int32_t margem_ = 0;
+    std::vector<TVistaCelula> vistas_;
+    std::vector<TEstado> caminho_;
     int32_t calorMaximo_ = 0;
     TNosNaCamada nosNaCamada_;
 };

@@ -1,0 +1,413 @@
+#include "inspecao/modelo_inspetor.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include "inspecao/caminho.h"
+#include "inspecao/textos.h"
+
+namespace tardomil {
+
+namespace {
+
+// A search state: a cell at a time index.
+using Estado = std::tuple<int32_t, int32_t, int64_t>;
+
+constexpr int32_t Colunas = TJanela::Colunas;
+constexpr int32_t Linhas = TJanela::Linhas;
+
+std::string Desfecho(const TBuscaNaPartida& busca) {
+    switch (busca.Busca.Fim) {
+        case FimDaBusca::Rota: {
+            const int64_t passos = busca.Busca.Rota.empty() ? 0 : static_cast<int64_t>(busca.Busca.Rota.size()) - 1;
+            return "Rota de " + Contagem(passos, "passo", "passos");
+        }
+        case FimDaBusca::Limite: return "Sem rota: limite";
+        case FimDaBusca::Esgotada: break;
+    }
+    return "Sem rota: lista aberta vazia";
+}
+
+// The searches of a ball's flight, numbered within their cycle from 1.
+int32_t NumeroNoVoo(const std::vector<TBuscaNaPartida>& buscas, int32_t indice) {
+    int32_t numero = 0;
+    for (int32_t i = indice; i >= 0 && buscas[static_cast<size_t>(i)].Voo &&
+                             buscas[static_cast<size_t>(i)].Ciclo == buscas[static_cast<size_t>(indice)].Ciclo;
+         --i)
+        ++numero;
+    return numero;
+}
+
+// How far a cell lies outside the field, in cells.
+int64_t Afastamento(int64_t x, int64_t y) {
+    return std::max({int64_t{0}, -x, x - (Colunas - 1), -y, y - (Linhas - 1)});
+}
+
+}  // namespace
+
+TModeloInspetor::TModeloInspetor(const TRegistroPartida& registro) : registro_(registro) { RegistroMudou(); }
+
+void TModeloInspetor::RegistroMudou() {
+    if (registro_.Execucoes() != execucao_) {
+        execucao_ = registro_.Execucoes();
+        busca_ = escolha_ = -1;
+        tempo_ = 0;
+        acompanha_ = true;
+        explicacoes_.clear();
+    }
+    // Each sentence is made while the search still holds its detail.
+    while (static_cast<int32_t>(explicacoes_.size()) < NumBuscas())
+        explicacoes_.push_back(ExplicaBusca(registro_.Buscas()[explicacoes_.size()]));
+    if (acompanha_ && NumBuscas() > 0 && busca_ != NumBuscas() - 1) {
+        EscolheBusca(NumBuscas() - 1);
+        return;
+    }
+    Recalcula();
+}
+
+int32_t TModeloInspetor::NumBuscas() const { return static_cast<int32_t>(registro_.Buscas().size()); }
+
+// Nothing while the model has not caught up with a new run.
+const TBuscaNaPartida* TModeloInspetor::Busca() const {
+    if (busca_ < 0 || busca_ >= NumBuscas() || execucao_ != registro_.Execucoes()) return nullptr;
+    return &registro_.Buscas()[static_cast<size_t>(busca_)];
+}
+
+std::string TModeloInspetor::ExplicacaoDe(int32_t indice) const {
+    if (execucao_ == registro_.Execucoes() && indice < static_cast<int32_t>(explicacoes_.size()))
+        return explicacoes_[static_cast<size_t>(indice)];
+    return ExplicaBusca(registro_.Buscas().at(static_cast<size_t>(indice)));
+}
+
+TLinhaDeCiclo TModeloInspetor::Linha(int32_t indice) const {
+    const TBuscaNaPartida& busca = registro_.Buscas().at(static_cast<size_t>(indice));
+    TLinhaDeCiclo linha;
+    linha.Ciclo = std::to_string(busca.Ciclo);
+    if (busca.Voo) linha.Ciclo += " · voo " + std::to_string(NumeroNoVoo(registro_.Buscas(), indice));
+    linha.Robo = TextoDaCelula(busca.Cena.Robo);
+    linha.Escolhas = busca.Escolhas;
+    linha.Abertos = busca.AbertosNoFim;
+    linha.Desfecho = Desfecho(busca);
+    linha.Explicacao = ExplicacaoDe(indice);
+    linha.Fim = busca.Busca.Fim;
+    return linha;
+}
+
+// A match has one flight at most, the last thing it does: "v2" names its second search.
+std::string TModeloInspetor::RotuloCurto(int32_t indice) const {
+    const TBuscaNaPartida& busca = registro_.Buscas().at(static_cast<size_t>(indice));
+    if (!busca.Voo) return std::to_string(busca.Ciclo);
+    std::string rotulo = "v";
+    rotulo += std::to_string(NumeroNoVoo(registro_.Buscas(), indice));
+    return rotulo;
+}
+
+void TModeloInspetor::EscolheBusca(int32_t indice) {
+    busca_ = std::clamp(indice, int32_t{-1}, NumBuscas() - 1);
+    acompanha_ = busca_ == NumBuscas() - 1;
+    escolha_ = -1;
+    if (!camadaFixa_) tempo_ = 0;
+    CalculaMargem();
+    if (NumEscolhas() > 0) {
+        EscolhePasso(NumEscolhas() - 1);
+        return;
+    }
+    Recalcula();
+}
+
+bool TModeloInspetor::DetalheDescartado() const { return Busca() && Busca()->DetalheDescartado; }
+
+std::string TModeloInspetor::Explicacao() const { return Busca() ? ExplicacaoDe(busca_) : SemEscolha(); }
+
+// What the window says while no search is chosen: nothing loaded, a scene the match
+// refused (the main window said "Configuração Inválida"), or a scene ready to play.
+std::string TModeloInspetor::SemEscolha() const {
+    if (const TCenaRegistrada* cena = Cena()) {
+        if (cena->Alvos.empty())
+            return "Configuração Inválida: a cena não tem posição de chute, então nenhuma busca foi feita.";
+        return "Cena carregada, antes de qualquer busca.";
+    }
+    if (registro_.Execucoes() > 0 && !registro_.EmCurso())
+        return "A configuração não pôde ser lida: veja a mensagem da janela principal.";
+    return "Nenhuma partida ainda: inicie uma simulação ou atualize o campo.";
+}
+
+std::vector<TRecusaVista> TModeloInspetor::Recusas() const {
+    std::vector<TRecusaVista> vistas;
+    if (!Busca()) return vistas;
+    for (const TRecusaContada& recusa : ContaRecusas(Busca()->Busca))
+        vistas.push_back({recusa.Celula, recusa.Destino, recusa.Vezes,
+                          Maiuscula(std::string(TextoDoDestino(recusa.Destino)))});
+    return vistas;
+}
+
+int32_t TModeloInspetor::NumEscolhas() const {
+    return Busca() ? static_cast<int32_t>(Busca()->Busca.Escolhas.size()) : 0;
+}
+
+void TModeloInspetor::EscolhePasso(int32_t escolha) {
+    if (NumEscolhas() == 0) return;
+    escolha_ = std::clamp(escolha, int32_t{0}, NumEscolhas() - 1);
+    if (!camadaFixa_) tempo_ = static_cast<int32_t>(Escolha()->Noh.G);
+    tempo_ = std::min(tempo_, TempoMaximo());
+    Recalcula();
+}
+
+const TEscolhaRegistrada* TModeloInspetor::Escolha() const {
+    if (escolha_ < 0 || escolha_ >= NumEscolhas()) return nullptr;
+    return &Busca()->Busca.Escolhas[static_cast<size_t>(escolha_)];
+}
+
+int32_t TModeloInspetor::ProximaRecusa() const {
+    for (int32_t i = escolha_ + 1; i < NumEscolhas(); ++i) {
+        const auto& candidatos = Busca()->Busca.Escolhas[static_cast<size_t>(i)].Candidatos;
+        if (std::any_of(candidatos.begin(), candidatos.end(),
+                        [](const TCandidatoRegistrado& c) { return EhRecusa(c.Destino); }))
+            return i;
+    }
+    return -1;
+}
+
+int32_t TModeloInspetor::ProximaCamada() const {
+    if (!Escolha()) return -1;
+    const auto& escolhas = Busca()->Busca.Escolhas;
+    int64_t alcancada = 0;
+    for (int32_t i = 0; i <= escolha_; ++i) alcancada = std::max(alcancada, escolhas[static_cast<size_t>(i)].Noh.G);
+    for (int32_t i = escolha_ + 1; i < NumEscolhas(); ++i)
+        if (escolhas[static_cast<size_t>(i)].Noh.G > alcancada) return i;
+    return -1;
+}
+
+int32_t TModeloInspetor::PaiDaEscolha() const { return Escolha() ? Escolha()->Pai : -1; }
+
+// Scenes without a kick position give every cell the same H, which guides nothing.
+std::string TModeloInspetor::GHF(int64_t g, int64_t h) const {
+    const TCenaRegistrada* cena = Cena();
+    if (cena && cena->Alvos.empty()) return "G = " + std::to_string(g) + " (sem posição de chute, H não guia)";
+    return "G = " + std::to_string(g) + ", H = " + std::to_string(h) + ", F = " + std::to_string(g + h);
+}
+
+std::string TModeloInspetor::DescricaoDaEscolha() const {
+    if (!Escolha()) return SemEscolha();
+    const TEscolhaRegistrada& escolha = *Escolha();
+    std::string texto = "Escolha " + std::to_string(escolha_) + " de 0 a " + std::to_string(NumEscolhas() - 1) +
+                        " (t = " + std::to_string(escolha.Noh.G) + "): " + TextoDaCelula(escolha.Noh.Celula) + ", " +
+                        GHF(escolha.Noh.G, escolha.Noh.H);
+    texto += escolha.Pai < 0 ? "; início" : "; pai: escolha " + std::to_string(escolha.Pai);
+    return texto + "; lista aberta depois: " + Contagem(escolha.TamanhoAbertos, "nó", "nós") + ".";
+}
+
+std::vector<TNohRegistrado> TModeloInspetor::FrenteDosAbertos() const {
+    return Escolha() ? Escolha()->FrenteDosAbertos : std::vector<TNohRegistrado>{};
+}
+
+std::vector<TCandidatoVisto> TModeloInspetor::Candidatos() const {
+    std::vector<TCandidatoVisto> vistos;
+    if (!Escolha()) return vistos;
+    for (const TCandidatoRegistrado& c : Escolha()->Candidatos)
+        vistos.push_back({c.Celula, EhMantido(c.Destino), c.Destino, Maiuscula(std::string(TextoDoDestino(c.Destino)))});
+    return vistos;
+}
+
+int32_t TModeloInspetor::TempoMaximo() const {
+    // Far enough for any opponent to cross the field, and past every node of the search.
+    int64_t maximo = Colunas;
+    if (const TBuscaNaPartida* busca = Busca())
+        for (const TEscolhaRegistrada& escolha : busca->Busca.Escolhas) maximo = std::max(maximo, escolha.Noh.G + 1);
+    return static_cast<int32_t>(maximo);
+}
+
+void TModeloInspetor::EscolheTempo(int32_t tempo) {
+    tempo_ = std::clamp(tempo, int32_t{0}, TempoMaximo());
+    Recalcula();
+}
+
+void TModeloInspetor::MostraRotaFinal(bool mostra) {
+    rotaSempre_ = mostra;
+    Recalcula();
+}
+
+bool TModeloInspetor::NaGrade(int32_t x, int32_t y) const {
+    return x >= -margem_ && x < Colunas + margem_ && y >= -margem_ && y < Linhas + margem_;
+}
+
+const TVistaCelula& TModeloInspetor::Vista(int32_t x, int32_t y) const {
+    if (!NaGrade(x, y)) throw std::out_of_range("célula fora da grade do inspetor");
+    const int32_t altura = Linhas + 2 * margem_;
+    return vistas_[static_cast<size_t>((x + margem_) * altura + y + margem_)];
+}
+
+TVistaCelula* TModeloInspetor::VistaMutavel(int64_t x, int64_t y) {
+    if (x < -margem_ || x >= Colunas + margem_ || y < -margem_ || y >= Linhas + margem_) return nullptr;
+    return const_cast<TVistaCelula*>(&Vista(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+}
+
+const std::vector<TEstado>& TModeloInspetor::Rota() const {
+    static const std::vector<TEstado> nenhuma;
+    const bool mostra = rotaSempre_ || (NumEscolhas() > 0 && escolha_ == NumEscolhas() - 1) || DetalheDescartado();
+    return Busca() && mostra ? Busca()->Busca.Rota : nenhuma;
+}
+
+const TCenaRegistrada* TModeloInspetor::Cena() const {
+    if (const TBuscaNaPartida* busca = Busca()) return &busca->Cena;
+    return registro_.Cena() ? &*registro_.Cena() : nullptr;
+}
+
+int64_t TModeloInspetor::Heuristica(const TEstado& celula) const { return alvos_ ? alvos_->Distancia(celula) : 0; }
+
+std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
+    if (!Cena() || !NaGrade(x, y)) return "";
+    const TVistaCelula& vista = Vista(x, y);
+    std::vector<std::string> presentes;
+    if (!TJanela::DentroDoCampo(x, y)) presentes.emplace_back("fora do campo");
+    if (vista.Robo) presentes.emplace_back("robô");
+    if (vista.Bola) presentes.emplace_back("bola");
+    if (vista.Gol) presentes.emplace_back("gol");
+    if (vista.Goleiro) presentes.emplace_back("goleiro");
+    if (vista.Alvo) presentes.emplace_back("posição de chute");
+    if (vista.Objetivo) presentes.emplace_back("célula objetivo");
+    if (vista.Adversario) presentes.emplace_back("adversário previsto");
+    std::string texto = "Célula " + TextoDaCelula(x, y) + " em t = " + std::to_string(tempo_) + ": ";
+    for (const std::string& presente : presentes) texto += presente + ", ";
+    switch (vista.Noh) {
+        case EstadoDoNoh::Fechado: texto += "nó fechado, " + GHF(tempo_, Heuristica({x, y})); break;
+        case EstadoDoNoh::Aberto: texto += "nó aberto, " + GHF(tempo_, Heuristica({x, y})); break;
+        case EstadoDoNoh::Nenhum: texto += "nenhum nó nesta camada"; break;
+    }
+    if (vista.Candidato) {
+        texto += "; candidato da escolha atual em t = " + std::to_string(Escolha()->Noh.G + 1) + ": ";
+        texto += EhMantido(vista.Destino) ? "mantido" : EhRecusa(vista.Destino) ? "recusado" : "repetido";
+        if (!EhMantido(vista.Destino)) texto += " (" + std::string(TextoDoDestino(vista.Destino)) + ")";
+    }
+    if (vista.AdversarioDepois && !vista.Adversario) texto += "; adversário previsto em t + 1 da escolha";
+    if (vista.Esperas > 0) texto += "; o robô espera " + Contagem(vista.Esperas, "passo", "passos") + " aqui";
+    return texto + ".";
+}
+
+std::string TModeloInspetor::ResumoDaCamada() const {
+    std::string texto = "Camada t = " + std::to_string(tempo_) + ": " +
+                        Contagem(nosNaCamada_.Fechados, "nó fechado", "nós fechados") + ", " +
+                        Contagem(nosNaCamada_.Abertos, "nó aberto", "nós abertos");
+    if (nosNaCamada_.ForaDoCampo > 0) {
+        texto += " (" + std::to_string(nosNaCamada_.ForaDoCampo) + " fora do campo";
+        if (nosNaCamada_.ForaDaMargem > 0) texto += ", " + std::to_string(nosNaCamada_.ForaDaMargem) + " além da margem";
+        texto += ")";
+    }
+    return texto + (camadaFixa_ ? "; camada fixada." : ".");
+}
+
+// As wide as the farthest pick or candidate off the field needs, up to MargemMaxima.
+void TModeloInspetor::CalculaMargem() {
+    int64_t longe = 0;
+    if (const TBuscaNaPartida* busca = Busca())
+        for (const TEscolhaRegistrada& escolha : busca->Busca.Escolhas) {
+            longe = std::max(longe, Afastamento(escolha.Noh.Celula.X, escolha.Noh.Celula.Y));
+            for (const TCandidatoRegistrado& c : escolha.Candidatos)
+                longe = std::max(longe, Afastamento(c.Celula.X, c.Celula.Y));
+        }
+    margem_ = static_cast<int32_t>(std::min<int64_t>(longe, MargemMaxima));
+}
+
+void TModeloInspetor::Recalcula() {
+    if (!Busca()) margem_ = 0;
+    vistas_.assign(static_cast<size_t>((Colunas + 2 * margem_) * (Linhas + 2 * margem_)), TVistaCelula{});
+    calorMaximo_ = 0;
+    nosNaCamada_ = {};
+    caminho_.clear();
+    alvos_.reset();
+    const TCenaRegistrada* cena = Cena();
+    if (!cena) return;
+    TListaObjetos<TEstado> alvos;
+    for (const TEstado& alvo : cena->Alvos) alvos.Adiciona(std::make_unique<TEstado>(alvo));
+    alvos_.emplace(alvos);
+    MarcaCena(*cena);
+    if (!Escolha()) return;
+    caminho_ = CaminhoAte(Busca()->Busca, escolha_);
+    MarcaCaminho(caminho_);
+    MarcaNos(*Busca());
+    MarcaCandidatos(*cena);
+}
+
+void TModeloInspetor::MarcaCena(const TCenaRegistrada& cena) {
+    auto marca = [this](int64_t x, int64_t y, bool TVistaCelula::*campo) {
+        if (TVistaCelula* vista = VistaMutavel(x, y)) vista->*campo = true;
+    };
+    for (int64_t y = std::max<int64_t>(cena.GolY1, 0); y <= std::min<int64_t>(cena.GolY2, Linhas - 1); ++y)
+        marca(cena.GolX, y, &TVistaCelula::Gol);
+    for (const TEstado& alvo : cena.Alvos) marca(alvo.X, alvo.Y, &TVistaCelula::Alvo);
+    for (const TAdversario& adversario : cena.Adversarios) {
+        const TCelulaExata prevista = adversario.CelulaPrevista(tempo_);
+        marca(prevista.X, prevista.Y, &TVistaCelula::Adversario);
+    }
+    if (cena.Goleiro) marca(cena.Goleiro->X, cena.Goleiro->Y, &TVistaCelula::Goleiro);
+    marca(cena.Bola.X, cena.Bola.Y, &TVistaCelula::Bola);
+    marca(cena.Robo.X, cena.Robo.Y, &TVistaCelula::Robo);
+    if (cena.Objetivo.X != cena.Bola.X || cena.Objetivo.Y != cena.Bola.Y)
+        marca(cena.Objetivo.X, cena.Objetivo.Y, &TVistaCelula::Objetivo);
+    for (const TEstado& celula : Rota()) marca(celula.X, celula.Y, &TVistaCelula::Rota);
+    if (static_cast<size_t>(tempo_) < Rota().size()) {
+        const TEstado& agora = Rota()[static_cast<size_t>(tempo_)];
+        marca(agora.X, agora.Y, &TVistaCelula::RotaNoTempo);
+    }
+}
+
+// The waits of the route once it is shown, else those of the path to the pick.
+void TModeloInspetor::MarcaCaminho(const std::vector<TEstado>& celulas) {
+    for (const TEstado& celula : celulas)
+        if (TVistaCelula* vista = VistaMutavel(celula.X, celula.Y)) vista->Caminho = true;
+    for (const TParadaNoCaminho& espera : EsperasDe(Rota().empty() ? celulas : Rota()))
+        if (TVistaCelula* vista = VistaMutavel(espera.Celula.X, espera.Celula.Y)) vista->Esperas += espera.Passos;
+}
+
+// Replays the picks up to the current one: the picked states are closed, the kept
+// successors not yet picked are open.
+void TModeloInspetor::MarcaNos(const TBuscaNaPartida& busca) {
+    std::set<Estado> fechados;
+    std::set<Estado> gerados;
+    for (int32_t i = 0; i <= escolha_; ++i) {  // escolha_ is valid: Escolha() is set
+        const TEscolhaRegistrada& escolha = busca.Busca.Escolhas[static_cast<size_t>(i)];
+        const TEstado& celula = escolha.Noh.Celula;
+        fechados.emplace(celula.X, celula.Y, escolha.Noh.G);
+        for (const TCandidatoRegistrado& c : escolha.Candidatos)
+            if (EhMantido(c.Destino)) gerados.emplace(c.Celula.X, c.Celula.Y, escolha.Noh.G + 1);
+        if (TVistaCelula* vista = VistaMutavel(celula.X, celula.Y))
+            calorMaximo_ = std::max(calorMaximo_, ++vista->Calor);
+    }
+    auto marca = [this](const Estado& estado, EstadoDoNoh noh) {
+        const auto [x, y, g] = estado;
+        if (g != tempo_) return;
+        (noh == EstadoDoNoh::Fechado ? nosNaCamada_.Fechados : nosNaCamada_.Abertos)++;
+        if (!TJanela::DentroDoCampo(x, y)) ++nosNaCamada_.ForaDoCampo;
+        TVistaCelula* vista = VistaMutavel(x, y);
+        if (!vista) {
+            ++nosNaCamada_.ForaDaMargem;
+            return;
+        }
+        vista->Noh = noh;
+        vista->F = g + Heuristica({x, y});
+    };
+    for (const Estado& estado : fechados) marca(estado, EstadoDoNoh::Fechado);
+    for (const Estado& estado : gerados)
+        if (!fechados.contains(estado)) marca(estado, EstadoDoNoh::Aberto);
+    const TNohRegistrado& atual = Escolha()->Noh;
+    if (atual.G == tempo_)
+        if (TVistaCelula* vista = VistaMutavel(atual.Celula.X, atual.Celula.Y)) vista->EscolhaAtual = true;
+}
+
+// The candidates and the opponents that refuse them stand at the pick's t + 1.
+void TModeloInspetor::MarcaCandidatos(const TCenaRegistrada& cena) {
+    const int32_t depois = static_cast<int32_t>(Escolha()->Noh.G + 1);
+    for (const TAdversario& adversario : cena.Adversarios) {
+        const TCelulaExata prevista = adversario.CelulaPrevista(depois);
+        if (TVistaCelula* vista = VistaMutavel(prevista.X, prevista.Y)) vista->AdversarioDepois = true;
+    }
+    for (const TCandidatoRegistrado& c : Escolha()->Candidatos)
+        if (TVistaCelula* vista = VistaMutavel(c.Celula.X, c.Celula.Y)) {
+            vista->Candidato = true;
+            vista->Destino = c.Destino;
+        }
+}
+
+}  // namespace tardomil

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "world/entidades.h"
+
+namespace tardomil {
+
+// "1 nó fechado", "2 nós fechados": a count with the word it agrees with.
+std::string Contagem(int64_t quantidade, std::string_view singular, std::string_view plural);
+
+// "(3, 7)".
+std::string TextoDaCelula(const TEstado& celula);
+std::string TextoDaCelula(int64_t x, int64_t y);
+
+// The sentence with its first letter in capitals (the texts start with ASCII letters).
+std::string Maiuscula(std::string frase);
+
+}  // namespace tardomil

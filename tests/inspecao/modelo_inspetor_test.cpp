@@ -1,0 +1,176 @@
+// The inspector's model on the record of a real match, with no window: what it
+// rebuilds of the search must agree with what the planner recorded.
+#include "inspecao/modelo_inspetor.h"
+
+#include <gtest/gtest.h>
+
+#include "inspecao/caminho.h"
+#include "partida_registrada.h"
+
+using namespace tardomil;
+
+namespace {
+
+class ModeloDoInspetor : public testing::Test {
+protected:
+    void Joga(const std::vector<std::string>& configuracao, const std::string& timeout, int32_t limite = 2000) {
+        JogaRegistrando(registro, configuracao, timeout, limite);
+        modelo.RegistroMudou();
+    }
+
+    TRegistroPartida registro;
+    TModeloInspetor modelo{registro};
+};
+
+// The open nodes the model replays, over every layer, are the open list the planner
+// had after each pick; the closed ones are the picks so far.
+TEST_F(ModeloDoInspetor, NosAbertosEFechadosBatemComOTamanhoDaListaAberta) {
+    Joga(Cenas::ExemploResolvido, "1");
+    modelo.EscolheBusca(0);
+    ASSERT_GT(modelo.NumEscolhas(), 3);
+    for (int32_t k = 0; k < modelo.NumEscolhas(); ++k) {
+        modelo.EscolhePasso(k);
+        const int32_t tamanho = registro.Buscas()[0].Busca.Escolhas[static_cast<size_t>(k)].TamanhoAbertos;
+        int32_t abertos = 0;
+        int32_t fechados = 0;
+        for (int32_t t = 0; t <= modelo.TempoMaximo(); ++t) {
+            modelo.EscolheTempo(t);
+            abertos += modelo.NosNaCamada().Abertos;
+            fechados += modelo.NosNaCamada().Fechados;
+        }
+        EXPECT_EQ(abertos, tamanho) << "escolha " << k;
+        EXPECT_EQ(fechados, k + 1);
+    }
+}
+
+TEST_F(ModeloDoInspetor, CalorContaAsEscolhasAteAAtual) {
+    Joga(Cenas::CampoAberto, "1");
+    modelo.EscolheBusca(0);
+    modelo.EscolhePasso(4);
+    int32_t soma = 0;
+    for (int32_t x = 0; x < TJanela::Colunas; ++x)
+        for (int32_t y = 0; y < TJanela::Linhas; ++y) soma += modelo.Vista(x, y).Calor;
+    EXPECT_EQ(soma, 5);
+    EXPECT_EQ(modelo.Vista(3, 7).Calor, 1);
+}
+
+// The mouse is told what stands on the cell and what the search made of it.
+TEST_F(ModeloDoInspetor, DescreveACelulaNaCamada) {
+    Joga(Cenas::CampoAberto, "1");
+    modelo.EscolheBusca(0);
+    modelo.EscolhePasso(0);
+    EXPECT_EQ(modelo.DescricaoDaCelula(3, 7),
+              "Célula (3, 7) em t = 0: robô, nó fechado, G = 0, H = 6, F = 6; candidato da escolha atual em t = 1: "
+              "mantido.");
+    modelo.EscolheTempo(1);
+    EXPECT_EQ(modelo.DescricaoDaCelula(4, 7),
+              "Célula (4, 7) em t = 1: nó aberto, G = 1, H = 5, F = 6; candidato da escolha atual em t = 1: mantido.");
+    EXPECT_EQ(modelo.DescricaoDaCelula(9, 7), "Célula (9, 7) em t = 1: posição de chute, nenhum nó nesta camada.");
+    EXPECT_EQ(modelo.DescricaoDaCelula(-1, 7), "") << "no margin: no pick left the field";
+    EXPECT_EQ(modelo.ResumoDaCamada(), "Camada t = 1: 0 nós fechados, 9 nós abertos.");
+    modelo.EscolheTempo(0);
+    EXPECT_EQ(modelo.ResumoDaCamada(), "Camada t = 0: 1 nó fechado, 0 nós abertos.");
+}
+
+TEST_F(ModeloDoInspetor, CandidatosEAdversariosFicamEmTMaisUm) {
+    // One opponent walks left along row 7 onto the robot's right-hand cell at t = 1.
+    Joga({"1", "3 7", "10 7", "0 0", "20 5 5", "5 7 -1 0"}, "1");
+    modelo.EscolheBusca(0);
+    modelo.EscolhePasso(0);
+    EXPECT_TRUE(modelo.Vista(4, 7).AdversarioDepois);
+    EXPECT_TRUE(modelo.Vista(4, 7).Candidato);
+    EXPECT_EQ(modelo.Vista(4, 7).Destino, DestinoCandidato::RecusaChegada);
+    EXPECT_TRUE(modelo.Vista(5, 7).Adversario) << "the layer is still the pick's t = 0";
+    EXPECT_FALSE(modelo.Vista(5, 7).AdversarioDepois);
+    EXPECT_EQ(modelo.Candidatos().size(), 9u);
+    EXPECT_EQ(modelo.Candidatos()[7].Texto, "Adversário previsto nesta célula neste tempo");
+}
+
+TEST_F(ModeloDoInspetor, CaminhoAteAEscolhaERotaSoNoFim) {
+    Joga(Cenas::ExemploResolvido, "1");
+    modelo.EscolheBusca(0);
+    const int32_t ultima = modelo.NumEscolhas() - 1;
+    EXPECT_FALSE(modelo.Rota().empty()) << "at the last pick the route is shown";
+    modelo.EscolhePasso(ultima - 1);
+    EXPECT_TRUE(modelo.Rota().empty()) << "before it, the answer is not given away";
+    const std::vector<TEstado> caminho = CaminhoAte(registro.Buscas()[0].Busca, ultima - 1);
+    EXPECT_EQ(modelo.Caminho(), caminho);
+    for (const TEstado& celula : caminho) EXPECT_TRUE(modelo.Vista(celula.X, celula.Y).Caminho);
+    modelo.MostraRotaFinal(true);
+    EXPECT_FALSE(modelo.Rota().empty());
+}
+
+TEST_F(ModeloDoInspetor, NosForaDoCampoFicamNaMargemDaSuaCamada) {
+    Joga(Cenas::ChuteBloqueado, "1");
+    modelo.EscolheBusca(0);
+    ASSERT_EQ(modelo.NumEscolhas(), 2000);
+    const TEstado ultima = registro.Buscas()[0].Busca.Escolhas.back().Noh.Celula;
+    ASSERT_FALSE(TJanela::DentroDoCampo(ultima.X, ultima.Y));
+    EXPECT_GE(modelo.Margem(), 1);
+    ASSERT_TRUE(modelo.NaGrade(ultima.X, ultima.Y));
+    EXPECT_TRUE(modelo.Vista(ultima.X, ultima.Y).EscolhaAtual);
+    EXPECT_EQ(modelo.Vista(ultima.X, ultima.Y).Noh, EstadoDoNoh::Fechado);
+    EXPECT_GE(modelo.NosNaCamada().ForaDoCampo, 1);
+    EXPECT_NE(modelo.DescricaoDaCelula(ultima.X, ultima.Y).find("fora do campo"), std::string::npos);
+}
+
+TEST_F(ModeloDoInspetor, FixarCamadaMantemTAoMudarDeEscolha) {
+    Joga(Cenas::ExemploResolvido, "1");
+    modelo.EscolheBusca(0);
+    modelo.EscolhePasso(0);
+    modelo.EscolheTempo(3);
+    modelo.FixaCamada(true);
+    modelo.EscolhePasso(5);
+    EXPECT_EQ(modelo.Tempo(), 3);
+    modelo.FixaCamada(false);
+    modelo.EscolhePasso(0);
+    EXPECT_EQ(modelo.Tempo(), 0);
+}
+
+TEST_F(ModeloDoInspetor, SaltosParaRecusaCamadaEPai) {
+    Joga(Cenas::ChuteBloqueado, "1");
+    modelo.EscolheBusca(0);
+    modelo.EscolhePasso(0);
+    const auto& escolhas = registro.Buscas()[0].Busca.Escolhas;
+    const int32_t recusa = modelo.ProximaRecusa();
+    ASSERT_GT(recusa, 0);
+    for (int32_t i = 1; i < recusa; ++i)
+        for (const TCandidatoRegistrado& c : escolhas[static_cast<size_t>(i)].Candidatos)
+            EXPECT_FALSE(EhRecusa(c.Destino));
+    const int32_t camada = modelo.ProximaCamada();
+    ASSERT_GT(camada, 0);
+    EXPECT_EQ(escolhas[static_cast<size_t>(camada)].Noh.G, 1);
+    modelo.EscolhePasso(recusa);
+    EXPECT_EQ(modelo.PaiDaEscolha(), escolhas[static_cast<size_t>(recusa)].Pai);
+    modelo.EscolhePasso(modelo.NumEscolhas() - 1);
+    EXPECT_EQ(modelo.ProximaRecusa(), -1);
+}
+
+TEST_F(ModeloDoInspetor, LinhaDaTabelaDizPorQueNaoHaRota) {
+    Joga(Cenas::ChuteBloqueado, "2", 30);
+    ASSERT_EQ(modelo.NumBuscas(), 2);
+    const TLinhaDeCiclo linha = modelo.Linha(1);
+    EXPECT_EQ(linha.Ciclo, "2");
+    EXPECT_EQ(linha.Robo, "(3, 7)") << "without a route the robot waited";
+    EXPECT_EQ(linha.Escolhas, 30);
+    EXPECT_EQ(linha.Desfecho, "Sem rota: limite");
+    EXPECT_EQ(linha.Explicacao,
+              "Limite de 30 escolhas atingido: a única posição de chute (11, 7) tem um adversário em todos os tempos.");
+    EXPECT_EQ(modelo.Explicacao(), linha.Explicacao);
+    EXPECT_EQ(modelo.DescricaoDaEscolha().rfind("Escolha 29 de 0 a 29 (t = ", 0), 0u)
+        << "picks counted from 0, as in the trace";
+
+    Joga(Cenas::RoboCercado, "1");
+    EXPECT_EQ(modelo.Linha(0).Desfecho, "Sem rota: lista aberta vazia");
+    EXPECT_EQ(modelo.Linha(0).Escolhas, 1);
+    EXPECT_EQ(modelo.Recusas().size(), 9u);
+}
+
+// The main window said "Configuração Inválida": the inspector says so too.
+TEST_F(ModeloDoInspetor, CenaSemPosicaoDeChuteDizOQueAJanelaDisse) {
+    Joga({"0", "0 0", "0 0", "0 0", "0 0 0"}, "1");
+    EXPECT_EQ(modelo.NumBuscas(), 0);
+    EXPECT_EQ(modelo.DescricaoDaEscolha().rfind("Configuração Inválida", 0), 0u) << modelo.DescricaoDaEscolha();
+}
+
+}  // namespace

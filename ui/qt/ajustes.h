@@ -1,0 +1,29 @@
+#pragma once
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+namespace tardomil {
+
+// Everything the program keeps between runs, in one file:
+// $XDG_CONFIG_HOME/tardomil/tardomil.conf.
+class TAjustes {
+public:
+    TAjustes();
+
+    // The folder of the last file chosen in a file dialog.
+    QString PastaDosDialogos() const;
+    void LembraPastaDosDialogos(const QString& pasta);
+
+    // The "Inspetor da Busca": its place and size, its dividers, its player's speed.
+    QByteArray GeometriaDoInspetor() const;
+    QByteArray DivisoesDoInspetor() const;
+    void LembraInspetor(const QByteArray& geometria, const QByteArray& divisoes);
+    int EscolhasPorSegundo() const;
+    void LembraEscolhasPorSegundo(int escolhas);
+
+private:
+    QSettings arquivo_;
+};
+
+}  // namespace tardomil

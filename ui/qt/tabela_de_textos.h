@@ -1,0 +1,36 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
+#include <vector>
+
+namespace tardomil {
+
+// One row of a table of texts: its cells, a colour for all of them, and a tooltip
+// (the cell's own text when empty).
+struct TLinhaDeTextos {
+    QStringList Celulas;
+    QColor Cor;
+    QString Dica;
+};
+
+// A read-only table of texts for a QTableView: the inspector's tables.
+class TTabelaDeTextos : public QAbstractTableModel {
+public:
+    TTabelaDeTextos(QStringList cabecalhos, QObject* pai);
+
+    // All the rows at once, or more rows at the end.
+    void Troca(std::vector<TLinhaDeTextos> linhas);
+    void Acrescenta(std::vector<TLinhaDeTextos> linhas);
+
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+
+private:
+    QStringList cabecalhos_;
+    std::vector<TLinhaDeTextos> linhas_;
+};
+
+}  // namespace tardomil
