@@ -1,5 +1,6 @@
 """Pictures of the browser edition for the README, taken in headless Chromium: the page
-after the example match at a desktop width, and on a 360-pixel-wide phone.
+after the example match at a desktop width, its search inspector, and the page on a
+360-pixel-wide phone.
 usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
 import functools
 import http.server
@@ -77,6 +78,19 @@ def main():
                           {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False})
         joga_exemplo(b, endereco)
         captura(b, 1280, "web.png")
+        b.find_element(By.ID, "mensagem-ok").click()
+        b.find_element(By.ID, "BtnInspetor").click()
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 1280, "height": 760, "deviceScaleFactor": 1, "mobile": False})
+        buscas = Select(b.find_element(By.ID, "buscas"))
+        buscas.select_by_index(len(buscas.options) - 1)  # the last search while the ball flies
+        b.find_element(By.ID, "primeira").click()
+        for _ in range(25):
+            b.find_element(By.ID, "proxima").click()
+        b.execute_script("document.getElementById('inspetor').scrollIntoView()")
+        caminho = os.path.join(DOCS, "web_inspetor.png")
+        b.save_screenshot(caminho)
+        print(caminho)
         b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                           {"width": 360, "height": 800, "deviceScaleFactor": 1, "mobile": True})
         joga_exemplo(b, endereco)

@@ -114,7 +114,104 @@ val OpcoesDoLink(const TSessaoWeb& sessao) {
     return lista;
 }
 
+// The inspector's model, in plain objects for the page to draw.
+val Celula(const TEstado& celula) {
+    val objeto = val::object();
+    objeto.set("x", celula.X);
+    objeto.set("y", celula.Y);
+    return objeto;
+}
+
+val LinhaDeCiclo(const TModeloInspetor& modelo, int32_t busca) {
+    const TLinhaDeCiclo linha = modelo.Linha(busca);
+    val objeto = val::object();
+    objeto.set("ciclo", linha.Ciclo);
+    objeto.set("robo", linha.Robo);
+    objeto.set("escolhas", linha.Escolhas);
+    objeto.set("abertos", linha.Abertos);
+    objeto.set("desfecho", linha.Desfecho);
+    objeto.set("explicacao", linha.Explicacao);
+    objeto.set("rota", linha.Fim == FimDaBusca::Rota);
+    return objeto;
+}
+
+val FrenteDosAbertos(const TModeloInspetor& modelo) {
+    val lista = val::array();
+    for (const TNohRegistrado& noh : modelo.FrenteDosAbertos()) {
+        val objeto = Celula(noh.Celula);
+        objeto.set("g", static_cast<double>(noh.G));
+        objeto.set("h", static_cast<double>(noh.H));
+        objeto.set("f", static_cast<double>(noh.F));
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+val Candidatos(const TModeloInspetor& modelo) {
+    val lista = val::array();
+    for (const TCandidatoVisto& candidato : modelo.Candidatos()) {
+        val objeto = Celula(candidato.Celula);
+        objeto.set("mantido", candidato.Mantido);
+        objeto.set("texto", candidato.Texto);
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// Every cell of the inspector's field, margin included, row by row.
+val Vistas(const TModeloInspetor& modelo) {
+    val lista = val::array();
+    const int32_t m = modelo.Margem();
+    for (int32_t y = -m; y < TJanela::Linhas + m; ++y)
+        for (int32_t x = -m; x < TJanela::Colunas + m; ++x) {
+            const TVistaCelula& v = modelo.Vista(x, y);
+            val objeto = val::object();
+            objeto.set("gol", v.Gol);
+            objeto.set("robo", v.Robo);
+            objeto.set("bola", v.Bola);
+            objeto.set("goleiro", v.Goleiro);
+            objeto.set("adversario", v.Adversario);
+            objeto.set("adversarioDepois", v.AdversarioDepois);
+            objeto.set("alvo", v.Alvo);
+            objeto.set("objetivo", v.Objetivo);
+            objeto.set("rota", v.Rota || v.RotaNoTempo);
+            objeto.set("caminho", v.Caminho);
+            objeto.set("noh", v.Noh == EstadoDoNoh::Fechado ? "fechado" : v.Noh == EstadoDoNoh::Aberto ? "aberto" : "");
+            objeto.set("f", static_cast<double>(v.F));
+            objeto.set("escolhaAtual", v.EscolhaAtual);
+            objeto.set("calor", v.Calor);
+            objeto.set("candidato", v.Candidato ? (EhMantido(v.Destino) ? "mantido" : "recusado") : "");
+            lista.call<void>("push", objeto);
+        }
+    return lista;
+}
+
 }  // namespace
+
+EMSCRIPTEN_BINDINGS(inspetor) {
+    emscripten::class_<TModeloInspetor>("Inspetor")
+        .function("registroMudou", &TModeloInspetor::RegistroMudou)
+        .function("numBuscas", &TModeloInspetor::NumBuscas)
+        .function("linha", &LinhaDeCiclo)
+        .function("rotuloCurto", &TModeloInspetor::RotuloCurto)
+        .function("buscaEscolhida", &TModeloInspetor::BuscaEscolhida)
+        .function("escolheBusca", &TModeloInspetor::EscolheBusca)
+        .function("explicacao", &TModeloInspetor::Explicacao)
+        .function("numEscolhas", &TModeloInspetor::NumEscolhas)
+        .function("escolhaAtual", &TModeloInspetor::EscolhaAtual)
+        .function("escolhePasso", &TModeloInspetor::EscolhePasso)
+        .function("descricaoDaEscolha", &TModeloInspetor::DescricaoDaEscolha)
+        .function("frenteDosAbertos", &FrenteDosAbertos)
+        .function("candidatos", &Candidatos)
+        .function("tempo", &TModeloInspetor::Tempo)
+        .function("tempoMaximo", &TModeloInspetor::TempoMaximo)
+        .function("escolheTempo", &TModeloInspetor::EscolheTempo)
+        .function("margem", &TModeloInspetor::Margem)
+        .function("vistas", &Vistas)
+        .function("calorMaximo", &TModeloInspetor::CalorMaximo)
+        .function("descricaoDaCelula", &TModeloInspetor::DescricaoDaCelula)
+        .function("resumoDaCamada", &TModeloInspetor::ResumoDaCamada);
+}
 
 EMSCRIPTEN_BINDINGS(tardomil) {
     emscripten::class_<TSessaoWeb>("Sessao")
@@ -153,7 +250,9 @@ EMSCRIPTEN_BINDINGS(tardomil) {
         .function("aplicaArgumentos", &AplicaArgumentos)
         .function("opcoesDoLink", &OpcoesDoLink)
         .function("eventos", &TSessaoWeb::Eventos)
-        .function("traco", &TSessaoWeb::Traco);
+        .function("traco", &TSessaoWeb::Traco)
+        .function(
+            "inspetor", +[](TSessaoWeb& sessao) { return &sessao.Inspetor(); }, emscripten::allow_raw_pointers());
 }
 
 }  // namespace tardomil

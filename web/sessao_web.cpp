@@ -114,7 +114,11 @@ bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
     janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
     relato_ = std::make_unique<TRelatoDaPartida>();
+    // The trace is written as the searches end, but the record keeps their detail as
+    // well: the inspector reads it.
+    const int64_t guardadas = registro_.EscolhasGuardadas;
     relato_->TracoJson.Acompanha(registro_);
+    registro_.EscolhasGuardadas = guardadas;
     janela_.Ouvinte = &relato_->Relato;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "inspecao/modelo_inspetor.h"
 #include "memoria/janela_memoria.h"
 #include "planner/limite_busca.h"
 #include "runner/opcoes_simulador.h"
@@ -86,6 +87,8 @@ public:
     const std::string& Eventos() const { return eventos_; }
     const std::string& Traco() const { return traco_; }
     const TRegistroPartida& Registro() const { return registro_; }
+    // The search inspector over the latest match or field update.
+    TModeloInspetor& Inspetor() { return inspetor_; }
 
 private:
     struct TRelatoDaPartida;
@@ -98,6 +101,7 @@ private:
     std::optional<uint32_t> semente_;
     int32_t limiteBusca_ = LimiteBuscaPadrao;
     TRegistroPartida registro_;
+    TModeloInspetor inspetor_{registro_};
     std::string eventos_;
     std::string traco_;
 

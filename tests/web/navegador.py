@@ -114,6 +114,25 @@ class Pagina(unittest.TestCase):
         self.assertEqual(self.b.execute_script("return window.tardomil.traco()"),
                          simulador("--traco", "-", "--semente", "42", EXEMPLO))
 
+    def test_inspetor_percorre_as_escolhas_de_uma_busca(self):
+        self.abre("?semente=42")
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
+        self.b.find_element(By.ID, "BStart").click()
+        self.termina_comando()
+        self.b.find_element(By.ID, "BtnInspetor").click()
+        buscas = Select(self.b.find_element(By.ID, "buscas"))
+        self.assertEqual(len(buscas.options), simulador("--eventos", "--semente", "42", EXEMPLO).count("\nbusca "))
+        buscas.select_by_index(0)
+        self.b.find_element(By.ID, "primeira").click()
+        escolha = self.b.find_element(By.ID, "escolha")
+        self.assertEqual(escolha.get_property("value"), "0")
+        self.b.find_element(By.ID, "proxima").click()
+        self.assertEqual(escolha.get_property("value"), "1")
+        self.assertEqual(len(self.b.find_elements(By.CSS_SELECTOR, "#candidatos li")), 9)
+        self.assertGreater(len(self.b.find_elements(By.CSS_SELECTOR, "#abertos tbody tr")), 0)
+        self.assertNotEqual(self.b.find_element(By.ID, "descricao-escolha").text, "")
+
     def test_arrastar_o_robo_muda_o_texto(self):
         self.abre()
         self.escolhe_exemplo("exemplo_dois_adversarios.txt")

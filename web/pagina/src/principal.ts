@@ -5,6 +5,7 @@ import type { Sessao } from "./tardomil_pagina.js";
 import { Campo } from "./campo.js";
 import { conduz } from "./conducao.js";
 import { confirmaMensagem, mostraMensagem, preparaDialogos } from "./dialogos.js";
+import { PainelInspetor } from "./inspetor.js";
 import { LIMITE_DO_LINK, leLink, montaLink } from "./link.js";
 
 declare global {
@@ -62,16 +63,39 @@ async function inicia(): Promise<void> {
     memo.value = sessao.texto();
     avisoTexto.textContent = "";
   });
+  const inspetor = new PainelInspetor(sessao.inspetor());
+  const mostraCampo = () => {
+    campo.desenha();
+    inspetor.atualiza();
+  };
   const redesenha = () => {
     avisoTexto.textContent = sessao.redesenha();
-    campo.desenha();
+    mostraCampo();
   };
   const roda = async () => {
     if (rodando) return;
     rodando = true;
-    await conduz(sessao, () => campo.desenha(), (esperando) => (proximo.disabled = !esperando));
+    await conduz(sessao, mostraCampo, (esperando) => (proximo.disabled = !esperando));
     rodando = false;
   };
+  const botaoInspetor = elemento<HTMLButtonElement>("BtnInspetor");
+  const alternaInspetor = () => {
+    const painel = elemento("inspetor");
+    painel.hidden = !painel.hidden;
+    botaoInspetor.setAttribute("aria-expanded", String(!painel.hidden));
+    if (!painel.hidden) {
+      inspetor.atualiza();
+      painel.scrollIntoView();
+      elemento("buscas").focus();
+    }
+  };
+  botaoInspetor.addEventListener("click", alternaInspetor);
+  document.addEventListener("keydown", (e) => {
+    if (e.key === "F2") {
+      e.preventDefault();
+      alternaInspetor();
+    }
+  });
   const abre = async (bytes: Uint8Array) => {
     if (!sessao.abreArquivo(bytes)) return;
     memo.value = sessao.texto();

@@ -40,6 +40,37 @@ export interface Sessao {
   opcoesDoLink(): { nome: string; valor: string | null }[];
   eventos(): string;
   traco(): string;
+  inspetor(): Inspetor;
+}
+
+export interface Vista {
+  gol: boolean; robo: boolean; bola: boolean; goleiro: boolean; adversario: boolean; adversarioDepois: boolean;
+  alvo: boolean; objetivo: boolean; rota: boolean; caminho: boolean; noh: "" | "fechado" | "aberto"; f: number;
+  escolhaAtual: boolean; calor: number; candidato: "" | "mantido" | "recusado";
+}
+
+export interface Inspetor {
+  registroMudou(): void;
+  numBuscas(): number;
+  linha(busca: number): { ciclo: string; robo: string; escolhas: number; abertos: number; desfecho: string;
+    explicacao: string; rota: boolean };
+  rotuloCurto(busca: number): string;
+  buscaEscolhida(): number;
+  escolheBusca(busca: number): void;
+  explicacao(): string;
+  numEscolhas(): number;
+  escolhaAtual(): number;
+  escolhePasso(escolha: number): void;
+  descricaoDaEscolha(): string;
+  frenteDosAbertos(): { x: number; y: number; g: number; h: number; f: number }[];
+  candidatos(): { x: number; y: number; mantido: boolean; texto: string }[];
+  tempo(): number;
+  tempoMaximo(): number;
+  escolheTempo(tempo: number): void;
+  margem(): number;
+  vistas(): Vista[];
+  descricaoDaCelula(x: number, y: number): string;
+  resumoDaCamada(): string;
 }
 
 export interface ModuloTardomil {
