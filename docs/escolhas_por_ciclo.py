@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Picks per search of a match, from a trace of tardomil-sim --traco.
 usage: python3 escolhas_por_ciclo.py [--texto] TRACE.json [FIGURE.png]
 A bar chart with matplotlib (saved to FIGURE.png when given); text without

@@ -36,6 +36,10 @@ int Executa(const std::vector<std::string>& argumentos) {
         std::cout << TextoDeAjuda();
         return 0;
     }
+    if (std::holds_alternative<PedidoDeVersao>(linha)) {
+        std::cout << TextoDaVersao();
+        return 0;
+    }
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
     if (opcoes.Partidas) return ExecutaPartidas(opcoes);
 

@@ -180,6 +180,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
             opcoes.Arquivos.push_back(argumento);
         } else if (argumento == "--ajuda") {
             return PedidoDeAjuda{};
+        } else if (argumento == "--versao") {
+            return PedidoDeVersao{};
         } else if (argumento == "--atualizar") {
             opcoes.Atualizar = true;
         } else if (argumento == "--eventos") {
@@ -248,6 +250,7 @@ std::string TextoDeAjuda() {
            "  --traco ARQUIVO         grava cada busca da partida em JSON (- para a saída\n"
            "                          padrão, que então leva só o traço)\n"
            "  --ajuda                 mostra este texto\n"
+           "  --versao                mostra a versão do programa\n"
            "\n"
            "Muitas partidas (não combina com --eventos, --traco nem --atualizar):\n"
            "  --partidas N            joga N partidas de cada arquivo; a partida k (de 0) usa\n"
@@ -259,6 +262,8 @@ std::string TextoDeAjuda() {
            "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio), 1 quando\n"
            "a saída padrão ou o traço não pôde ser gravado.\n";
 }
+
+std::string TextoDaVersao() { return "tardomil-sim " TARDOMIL_VERSAO "\n"; }
 
 std::string TextoDoArgumento(const std::string& bytes) { return EhUtf8(bytes) ? bytes : Latin1ParaUtf8(bytes); }
 

@@ -37,13 +37,14 @@ struct OpcoesSimulador {
 };
 
 struct PedidoDeAjuda {};
+struct PedidoDeVersao {};
 
 // A command line that cannot run, with the reason in Portuguese.
 struct ErroDeUso {
     std::string Mensagem;
 };
 
-using LinhaDeComando = std::variant<OpcoesSimulador, PedidoDeAjuda, ErroDeUso>;
+using LinhaDeComando = std::variant<OpcoesSimulador, PedidoDeAjuda, PedidoDeVersao, ErroDeUso>;
 
 // Reads the arguments that follow the program's name.
 LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos);
@@ -60,6 +61,9 @@ std::vector<OpcaoEscrita> OpcoesEscritas(const OpcoesSimulador& opcoes);
 
 // The text --ajuda prints.
 std::string TextoDeAjuda();
+
+// The text --versao prints: the program's name and version.
+std::string TextoDaVersao();
 
 // An argument as text. Arguments are bytes and the output is UTF-8: an argument
 // that is not valid UTF-8 is read as Latin-1, as scenario files are.

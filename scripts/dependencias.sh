@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for the given purpose:
 #   dependencias.sh programa   -> what building and running the program needs
-#   dependencias.sh testes     -> that, plus what the tests, benchmarks and fuzzing need
-#   dependencias.sh pacote     -> what building the program needs, plus what making its Debian package needs
+#   dependencias.sh pacote     -> that, plus what making its Debian package needs
+#   dependencias.sh testes     -> all that, plus what the tests, benchmarks, fuzzing and the
+#                                 package's checks need
+# Every name exists in both Debian 12 and 13: unversioned names, which pull in each
+# release's own version (libclang-rt-dev for the compiler's runtime, llvm for the
+# unversioned llvm-symbolizer the sanitizers look for).
 set -euo pipefail
 
-pacotes=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
+pacotes=(cmake g++ make help2man qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   fonts-dejavu-core nlohmann-json3-dev)
-if [ "${1:-programa}" = testes ]; then
-  pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev python3 desktop-file-utils appstream file)
-fi
-if [ "${1:-programa}" = pacote ]; then
+if [ "${1:-programa}" = pacote ] || [ "${1:-programa}" = testes ]; then
   pacotes+=(dpkg-dev file)
+fi
+if [ "${1:-programa}" = testes ]; then
+  pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-dev llvm python3 python3-matplotlib
+    desktop-file-utils appstream lintian git)
 fi
 
 faltam=()

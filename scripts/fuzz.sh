@@ -8,6 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos="${1:-60}"
 
+bash scripts/dependencias.sh testes
+# A report names the functions only through llvm-symbolizer (from the llvm package).
+ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer)" ||
+  { echo "fuzz.sh: llvm-symbolizer ausente; bash scripts/dependencias.sh testes o instala" >&2; exit 1; }
+export ASAN_SYMBOLIZER_PATH
+
 CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARDOMIL_FUZZ=ON >/dev/null
 cmake --build build/fuzz --target tardomil_fuzz -j"$(nproc)"
 

@@ -1,5 +1,6 @@
 // Where the file dialogs open: the examples the first time, installed or in the
-// source tree, and afterwards the folder of the last file chosen.
+// source tree (through the build folder's link), and afterwards the folder of the last
+// file chosen.
 #include "ui/qt/pastas.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,12 @@ TEST(PastaDosExemplos, DoProgramaInstaladoEhAInstalada) {
     ASSERT_TRUE(QDir(prefixo.path()).mkpath("bin"));
     ASSERT_TRUE(QDir(prefixo.path()).mkpath("share/tardomil/examples"));
     EXPECT_EQ(PastaDosExemplos(prefixo.filePath("bin")), prefixo.filePath("share/tardomil/examples"));
+}
+
+TEST(PastaDosExemplos, SemExemplosAcimaDoProgramaEhVazia) {
+    QTemporaryDir prefixo;
+    ASSERT_TRUE(QDir(prefixo.path()).mkpath("bin"));
+    EXPECT_EQ(PastaDosExemplos(prefixo.filePath("bin")), QString());
 }
 
 class PastaDosDialogos : public JanelaPrincipal {

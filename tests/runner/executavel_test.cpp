@@ -119,6 +119,13 @@ TEST(Executavel, AjudaVaiParaASaidaPadrao) {
     EXPECT_EQ(r.erros, "");
 }
 
+TEST(Executavel, VersaoEhADoProjeto) {
+    const Resultado r = Roda({"--versao"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida, "tardomil-sim " TARDOMIL_VERSAO_DO_PROJETO "\n");
+    EXPECT_EQ(r.erros, "");
+}
+
 TEST(Executavel, EntradaPadraoComCrSozinhoEBytesLatin1) {
     const Resultado r = Roda({"--eventos", "-"}, "1\r3 7\r\xE9 7\r");
     EXPECT_EQ(r.status, 0);

@@ -15,10 +15,17 @@ bool Existe(const QString& pasta) { return !pasta.isEmpty() && QFileInfo(pasta).
 }  // namespace
 
 QString PastaDosExemplos(const QString& pastaDoPrograma) {
-    const QString instalada = QDir::cleanPath(QDir(pastaDoPrograma).absoluteFilePath(TARDOMIL_EXEMPLOS_INSTALADOS));
-    if (Existe(instalada)) return instalada;
-    const QString fonte = QStringLiteral(TARDOMIL_EXEMPLOS_FONTE);
-    return Existe(fonte) ? fonte : QString();
+    // No path of the build is written into the program, so that builds in two folders
+    // give the same bytes: the installed program finds the examples from its prefix,
+    // and one run from its build folder through the link the build puts at the same
+    // place.
+    // Absolute, so that going up ends at the root.
+    QDir pasta(QFileInfo(pastaDoPrograma).absoluteFilePath());
+    do {
+        const QFileInfo exemplos(pasta.filePath(QStringLiteral(TARDOMIL_EXEMPLOS_NO_PREFIXO)));
+        if (exemplos.isDir()) return exemplos.canonicalFilePath();
+    } while (pasta.cdUp());
+    return QString();
 }
 
 QString PastaDosDialogos() {

@@ -3,9 +3,10 @@
 
 namespace tardomil {
 
-// The example scenarios: beside the installed program (<prefix>/share/tardomil/examples)
-// or, for a program run from its build folder, in the source tree. Empty when neither
-// exists.
+// The example scenarios: share/tardomil/examples under the program's folder or the
+// nearest of its parents that has it, which is the installed prefix's or, for a
+// program run from its build folder, the build's link to the source tree. Empty when
+// there is none.
 QString PastaDosExemplos(const QString& pastaDoPrograma);
 
 // Where the file dialogs open: the folder of the last file chosen in one of them, and
