@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the browser edition for the README, taken in headless Chromium: the page
 after the example match at a desktop width, its search inspector, and the page on a
 360-pixel-wide phone.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition: installs what is missing, builds the core into WebAssembly and
 # the page, writes the static site to build/web/site/ and serves it until Ctrl+C.
 #   web.sh               build and serve at http://127.0.0.1:8080/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script sees of the session: plain values, arrays and objects.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

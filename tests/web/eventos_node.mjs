@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core in WebAssembly, driven as the page drives it, against tardomil-sim: the
 // event logs of the examples under several option sets and two seeds, a stop by
 // "Fim de Jogo" against --parar-apos, and the trace.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page in a real browser: Debian's Chromium, headless, driven by Selenium.
 usage: python3 navegador.py SITE tardomil-sim EXAMPLES
 Serves SITE on a free local port and checks the page as a user would use it."""

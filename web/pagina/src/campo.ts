@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field: draws the 375 colours the core holds and turns pointer, touch and keys
 // into the core's editing commands. It knows no rule of the game.
 import type { Entidade, Sessao } from "./tardomil_pagina.js";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a command of the core from the event loop: the core says what it waits for,
 // the page waits that long (or for the user) and lets it go on.
 import type { Sessao } from "./tardomil_pagina.js";

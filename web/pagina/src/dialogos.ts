@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's messages as in-page dialogs that never block the page: the rest of
 // the page, the inspector included, stays usable while one is up.
 

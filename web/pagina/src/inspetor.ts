@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search inspector: draws what the core's inspector model says of the latest
 // match, and forwards the learner's choices (search, pick, time layer) to it.
 import type { Inspetor, Vista } from "./tardomil_pagina.js";

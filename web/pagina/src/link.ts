@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A link carries a scene and the options: ?cena=TEXT&semente=S&ataque&forca=3...,
 // the options under tardomil-sim's long names. The core reads and writes the options;
 // this only moves text in and out of the address.

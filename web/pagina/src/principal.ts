@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: loads the core, shows its field and controls, and forwards every input
 // to it. Whatever comes from a link or a file is set as text, never as markup.
 import Tardomil from "./tardomil_pagina.js";

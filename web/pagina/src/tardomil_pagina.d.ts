@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly module built from web/ligacoes.cpp, as the page sees it.
 
 export interface Espera {
