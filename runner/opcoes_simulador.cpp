@@ -199,6 +199,26 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
     return opcoes;
 }
 
+std::vector<OpcaoEscrita> OpcoesEscritas(const OpcoesSimulador& opcoes) {
+    std::vector<OpcaoEscrita> escritas;
+    for (const OpcaoDeCaixa& opcao : kOpcoesDeCaixa) {
+        const auto caixa = opcoes.Caixas.find(opcao.caixa);
+        if (caixa != opcoes.Caixas.end() && caixa->second == opcao.marcada)
+            escritas.push_back({std::string(opcao.nome), std::nullopt});
+    }
+    const auto comValor = [&escritas](std::string_view nome, std::string valor) {
+        escritas.push_back({std::string(nome), std::move(valor)});
+    };
+    if (const auto forca = opcoes.Controles.find(Controle::ScrollBola); forca != opcoes.Controles.end())
+        comValor("--forca", std::to_string(forca->second));
+    if (const auto area = opcoes.Controles.find(Controle::SpinEdit1); area != opcoes.Controles.end())
+        comValor("--area", std::to_string(area->second));
+    if (opcoes.Timeout) comValor("--timeout", *opcoes.Timeout);
+    if (opcoes.Semente) comValor("--semente", std::to_string(*opcoes.Semente));
+    if (opcoes.LimiteBusca != LimiteBuscaPadrao) comValor("--limite-busca", std::to_string(opcoes.LimiteBusca));
+    return escritas;
+}
+
 std::string TextoDeAjuda() {
     return "Uso: tardomil-sim [OPÇÕES] ARQUIVO\n"
            "     tardomil-sim --partidas N [OPÇÕES] ARQUIVO...\n"

@@ -49,6 +49,16 @@ using LinhaDeComando = std::variant<OpcoesSimulador, PedidoDeAjuda, PedidoDeVers
 // Reads the arguments that follow the program's name.
 LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos);
 
+// One option as written on a command line: its long name and its value, if it takes one.
+struct OpcaoEscrita {
+    std::string Nome;
+    std::optional<std::string> Valor;
+};
+
+// The options that set the controls, the timeout, the seed and the search bound as
+// the options hold them: what AnalisaArgumentos reads back into the same options.
+std::vector<OpcaoEscrita> OpcoesEscritas(const OpcoesSimulador& opcoes);
+
 // The text --ajuda prints.
 std::string TextoDeAjuda();
 

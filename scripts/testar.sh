@@ -8,8 +8,11 @@ jobs="$(nproc)"
 
 bash scripts/dependencias.sh testes
 
+echo "== Edição para o navegador"
+bash scripts/web.sh --sem-servir
+
 echo "== Compilando e testando"
-cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Release -DTARDOMIL_WERROR=ON >/dev/null
+cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Release -DTARDOMIL_WERROR=ON -DTARDOMIL_TESTES_WEB=ON >/dev/null
 cmake --build build/testes -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/testes --output-on-failure -j"$jobs"
 

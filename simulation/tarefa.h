@@ -41,7 +41,8 @@ struct TPromessaBase {
         // The caller may destroy this coroutine as it goes on; nothing of it is used after.
         template <typename P>
         void await_suspend(corrotina::coroutine_handle<P> eu) noexcept {
-            if (const corrotina::coroutine_handle<> chamador = eu.promise().Continuacao) chamador.resume();
+            // Not const: the experimental library's resume() is not a const member.
+            if (corrotina::coroutine_handle<> chamador = eu.promise().Continuacao) chamador.resume();
         }
         void await_resume() noexcept {}
     };
@@ -160,7 +161,7 @@ public:
     const TEspera* Continua() {
         if (alca_.done()) return nullptr;
         detalhe::TParada& parada = PromessaDe<promise_type>().Propria;
-        const corrotina::coroutine_handle<> seguinte = parada.Retomar ? parada.Retomar : alca_;
+        corrotina::coroutine_handle<> seguinte = parada.Retomar ? parada.Retomar : alca_;
         parada.Retomar = {};
         seguinte.resume();
         if (parada.Retomar) return &parada.Espera;

@@ -1,0 +1,105 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Pictures of the browser edition for the README, taken in headless Chromium: the page
+after the example match at a desktop width, its search inspector, and the page on a
+360-pixel-wide phone.
+usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
+import functools
+import http.server
+import os
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
+
+RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SITE = os.path.join(RAIZ, "build", "web", "site")
+DOCS = os.path.join(RAIZ, "docs")
+
+
+class Silencioso(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def espera(condicao, segundos=120):
+    limite = time.monotonic() + segundos
+    while time.monotonic() < limite:
+        if condicao():
+            return
+        time.sleep(0.05)
+    raise SystemExit("a página não respondeu a tempo")
+
+
+def navegador():
+    opcoes = webdriver.ChromeOptions()
+    opcoes.binary_location = "/usr/bin/chromium"
+    for argumento in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                      "--hide-scrollbars", "--user-data-dir=" + tempfile.mkdtemp()):
+        opcoes.add_argument(argumento)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opcoes)
+
+
+def joga_exemplo(b, endereco):
+    """The worked example with the trails on, played to its goal at the top speed."""
+    b.get(endereco + "?semente=42&rastro-robo&rastro-bola&rastro-adversario")
+    espera(lambda: b.execute_script("return document.body.dataset.pronto"))
+    Select(b.find_element(By.ID, "exemplos")).select_by_value("exemplo_dois_adversarios.txt")
+    espera(lambda: b.find_element(By.ID, "Memo1").get_property("value") != "")
+    b.execute_script("const v = document.getElementById('ScrollBarVelocidade');"
+                     "v.value = v.min; v.dispatchEvent(new Event('input'));")
+    b.find_element(By.ID, "BStart").click()
+    espera(lambda: b.find_element(By.ID, "mensagem").get_property("open"))
+    b.execute_script("document.activeElement.blur()")
+
+
+def captura(b, largura, nome, celular=False):
+    b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": largura, "height": 800, "deviceScaleFactor": 1, "mobile": celular})
+    altura = b.execute_script("return document.documentElement.scrollHeight")
+    b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": largura, "height": min(altura, 1400), "deviceScaleFactor": 1, "mobile": celular})
+    caminho = os.path.join(DOCS, nome)
+    b.save_screenshot(caminho)
+    print(caminho)
+
+
+def main():
+    servico = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                              functools.partial(Silencioso, directory=SITE))
+    threading.Thread(target=servico.serve_forever, daemon=True).start()
+    endereco = f"http://127.0.0.1:{servico.server_address[1]}/"
+    b = navegador()
+    try:
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False})
+        joga_exemplo(b, endereco)
+        captura(b, 1280, "web.png")
+        b.find_element(By.ID, "mensagem-ok").click()
+        b.find_element(By.ID, "BtnInspetor").click()
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 1280, "height": 760, "deviceScaleFactor": 1, "mobile": False})
+        buscas = Select(b.find_element(By.ID, "buscas"))
+        buscas.select_by_index(len(buscas.options) - 1)  # the last search while the ball flies
+        b.find_element(By.ID, "primeira").click()
+        for _ in range(25):
+            b.find_element(By.ID, "proxima").click()
+        b.execute_script("document.getElementById('inspetor').scrollIntoView()")
+        caminho = os.path.join(DOCS, "web_inspetor.png")
+        b.save_screenshot(caminho)
+        print(caminho)
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 360, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+        joga_exemplo(b, endereco)
+        captura(b, 360, "web_celular.png", celular=True)
+    finally:
+        b.quit()
+        servico.shutdown()
+
+
+if __name__ == "__main__":
+    main()

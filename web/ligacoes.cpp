@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's script sees of the session: plain values, arrays and objects.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "web/sessao_web.h"
+
+namespace tardomil {
+
+namespace {
+
+using emscripten::val;
+
+const char* NomeDaEspera(TEspera::TTipo tipo) {
+    switch (tipo) {
+        case TEspera::TTipo::Pausa: return "pausa";
+        case TEspera::TTipo::Eventos: return "eventos";
+        case TEspera::TTipo::Mensagem: return "mensagem";
+        case TEspera::TTipo::Erro: return "erro";
+    }
+    return "";
+}
+
+const char* NomeDaEntidade(TipoEntidade tipo) {
+    switch (tipo) {
+        case TipoEntidade::Robo: return "robo";
+        case TipoEntidade::Bola: return "bola";
+        case TipoEntidade::Goleiro: return "goleiro";
+        case TipoEntidade::Gol: return "gol";
+        case TipoEntidade::Adversario: return "adversario";
+    }
+    return "";
+}
+
+TipoEntidade EntidadeDoNome(const std::string& nome) {
+    for (TipoEntidade tipo :
+         {TipoEntidade::Robo, TipoEntidade::Bola, TipoEntidade::Goleiro, TipoEntidade::Gol, TipoEntidade::Adversario})
+        if (nome == NomeDaEntidade(tipo)) return tipo;
+    return TipoEntidade::Robo;
+}
+
+// Bytes travel as Uint8Array, since a JavaScript string would read them as UTF-8.
+val Bytes(const std::string& bytes) {
+    val copia = val::global("Uint8Array").new_(bytes.size());
+    copia.call<void>("set",
+                     val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()))));
+    return copia;
+}
+
+std::string DeBytes(const val& bytes) {
+    const auto vetor = emscripten::vecFromJSArray<uint8_t>(bytes);
+    return std::string(vetor.begin(), vetor.end());
+}
+
+EntidadeNaCena Entidade(const val& objeto) {
+    return {EntidadeDoNome(objeto["tipo"].as<std::string>()), objeto["linha"].as<size_t>()};
+}
+
+// The field as 375 colours (0x00BBGGRR), column by column.
+val Campo(const TSessaoWeb& sessao) {
+    val cores = val::array();
+    for (int32_t X = 0; X < TJanela::Colunas; ++X)
+        for (int32_t Y = 0; Y < TJanela::Linhas; ++Y) cores.call<void>("push", static_cast<uint32_t>(sessao.Cor(X, Y)));
+    return cores;
+}
+
+val Continua(TSessaoWeb& sessao) {
+    const auto espera = sessao.Continua();
+    if (!espera) return val::null();
+    val objeto = val::object();
+    objeto.set("tipo", std::string(NomeDaEspera(espera->Tipo)));
+    objeto.set("milissegundos", espera->Milissegundos);
+    objeto.set("texto", espera->Texto);
+    return objeto;
+}
+
+val EntidadeEm(const TSessaoWeb& sessao, int32_t X, int32_t Y) {
+    const auto entidade = sessao.EntidadeEm(X, Y);
+    if (!entidade) return val::null();
+    val objeto = val::object();
+    objeto.set("tipo", std::string(NomeDaEntidade(entidade->Tipo)));
+    objeto.set("linha", entidade->Linha);
+    return objeto;
+}
+
+// {bytes} to download, or {erro} with the reason.
+val ArquivoParaSalvar(const TSessaoWeb& sessao, const std::string& texto) {
+    val resultado = val::object();
+    if (const auto bytes = sessao.ArquivoParaSalvar(texto))
+        resultado.set("bytes", Bytes(*bytes));
+    else
+        resultado.set("erro", std::string(TSessaoWeb::TextoNaoCabeEmArquivo));
+    return resultado;
+}
+
+val Semente(const TSessaoWeb& sessao) { return sessao.Semente() ? val(*sessao.Semente()) : val::null(); }
+
+void DefineSemente(TSessaoWeb& sessao, const val& semente) {
+    sessao.DefineSemente(semente.isNull() ? std::nullopt : std::optional<uint32_t>(semente.as<uint32_t>()));
+}
+
+std::string AplicaArgumentos(TSessaoWeb& sessao, const val& argumentos) {
+    return sessao.AplicaArgumentos(emscripten::vecFromJSArray<std::string>(argumentos));
+}
+
+// Each option as {nome, valor}, the name without its dashes, the value null for a switch.
+val OpcoesDoLink(const TSessaoWeb& sessao) {
+    val lista = val::array();
+    for (const OpcaoEscrita& opcao : sessao.OpcoesDoLink()) {
+        val objeto = val::object();
+        objeto.set("nome", opcao.Nome.substr(2));
+        objeto.set("valor", opcao.Valor ? val(*opcao.Valor) : val::null());
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// The inspector's model, in plain objects for the page to draw.
+val Celula(const TEstado& celula) {
+    val objeto = val::object();
+    objeto.set("x", celula.X);
+    objeto.set("y", celula.Y);
+    return objeto;
+}
+
+val LinhaDeCiclo(const TModeloInspetor& modelo, int32_t busca) {
+    const TLinhaDeCiclo linha = modelo.Linha(busca);
+    val objeto = val::object();
+    objeto.set("ciclo", linha.Ciclo);
+    objeto.set("robo", linha.Robo);
+    objeto.set("escolhas", linha.Escolhas);
+    objeto.set("abertos", linha.Abertos);
+    objeto.set("desfecho", linha.Desfecho);
+    objeto.set("explicacao", linha.Explicacao);
+    objeto.set("rota", linha.Fim == FimDaBusca::Rota);
+    return objeto;
+}
+
+val FrenteDosAbertos(const TModeloInspetor& modelo) {
+    val lista = val::array();
+    for (const TNohRegistrado& noh : modelo.FrenteDosAbertos()) {
+        val objeto = Celula(noh.Celula);
+        objeto.set("g", static_cast<double>(noh.G));
+        objeto.set("h", static_cast<double>(noh.H));
+        objeto.set("f", static_cast<double>(noh.F));
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+val Candidatos(const TModeloInspetor& modelo) {
+    val lista = val::array();
+    for (const TCandidatoVisto& candidato : modelo.Candidatos()) {
+        val objeto = Celula(candidato.Celula);
+        objeto.set("mantido", candidato.Mantido);
+        objeto.set("texto", candidato.Texto);
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// Every cell of the inspector's field, margin included, row by row.
+val Vistas(const TModeloInspetor& modelo) {
+    val lista = val::array();
+    const int32_t m = modelo.Margem();
+    for (int32_t y = -m; y < TJanela::Linhas + m; ++y)
+        for (int32_t x = -m; x < TJanela::Colunas + m; ++x) {
+            const TVistaCelula& v = modelo.Vista(x, y);
+            val objeto = val::object();
+            objeto.set("gol", v.Gol);
+            objeto.set("robo", v.Robo);
+            objeto.set("bola", v.Bola);
+            objeto.set("goleiro", v.Goleiro);
+            objeto.set("adversario", v.Adversario);
+            objeto.set("adversarioDepois", v.AdversarioDepois);
+            objeto.set("alvo", v.Alvo);
+            objeto.set("objetivo", v.Objetivo);
+            objeto.set("rota", v.Rota || v.RotaNoTempo);
+            objeto.set("caminho", v.Caminho);
+            objeto.set("noh", v.Noh == EstadoDoNoh::Fechado ? "fechado" : v.Noh == EstadoDoNoh::Aberto ? "aberto" : "");
+            objeto.set("f", static_cast<double>(v.F));
+            objeto.set("escolhaAtual", v.EscolhaAtual);
+            objeto.set("calor", v.Calor);
+            objeto.set("candidato", v.Candidato ? (EhMantido(v.Destino) ? "mantido" : "recusado") : "");
+            lista.call<void>("push", objeto);
+        }
+    return lista;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(inspetor) {
+    emscripten::class_<TModeloInspetor>("Inspetor")
+        .function("registroMudou", &TModeloInspetor::RegistroMudou)
+        .function("numBuscas", &TModeloInspetor::NumBuscas)
+        .function("linha", &LinhaDeCiclo)
+        .function("rotuloCurto", &TModeloInspetor::RotuloCurto)
+        .function("buscaEscolhida", &TModeloInspetor::BuscaEscolhida)
+        .function("escolheBusca", &TModeloInspetor::EscolheBusca)
+        .function("explicacao", &TModeloInspetor::Explicacao)
+        .function("numEscolhas", &TModeloInspetor::NumEscolhas)
+        .function("escolhaAtual", &TModeloInspetor::EscolhaAtual)
+        .function("escolhePasso", &TModeloInspetor::EscolhePasso)
+        .function("descricaoDaEscolha", &TModeloInspetor::DescricaoDaEscolha)
+        .function("frenteDosAbertos", &FrenteDosAbertos)
+        .function("candidatos", &Candidatos)
+        .function("tempo", &TModeloInspetor::Tempo)
+        .function("tempoMaximo", &TModeloInspetor::TempoMaximo)
+        .function("escolheTempo", &TModeloInspetor::EscolheTempo)
+        .function("margem", &TModeloInspetor::Margem)
+        .function("vistas", &Vistas)
+        .function("calorMaximo", &TModeloInspetor::CalorMaximo)
+        .function("descricaoDaCelula", &TModeloInspetor::DescricaoDaCelula)
+        .function("resumoDaCamada", &TModeloInspetor::ResumoDaCamada);
+}
+
+EMSCRIPTEN_BINDINGS(tardomil) {
+    emscripten::class_<TSessaoWeb>("Sessao")
+        .constructor<>()
+        .function("defineCaixa", &TSessaoWeb::DefineCaixa)
+        .function("caixa", &TSessaoWeb::Caixa)
+        .function("defineControle", &TSessaoWeb::DefineControle)
+        .function("controle", &TSessaoWeb::Controle)
+        .function("defineTimeout", &TSessaoWeb::DefineTimeout)
+        .function("timeout", &TSessaoWeb::Timeout)
+        .function("defineSemente", &DefineSemente)
+        .function("semente", &Semente)
+        .function("defineTexto", &TSessaoWeb::DefineTexto)
+        .function("texto", &TSessaoWeb::Texto)
+        .function("campo", &Campo)
+        .function("iniciarSimulacao", &TSessaoWeb::IniciarSimulacao)
+        .function("atualizarCampo", &TSessaoWeb::AtualizarCampo)
+        .function(
+            "abreArquivo", +[](TSessaoWeb& sessao, const val& bytes) { return sessao.AbreArquivo(DeBytes(bytes)); })
+        .function("continua", &Continua)
+        .function("emCurso", &TSessaoWeb::EmCurso)
+        .function("fimDeJogo", &TSessaoWeb::FimDeJogo)
+        .function("arquivoParaSalvar", &ArquivoParaSalvar)
+        .function("redesenha", &TSessaoWeb::Redesenha)
+        .function("entidadeEm", &EntidadeEm)
+        .function(
+            "desloca", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
+                           int32_t dy) { return sessao.Desloca(Entidade(entidade), dx, dy); })
+        .function("adicionaAdversario", &TSessaoWeb::AdicionaAdversario)
+        .function(
+            "removeAdversario",
+            +[](TSessaoWeb& sessao, const val& entidade) { return sessao.RemoveAdversario(Entidade(entidade)); })
+        .function(
+            "defineVelocidade", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
+                                    int32_t dy) { return sessao.DefineVelocidade(Entidade(entidade), dx, dy); })
+        .function("aplicaArgumentos", &AplicaArgumentos)
+        .function("opcoesDoLink", &OpcoesDoLink)
+        .function("eventos", &TSessaoWeb::Eventos)
+        .function("traco", &TSessaoWeb::Traco)
+        .function(
+            "inspetor", +[](TSessaoWeb& sessao) { return &sessao.Inspetor(); }, emscripten::allow_raw_pointers());
+}
+
+}  // namespace tardomil

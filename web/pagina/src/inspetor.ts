@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search inspector: draws what the core's inspector model says of the latest
+// match, and forwards the learner's choices (search, pick, time layer) to it.
+import type { Inspetor, Vista } from "./tardomil_pagina.js";
+
+const COLUNAS = 25;
+const LINHAS = 15;
+
+const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+export class PainelInspetor {
+  private tocando: number | null = null;
+  private ultimaBusca = -2;
+  private ultimoNumero = -1;
+
+  constructor(private readonly modelo: Inspetor) {
+    const buscas = elemento<HTMLSelectElement>("buscas");
+    buscas.addEventListener("change", () => this.escolheBusca(buscas.selectedIndex));
+    const passo = (calcula: () => number) => () => {
+      this.modelo.escolhePasso(calcula());
+      this.mostra();
+    };
+    elemento("primeira").addEventListener("click", passo(() => 0));
+    elemento("anterior").addEventListener("click", passo(() => Math.max(this.modelo.escolhaAtual() - 1, 0)));
+    elemento("proxima").addEventListener("click", passo(() => this.modelo.escolhaAtual() + 1));
+    elemento("ultima").addEventListener("click", passo(() => this.modelo.numEscolhas() - 1));
+    elemento("tocar").addEventListener("click", () => this.alternaTocar());
+    const escolha = elemento<HTMLInputElement>("escolha");
+    escolha.addEventListener("input", () => {
+      this.modelo.escolhePasso(Number(escolha.value));
+      this.mostra();
+    });
+    const tempo = elemento<HTMLInputElement>("tempo");
+    tempo.addEventListener("input", () => {
+      this.modelo.escolheTempo(Number(tempo.value));
+      this.mostra();
+    });
+    const grafico = elemento<HTMLCanvasElement>("grafico");
+    grafico.addEventListener("click", (e) => {
+      const caixa = grafico.getBoundingClientRect();
+      const n = this.modelo.numBuscas();
+      if (n > 0) this.escolheBusca(Math.min(Math.floor(((e.clientX - caixa.left) / caixa.width) * n), n - 1));
+    });
+    const campo = elemento<HTMLCanvasElement>("campo-inspetor");
+    campo.addEventListener("mousemove", (e) => {
+      const caixa = campo.getBoundingClientRect();
+      const m = this.modelo.margem();
+      const x = Math.floor(((e.clientX - caixa.left) / caixa.width) * (COLUNAS + 2 * m)) - m;
+      const y = Math.floor(((e.clientY - caixa.top) / caixa.height) * (LINHAS + 2 * m)) - m;
+      elemento("celula-inspetor").textContent = this.modelo.descricaoDaCelula(x, y);
+    });
+  }
+
+  aberto(): boolean {
+    return !elemento("inspetor").hidden;
+  }
+
+  // The record grew or changed: catch up, and redraw while shown.
+  atualiza(): void {
+    this.modelo.registroMudou();
+    if (this.aberto()) this.mostra();
+  }
+
+  private escolheBusca(busca: number): void {
+    this.modelo.escolheBusca(busca);
+    this.mostra();
+  }
+
+  private alternaTocar(): void {
+    const botao = elemento("tocar");
+    if (this.tocando !== null) {
+      clearInterval(this.tocando);
+      this.tocando = null;
+      botao.textContent = "▶ Tocar";
+      return;
+    }
+    botao.textContent = "❚❚ Pausar";
+    const velocidade = Number(elemento<HTMLInputElement>("velocidade-tocar").value);
+    this.tocando = window.setInterval(() => {
+      if (this.modelo.escolhaAtual() + 1 >= this.modelo.numEscolhas()) {
+        this.alternaTocar();
+        return;
+      }
+      this.modelo.escolhePasso(this.modelo.escolhaAtual() + 1);
+      this.mostra();
+    }, 1000 / velocidade);
+  }
+
+  mostra(): void {
+    const m = this.modelo;
+    this.mostraBuscas();
+    elemento("explicacao").textContent = m.explicacao();
+    const escolha = elemento<HTMLInputElement>("escolha");
+    escolha.max = String(Math.max(m.numEscolhas() - 1, 0));
+    escolha.value = String(Math.max(m.escolhaAtual(), 0));
+    const tempo = elemento<HTMLInputElement>("tempo");
+    tempo.max = String(m.tempoMaximo());
+    tempo.value = String(m.tempo());
+    elemento("tempo").previousElementSibling?.replaceChildren(`t = ${m.tempo()}`);
+    elemento("descricao-escolha").textContent = m.descricaoDaEscolha();
+    elemento("resumo-camada").textContent = m.resumoDaCamada();
+    this.mostraAbertos();
+    this.mostraCandidatos();
+    this.desenhaCampo();
+    this.desenhaGrafico();
+  }
+
+  private mostraBuscas(): void {
+    const lista = elemento<HTMLSelectElement>("buscas");
+    const n = this.modelo.numBuscas();
+    if (n !== this.ultimoNumero) {
+      const opcoes: HTMLOptionElement[] = [];
+      for (let i = 0; i < n; ++i) {
+        const l = this.modelo.linha(i);
+        opcoes.push(new Option(`${l.ciclo.padEnd(7)} ${l.robo.padEnd(8)} ${String(l.escolhas).padStart(5)} ` +
+          `${String(l.abertos).padStart(5)}  ${l.desfecho}`));
+      }
+      lista.replaceChildren(...opcoes);
+      this.ultimoNumero = n;
+    }
+    const escolhida = this.modelo.buscaEscolhida();
+    if (escolhida !== this.ultimaBusca) {
+      lista.selectedIndex = escolhida;
+      this.ultimaBusca = escolhida;
+    }
+  }
+
+  private mostraAbertos(): void {
+    const linhas = this.modelo.frenteDosAbertos().map((n) => {
+      const tr = document.createElement("tr");
+      for (const valor of [n.f, n.g, n.h, `${n.x},${n.y}`]) {
+        const td = document.createElement("td");
+        td.textContent = String(valor);
+        tr.append(td);
+      }
+      return tr;
+    });
+    elemento("abertos").querySelector("tbody")?.replaceChildren(...linhas);
+  }
+
+  private mostraCandidatos(): void {
+    const itens = this.modelo.candidatos().map((c) => {
+      const li = document.createElement("li");
+      li.textContent = `${c.x},${c.y}: ${c.texto}`;
+      li.className = c.mantido ? "mantido" : "recusado";
+      return li;
+    });
+    elemento("candidatos").replaceChildren(...itens);
+  }
+
+  private desenhaCampo(): void {
+    const tela = elemento<HTMLCanvasElement>("campo-inspetor");
+    const c = tela.getContext("2d");
+    if (!c) return;
+    const m = this.modelo.margem();
+    const largura = COLUNAS + 2 * m;
+    const lado = Math.floor(600 / largura);
+    tela.width = lado * largura;
+    tela.height = lado * (LINHAS + 2 * m);
+    const vistas = this.modelo.vistas();
+    vistas.forEach((v, i) => this.desenhaCelula(c, v, (i % largura) * lado, Math.floor(i / largura) * lado, lado,
+      i % largura < m || i % largura >= m + COLUNAS || Math.floor(i / largura) < m ||
+      Math.floor(i / largura) >= m + LINHAS));
+  }
+
+  private desenhaCelula(c: CanvasRenderingContext2D, v: Vista, x: number, y: number, lado: number, fora: boolean) {
+    c.fillStyle = fora ? "#c8c8c8" : v.gol ? "#000" : "#008000";
+    c.fillRect(x, y, lado, lado);
+    if (v.noh) {
+      c.fillStyle = v.noh === "fechado" ? "#ff9900" : "#ffff66";
+      c.fillRect(x + 2, y + 2, lado - 4, lado - 4);
+    } else if (v.alvo) {
+      c.fillStyle = "#00bfff";
+      c.fillRect(x + lado / 4, y + lado / 4, lado / 2, lado / 2);
+    }
+    const circulo = (cor: string, raio: number) => {
+      c.fillStyle = cor;
+      c.beginPath();
+      c.arc(x + lado / 2, y + lado / 2, lado * raio, 0, 2 * Math.PI);
+      c.fill();
+    };
+    if (v.adversario) circulo("#ff0000", 0.3);
+    if (v.goleiro) circulo("#800000", 0.3);
+    if (v.bola) circulo("#ffffff", 0.25);
+    if (v.robo) circulo("#0000ff", 0.3);
+    const borda = (cor: string, largura: number, tracejada = false) => {
+      c.strokeStyle = cor;
+      c.lineWidth = largura;
+      c.setLineDash(tracejada ? [3, 3] : []);
+      c.strokeRect(x + largura / 2, y + largura / 2, lado - largura, lado - largura);
+      c.setLineDash([]);
+    };
+    if (v.adversarioDepois) borda("#ff0000", 2, true);
+    if (v.rota) borda("#00ff00", 3);
+    if (v.caminho) borda("#ff00ff", 1, true);
+    if (v.candidato) borda(v.candidato === "mantido" ? "#00a0ff" : "#ff3030", 2);
+    if (v.escolhaAtual) borda("#ff00ff", 4);
+    if (v.noh) {
+      c.fillStyle = "#000";
+      c.font = `${Math.floor(lado / 2.4)}px sans-serif`;
+      c.textAlign = "center";
+      c.textBaseline = "middle";
+      c.fillText(String(v.f), x + lado / 2, y + lado / 2);
+    }
+  }
+
+  private desenhaGrafico(): void {
+    const tela = elemento<HTMLCanvasElement>("grafico");
+    const c = tela.getContext("2d");
+    if (!c) return;
+    c.clearRect(0, 0, tela.width, tela.height);
+    const n = this.modelo.numBuscas();
+    if (n === 0) return;
+    const linhas = Array.from({ length: n }, (_, i) => this.modelo.linha(i));
+    const maior = Math.max(1, ...linhas.map((l) => l.escolhas));
+    const largura = tela.width / n;
+    linhas.forEach((l, i) => {
+      const altura = (l.escolhas / maior) * (tela.height - 4);
+      c.fillStyle = i === this.modelo.buscaEscolhida() ? "#ff00ff" : l.rota ? "#2e8b57" : "#cc3333";
+      c.fillRect(i * largura + 1, tela.height - altura, Math.max(largura - 2, 1), altura);
+    });
+  }
+}

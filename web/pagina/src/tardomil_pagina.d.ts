@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The WebAssembly module built from web/ligacoes.cpp, as the page sees it.
+
+export interface Espera {
+  tipo: "pausa" | "eventos" | "mensagem" | "erro";
+  milissegundos: number;
+  texto: string;
+}
+
+export interface Entidade {
+  tipo: "robo" | "bola" | "goleiro" | "gol" | "adversario";
+  linha: number;
+}
+
+export interface Sessao {
+  defineCaixa(nome: string, marcada: boolean): void;
+  caixa(nome: string): boolean;
+  defineControle(nome: string, posicao: number): void;
+  controle(nome: string): number;
+  defineTimeout(texto: string): void;
+  timeout(): string;
+  defineSemente(semente: number | null): void;
+  semente(): number | null;
+  defineTexto(texto: string): void;
+  texto(): string;
+  campo(): number[];
+  iniciarSimulacao(): boolean;
+  atualizarCampo(): boolean;
+  abreArquivo(bytes: Uint8Array): boolean;
+  continua(): Espera | null;
+  emCurso(): boolean;
+  fimDeJogo(): void;
+  arquivoParaSalvar(texto: string): { bytes?: Uint8Array<ArrayBuffer>; erro?: string };
+  redesenha(): string;
+  entidadeEm(x: number, y: number): Entidade | null;
+  desloca(entidade: Entidade, dx: number, dy: number): boolean;
+  adicionaAdversario(x: number, y: number): boolean;
+  removeAdversario(entidade: Entidade): boolean;
+  defineVelocidade(entidade: Entidade, dx: number, dy: number): boolean;
+  aplicaArgumentos(argumentos: string[]): string;
+  opcoesDoLink(): { nome: string; valor: string | null }[];
+  eventos(): string;
+  traco(): string;
+  inspetor(): Inspetor;
+}
+
+export interface Vista {
+  gol: boolean; robo: boolean; bola: boolean; goleiro: boolean; adversario: boolean; adversarioDepois: boolean;
+  alvo: boolean; objetivo: boolean; rota: boolean; caminho: boolean; noh: "" | "fechado" | "aberto"; f: number;
+  escolhaAtual: boolean; calor: number; candidato: "" | "mantido" | "recusado";
+}
+
+export interface Inspetor {
+  registroMudou(): void;
+  numBuscas(): number;
+  linha(busca: number): { ciclo: string; robo: string; escolhas: number; abertos: number; desfecho: string;
+    explicacao: string; rota: boolean };
+  rotuloCurto(busca: number): string;
+  buscaEscolhida(): number;
+  escolheBusca(busca: number): void;
+  explicacao(): string;
+  numEscolhas(): number;
+  escolhaAtual(): number;
+  escolhePasso(escolha: number): void;
+  descricaoDaEscolha(): string;
+  frenteDosAbertos(): { x: number; y: number; g: number; h: number; f: number }[];
+  candidatos(): { x: number; y: number; mantido: boolean; texto: string }[];
+  tempo(): number;
+  tempoMaximo(): number;
+  escolheTempo(tempo: number): void;
+  margem(): number;
+  vistas(): Vista[];
+  descricaoDaCelula(x: number, y: number): string;
+  resumoDaCamada(): string;
+}
+
+export interface ModuloTardomil {
+  Sessao: new () => Sessao;
+}
+
+export default function Tardomil(opcoes?: object): Promise<ModuloTardomil>;

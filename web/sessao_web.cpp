@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/sessao_web.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <variant>
+
+#include "runner/relato_eventos.h"
+#include "runner/simulador.h"
+#include "runner/traco_json.h"
+#include "world/erro.h"
+#include "world/texto_configuracao.h"
+
+namespace tardomil {
+
+namespace {
+
+struct NomeDaCaixa {
+    const char* nome;
+    enum Caixa caixa;
+};
+
+constexpr NomeDaCaixa kCaixas[] = {
+    {"CBPlan", Caixa::CBPlan},
+    {"CBPassoAPasso", Caixa::CBPassoAPasso},
+    {"CBRastroRobo", Caixa::CBRastroRobo},
+    {"CBRastroAdversario", Caixa::CBRastroAdversario},
+    {"CBRastroBola", Caixa::CBRastroBola},
+    {"CBRastroGoleiro", Caixa::CBRastroGoleiro},
+    {"CBAdversario", Caixa::CBAdversario},
+    {"CBProtetor", Caixa::CBProtetor},
+    {"CBAtaque", Caixa::CBAtaque},
+    {"CBPoschute", Caixa::CBPoschute},
+    {"CBGoleiro", Caixa::CBGoleiro},
+};
+
+struct NomeDoControle {
+    const char* nome;
+    enum Controle controle;
+    int32_t minimo;
+    int32_t maximo;
+};
+
+constexpr NomeDoControle kControles[] = {
+    {"ScrollBarVelocidade", Controle::ScrollBarVelocidade, 40, 400},
+    {"ScrollBola", Controle::ScrollBola, 1, 3},
+    {"SpinEdit1", Controle::SpinEdit1, 1, 20},
+};
+
+enum Caixa CaixaDeNome(const std::string& nome) {
+    for (const NomeDaCaixa& caixa : kCaixas)
+        if (nome == caixa.nome) return caixa.caixa;
+    throw EErro("caixa desconhecida: " + nome);
+}
+
+const NomeDoControle& ControleDeNome(const std::string& nome) {
+    for (const NomeDoControle& controle : kControles)
+        if (nome == controle.nome) return controle;
+    throw EErro("controle desconhecido: " + nome);
+}
+
+// The page's text area breaks lines with "\n" alone.
+std::vector<std::string> LinhasDoTextoDaPagina(const std::string& texto) {
+    std::vector<std::string> linhas;
+    std::string linha;
+    std::istringstream entrada(texto);
+    while (std::getline(entrada, linha)) linhas.push_back(linha);
+    return linhas;
+}
+
+}  // namespace
+
+// What a match tells as it runs: its event log and its trace.
+struct TSessaoWeb::TRelatoDaPartida {
+    std::ostringstream Eventos;
+    TRelatoEventos Relato{Eventos};
+    std::ostringstream Traco;
+    TTracoJson TracoJson{Traco};
+};
+
+TSessaoWeb::TSessaoWeb() { janela_.GuardaMensagens = false; }
+
+// A command under way is released with the session, before the window it works on.
+TSessaoWeb::~TSessaoWeb() {
+    atualizacao_.reset();
+    partida_.reset();
+}
+
+void TSessaoWeb::DefineCaixa(const std::string& nome, bool marcada) { janela_.Caixas[CaixaDeNome(nome)] = marcada; }
+
+bool TSessaoWeb::Caixa(const std::string& nome) const { return janela_.Caixas.at(CaixaDeNome(nome)); }
+
+void TSessaoWeb::DefineControle(const std::string& nome, int32_t posicao) {
+    const NomeDoControle& controle = ControleDeNome(nome);
+    janela_.Controles[controle.controle] = std::clamp(posicao, controle.minimo, controle.maximo);
+}
+
+int32_t TSessaoWeb::Controle(const std::string& nome) const {
+    return janela_.Controles.at(ControleDeNome(nome).controle);
+}
+
+void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = LinhasDoTextoDaPagina(texto); }
+
+std::string TSessaoWeb::Texto() const {
+    std::string texto;
+    for (const std::string& linha : janela_.Configuracao) {
+        if (&linha != &janela_.Configuracao.front()) texto += '\n';
+        texto += linha;
+    }
+    return texto;
+}
+
+bool TSessaoWeb::IniciarSimulacao() {
+    if (EmCurso()) return false;
+    janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
+    relato_ = std::make_unique<TRelatoDaPartida>();
+    // The trace is written as the searches end, but the record keeps their detail as
+    // well: the inspector reads it.
+    const int64_t guardadas = registro_.EscolhasGuardadas;
+    relato_->TracoJson.Acompanha(registro_);
+    registro_.EscolhasGuardadas = guardadas;
+    janela_.Ouvinte = &relato_->Relato;
+    OpcoesPartida opcoes;
+    opcoes.Registro = &registro_;
+    opcoes.LimiteBusca = limiteBusca_;
+    opcoes.AposBusca = [relato = &relato_->Relato](const TBuscaA& busca) { relato->BuscaFeita(busca); };
+    partida_.emplace(BStartClick(janela_, std::move(opcoes)));
+    return true;
+}
+
+bool TSessaoWeb::AtualizarCampo() {
+    if (atualizacao_) return false;
+    atualizacao_.emplace(BtnSalvarClick(janela_, &registro_));
+    return true;
+}
+
+bool TSessaoWeb::AbreArquivo(const std::string& bytes) {
+    if (atualizacao_) return false;
+    janela_.Configuracao = DivideLinhas(Latin1ParaUtf8(bytes));
+    atualizacao_.emplace(tardomil::AtualizarCampo(janela_, &registro_));
+    return true;
+}
+
+std::optional<TEspera> TSessaoWeb::Continua() {
+    // A field update clicked during a match runs to its end before the match goes on.
+    if (atualizacao_) {
+        if (const TEspera* espera = atualizacao_->Continua()) {
+            janela_.Atende(*espera);
+            return *espera;
+        }
+        atualizacao_.reset();
+    }
+    if (partida_) {
+        if (const TEspera* espera = partida_->Continua()) {
+            // The window tells its listener what it shows; the page does the waiting.
+            janela_.Atende(*espera);
+            return *espera;
+        }
+        TerminaPartida();
+    }
+    return std::nullopt;
+}
+
+void TSessaoWeb::TerminaPartida() {
+    const ResultadoPartida resultado = partida_->Resultado();
+    partida_.reset();
+    relato_->Relato.Terminou(resultado);
+    relato_->TracoJson.Termina(registro_, resultado);
+    registro_.AoCompletar = nullptr;
+    janela_.Ouvinte = nullptr;
+    eventos_ = relato_->Eventos.str();
+    traco_ = relato_->Traco.str();
+    relato_.reset();
+}
+
+std::optional<std::string> TSessaoWeb::ArquivoParaSalvar(const std::string& texto) const {
+    // Every line, the empty one after a final break included, so that the break is
+    // written too.
+    std::vector<std::string> linhas(1);
+    for (char c : texto) {
+        if (c == '\n')
+            linhas.emplace_back();
+        else
+            linhas.back() += c;
+    }
+    return ConteudoDoArquivo(linhas);
+}
+
+std::string TSessaoWeb::Redesenha() {
+    if (EmCurso()) return "";
+    auto atualizacao = tardomil::AtualizarCampo(janela_, &registro_);
+    // Its only waits are its message or its error box, shown beside the text instead.
+    std::string aviso;
+    while (const TEspera* espera = atualizacao.Continua()) aviso = espera->Texto;
+    return aviso;
+}
+
+std::optional<EntidadeNaCena> TSessaoWeb::EntidadeEm(int32_t X, int32_t Y) const {
+    try {
+        return TCenaEditavel(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro)).EntidadeEm(X, Y);
+    } catch (const EErro&) {
+        return std::nullopt;
+    }
+}
+
+template <typename Edicao>
+bool TSessaoWeb::Edita(Edicao&& edicao) {
+    if (EmCurso()) return false;
+    try {
+        TCenaEditavel cena(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
+        if (!std::forward<Edicao>(edicao)(cena)) return false;
+        janela_.Configuracao = cena.Linhas();
+    } catch (const EErro&) {
+        return false;
+    }
+    Redesenha();
+    return true;
+}
+
+bool TSessaoWeb::Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy) {
+    return Edita([&](TCenaEditavel& cena) {
+        cena.Desloca(entidade, dx, dy);
+        return true;
+    });
+}
+
+bool TSessaoWeb::AdicionaAdversario(int32_t X, int32_t Y) {
+    return Edita([&](TCenaEditavel& cena) { return cena.AdicionaAdversario(X, Y); });
+}
+
+bool TSessaoWeb::RemoveAdversario(const EntidadeNaCena& adversario) {
+    return Edita([&](TCenaEditavel& cena) {
+        cena.RemoveAdversario(adversario);
+        return true;
+    });
+}
+
+bool TSessaoWeb::DefineVelocidade(const EntidadeNaCena& adversario, int32_t dx, int32_t dy) {
+    return Edita([&](TCenaEditavel& cena) {
+        cena.DefineVelocidade(adversario, dx, dy);
+        return true;
+    });
+}
+
+std::string TSessaoWeb::AplicaArgumentos(const std::vector<std::string>& argumentos) {
+    std::vector<std::string> comArquivo = argumentos;
+    comArquivo.emplace_back("-");
+    const LinhaDeComando linha = AnalisaArgumentos(comArquivo);
+    if (const auto* erro = std::get_if<ErroDeUso>(&linha)) return erro->Mensagem;
+    const auto* opcoes = std::get_if<OpcoesSimulador>(&linha);
+    if (!opcoes) return "o link pede a ajuda do tardomil-sim, que não cabe numa página";
+    if (opcoes->Atualizar || opcoes->Eventos || opcoes->PararApos || opcoes->Partidas || opcoes->Tarefas ||
+        opcoes->Csv || opcoes->Traco)
+        return "o link traz uma opção do tardomil-sim que não é da janela";
+    for (const auto& [caixa, marcada] : opcoes->Caixas) janela_.Caixas[caixa] = marcada;
+    for (const auto& [controle, posicao] : opcoes->Controles) janela_.Controles[controle] = posicao;
+    if (opcoes->Timeout) janela_.Timeout = *opcoes->Timeout;
+    semente_ = opcoes->Semente;
+    limiteBusca_ = opcoes->LimiteBusca;
+    return "";
+}
+
+std::vector<OpcaoEscrita> TSessaoWeb::OpcoesDoLink() const {
+    const TJanelaMemoria padrao;
+    OpcoesSimulador opcoes;
+    for (const auto& [caixa, marcada] : janela_.Caixas)
+        if (padrao.Caixas.at(caixa) != marcada) opcoes.Caixas[caixa] = marcada;
+    for (const auto& [controle, posicao] : janela_.Controles)
+        if (padrao.Controles.at(controle) != posicao) opcoes.Controles[controle] = posicao;
+    if (janela_.Timeout != padrao.Timeout) opcoes.Timeout = janela_.Timeout;
+    opcoes.Semente = semente_;
+    opcoes.LimiteBusca = limiteBusca_;
+    return OpcoesEscritas(opcoes);
+}
+
+}  // namespace tardomil
