@@ -121,16 +121,16 @@ bool TModeloInspetor::DetalheDescartado() const { return Busca() && Busca()->Det
 
 std::string TModeloInspetor::Explicacao() const { return Busca() ? ExplicacaoDe(busca_) : SemEscolha(); }
 
-// What the window says while no search is chosen: nothing loaded, a scene the match
-// refused (the main window said "Configuração Inválida"), or a scene ready to play.
+// What the window says while no search is chosen: the error the main window showed, a
+// scene the match refused (the main window said "Configuração Inválida"), nothing
+// loaded, or a scene ready to play.
 std::string TModeloInspetor::SemEscolha() const {
+    if (!registro_.ErroMostrado().empty()) return "A janela principal mostrou o erro: " + registro_.ErroMostrado();
     if (const TCenaRegistrada* cena = Cena()) {
         if (cena->Alvos.empty())
             return "Configuração Inválida: a cena não tem posição de chute, então nenhuma busca foi feita.";
         return "Cena carregada, antes de qualquer busca.";
     }
-    if (registro_.Execucoes() > 0 && !registro_.EmCurso())
-        return "A configuração não pôde ser lida: veja a mensagem da janela principal.";
     return "Nenhuma partida ainda: inicie uma simulação ou atualize o campo.";
 }
 

@@ -22,7 +22,7 @@ TTarefa<ResultadoAtualizacao> Atualiza(TJanela& janela, TRegistroPartida* regist
 }
 
 TTarefa<ResultadoAtualizacao> AtualizaOuMostraErro(TJanela& janela, TRegistroPartida* registro) {
-    const auto resultado = co_await ExecutaComando(Atualiza(janela, registro));
+    const auto resultado = co_await ExecutaComando(Atualiza(janela, registro), registro);
     co_return resultado.value_or(ResultadoAtualizacao::Erro);
 }
 

@@ -4,16 +4,18 @@
 #include <utility>
 
 #include "simulation/aguarda.h"
+#include "simulation/registro_partida.h"
 #include "simulation/tarefa.h"
 #include "world/erro.h"
 
 namespace tardomil {
 
 // Runs the body of one command of the window. An error abandons it (what it made is
-// released on the way out) and its text is shown in an error box; the window goes on.
-// Returns the body's value, or nothing when an error ended it.
+// released on the way out) and its text is shown in an error box, and told to the
+// record when there is one; the window goes on. Returns the body's value, or nothing
+// when an error ended it.
 template <typename T>
-TTarefa<std::optional<T>> ExecutaComando(TTarefa<T> corpo) {
+TTarefa<std::optional<T>> ExecutaComando(TTarefa<T> corpo, TRegistroPartida* registro) {
     std::string erro;
     try {
         // Held here, so that an error releases the body before its box shows.
@@ -22,7 +24,9 @@ TTarefa<std::optional<T>> ExecutaComando(TTarefa<T> corpo) {
     } catch (const EErro& e) {
         erro = e.what();
     }
-    co_await MostraErro(erro);
+    TAguarda caixa = MostraErro(erro);
+    if (registro) registro->Falhou(caixa.Texto());
+    co_await caixa;
     co_return std::nullopt;
 }
 

@@ -81,7 +81,7 @@ TComando<ResultadoPartida> BStartClick(TJanela& janela, OpcoesPartida opcoes) {
     janela.FimDeJogo = false;
     const std::vector<std::string> linhas = janela.LinhasConfiguracao();
     if (linhas.empty()) co_return ResultadoPartida::Vazia;
-    const std::optional<ResultadoPartida> resultado = co_await ExecutaComando(Joga(janela, opcoes, linhas));
+    const std::optional<ResultadoPartida> resultado = co_await ExecutaComando(Joga(janela, opcoes, linhas), opcoes.Registro);
     co_return resultado.value_or(ResultadoPartida::Erro);
 }
 

@@ -34,11 +34,17 @@ TCenaRegistrada CenaDe(const TArquivoDados& dados, bool goleiroAtivo) {
 void TRegistroPartida::Comeca() {
     cena_.reset();
     buscas_.clear();
+    erro_.clear();
     emCurso_ = true;
     ++execucoes_;
     ciclo_ = 1;
     completas_ = descartadas_ = 0;
     escolhasDetalhadas_ = 0;
+}
+
+void TRegistroPartida::Falhou(const std::string& textoDaCaixa) {
+    erro_ = textoDaCaixa;
+    Avisa();
 }
 
 void TRegistroPartida::Carregou(const TArquivoDados& dados, bool goleiroAtivo) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "planner/registro_busca.h"
@@ -61,6 +62,8 @@ public:
     bool EmCurso() const { return emCurso_; }
     // How many matches and field updates have started: a change tells a new run.
     int64_t Execucoes() const { return execucoes_; }
+    // The error box that ended the latest run, as it showed it; empty when none did.
+    const std::string& ErroMostrado() const { return erro_; }
 
     // What the match and the field update tell it, in this order.
     void Comeca();
@@ -70,6 +73,8 @@ public:
     void Buscou();
     void CicloTerminou(const TEstado& robo);
     void Termina();
+    // An error ended the run; told after Termina, as its box opens.
+    void Falhou(const std::string& textoDaCaixa);
 
 private:
     void CompletaPendente(std::optional<TEstado> passo);
@@ -80,6 +85,7 @@ private:
 
     std::optional<TCenaRegistrada> cena_;
     std::vector<TBuscaNaPartida> buscas_;
+    std::string erro_;
     bool emCurso_ = false;
     int64_t execucoes_ = 0;
     int32_t ciclo_ = 1;

@@ -136,6 +136,8 @@ public:
     }
     void await_resume() const noexcept {}
 
+    const std::string& Texto() const { return espera_.Texto; }
+
 private:
     TEspera espera_;
 };

@@ -173,4 +173,13 @@ TEST_F(ModeloDoInspetor, CenaSemPosicaoDeChuteDizOQueAJanelaDisse) {
     EXPECT_EQ(modelo.DescricaoDaEscolha().rfind("Configuração Inválida", 0), 0u) << modelo.DescricaoDaEscolha();
 }
 
+// A text the loader cannot read ended the match in an error box: the inspector repeats
+// the box's text rather than show a scene, and the next run forgets it.
+TEST_F(ModeloDoInspetor, TextoIlegivelRepeteOErroDaJanela) {
+    Joga({"2", "3 7", "dez 7"}, "1");
+    EXPECT_EQ(modelo.DescricaoDaEscolha(), "A janela principal mostrou o erro: 'dez' is not a valid integer value.");
+    Joga(Cenas::CampoAberto, "1");
+    EXPECT_EQ(modelo.DescricaoDaEscolha().find("erro"), std::string::npos) << modelo.DescricaoDaEscolha();
+}
+
 }  // namespace
