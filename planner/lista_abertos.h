@@ -50,8 +50,7 @@ private:
     // bookkeeping of blocks.
     static constexpr size_t OrdenaDiretoAte = 64;
 
-    // F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
-    static int64_t Chave(const TNOH* noh) { return static_cast<int64_t>(noh->F); }
+    static int64_t Chave(const TNOH* noh) { return noh->Chave(); }
     void OrdenaCurta();
     void JuntaCaudaEmOrdem();
     void DescartaCauda(size_t ate);
