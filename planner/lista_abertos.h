@@ -10,7 +10,8 @@
 
 namespace tardomil {
 
-// The open list, sorted again before every pick by the quicksort of TOrdenacaoBlocos.
+// The open list, sorted again before every pick by the quicksort of TOrdenacaoBlocos
+// (planner/ORDEM.md tells that order, with the facts this class relies on).
 //
 // Between two picks the list is the sorted list without its head plus a few new
 // successors, and a sorted list is one run of nodes for each F. On a part already
