@@ -88,8 +88,8 @@ TEST(Variantes, CadaHeuristicaMedeASuaDistancia) {
     for (const Caso& c : casos) {
         TArquivoDados dados = cenarios::Cenario(c.robo.X, c.robo.Y, 10, 7);
         if (c.objetivoEmVoo) dados.Objetivo = *c.objetivoEmVoo;
-        EXPECT_EQ(HDoInicio(dados, c.heuristica), c.h) << NomeDaHeuristica(c.heuristica) << " de (" << c.robo.X
-                                                        << ", " << c.robo.Y << ")";
+        EXPECT_EQ(HDoInicio(dados, c.heuristica), c.h)
+            << NomeDaHeuristica(c.heuristica) << " de (" << c.robo.X << ", " << c.robo.Y << ")";
     }
 }
 
@@ -111,8 +111,8 @@ TEST(Variantes, SemTempoFazDasCelulasDosAdversariosParedes) {
         for (const TEscolhaRegistrada& escolha : registro.Escolhas) {
             EXPECT_TRUE(escolhidas.insert({escolha.Noh.Celula.X, escolha.Noh.Celula.Y}).second) << "cena " << cena;
             for (const TCandidatoRegistrado& c : escolha.Candidatos) {
-                const bool recusaAdversario = c.Destino == DestinoCandidato::RecusaChegada ||
-                                              c.Destino == DestinoCandidato::RecusaCruzamento;
+                const bool recusaAdversario =
+                    c.Destino == DestinoCandidato::RecusaChegada || c.Destino == DestinoCandidato::RecusaCruzamento;
                 if (paredes.contains({c.Celula.X, c.Celula.Y}))
                     EXPECT_TRUE(recusaAdversario || c.Destino == DestinoCandidato::RecusaBola) << "cena " << cena;
                 else
