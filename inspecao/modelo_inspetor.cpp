@@ -75,6 +75,12 @@ const TBuscaNaPartida* TModeloInspetor::Busca() const {
     return &registro_.Buscas()[static_cast<size_t>(busca_)];
 }
 
+std::optional<TComparacaoBusca> TModeloInspetor::Comparacao() const {
+    const TBuscaNaPartida* busca = Busca();
+    if (!busca) return std::nullopt;
+    return ComparaPlanejadores(*busca);
+}
+
 std::string TModeloInspetor::ExplicacaoDe(int32_t indice) const {
     if (execucao_ == registro_.Execucoes() && indice < static_cast<int32_t>(explicacoes_.size()))
         return explicacoes_[static_cast<size_t>(indice)];

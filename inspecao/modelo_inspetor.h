@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "inspecao/comparacao_busca.h"
 #include "inspecao/explicacao.h"
 #include "janela/janela.h"
 #include "planner/alvos_distintos.h"
@@ -103,6 +104,9 @@ public:
     std::string Explicacao() const;
     // The chosen search's refusals by cell and reason, the most frequent first.
     std::vector<TRecusaVista> Recusas() const;
+    // The "Comparar" view: the chosen search's scene searched again by every planner
+    // compared; none while only the loaded scene is shown.
+    std::optional<TComparacaoBusca> Comparacao() const;
 
     // The pick-by-pick player. 0 when the chosen search has no pick to show.
     int32_t NumEscolhas() const;

@@ -19,6 +19,8 @@ public:
 
     // Takes the cells of alvos in place of the ones it had, in the memory it had.
     void Prepara(const TListaObjetos<TEstado>& alvos);
+    // Takes the one cell in place of the ones it had.
+    void PreparaUma(const TEstado& celula) { celulas_.assign(1, celula); }
 
     // Manhattan distance to the nearest kick position, in whole numbers without
     // wrapping; 10000 when there is none nearer (or none at all).
@@ -26,6 +28,17 @@ public:
         int64_t melhor = 10000;
         for (const TEstado& alvo : celulas_) {
             const int64_t d = std::llabs(int64_t{alvo.X} - celula.X) + std::llabs(int64_t{alvo.Y} - celula.Y);
+            melhor = std::min(melhor, d);
+        }
+        return melhor;
+    }
+
+    // King moves (a diagonal step counting one) to the nearest cell, in whole numbers
+    // without wrapping; 10000 when there is none nearer (or none at all).
+    int64_t DistanciaRei(const TEstado& celula) const {
+        int64_t melhor = 10000;
+        for (const TEstado& alvo : celulas_) {
+            const int64_t d = std::max(std::llabs(int64_t{alvo.X} - celula.X), std::llabs(int64_t{alvo.Y} - celula.Y));
             melhor = std::min(melhor, d);
         }
         return melhor;

@@ -1,9 +1,5 @@
 #include "planner/busca_a.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 #include "planner/alvos_distintos.h"
 #include "planner/nucleo_busca.h"
 
@@ -14,7 +10,7 @@ TBuscaA::~TBuscaA() = default;
 
 bool TBuscaA::Busca(TArquivoDados& dados) {
     NohFinal = nullptr;
-    NohFinal = nucleo_->Busca(dados, LimiteBusca, AoEscolher, Registro);
+    NohFinal = nucleo_->Busca(dados, LimiteBusca, Variante, AoEscolher, Registro);
     return NohFinal != nullptr;
 }
 
@@ -24,13 +20,6 @@ std::span<TNOH* const> TBuscaA::Fechados() const { return nucleo_->Fechados(); }
 
 double TBuscaA::Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos) {
     return static_cast<double>(TAlvosDistintos(alvos).Distancia(celula));
-}
-
-// Kept within 32 bits so that the sign always follows F, however far apart two
-// values of F lie.
-int32_t TBuscaA::ComparaF(const TNOH& a, const TNOH& b) {
-    const double diferenca = std::clamp((a.F - b.F) * 1000, double{INT32_MIN}, double{INT32_MAX});
-    return static_cast<int32_t>(std::lround(diferenca));
 }
 
 }  // namespace tardomil

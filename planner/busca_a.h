@@ -7,6 +7,7 @@
 #include "planner/limite_busca.h"
 #include "planner/noh.h"
 #include "planner/registro_busca.h"
+#include "planner/variante.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -19,6 +20,9 @@ class TBuscaA {
 public:
     static constexpr int32_t LimiteBuscaPadrao = tardomil::LimiteBuscaPadrao;
     int32_t LimiteBusca = LimiteBuscaPadrao;
+    // The heuristic and what the search knows of the opponents; the program's own
+    // unless a front end asks for another to compare.
+    TVariantePlanejador Variante;
 
     // The node on the goal cell found by the last search, or nullptr. It and the
     // nodes reached from it stay valid until the next Busca or the planner's end.
@@ -44,8 +48,6 @@ public:
 
     // Manhattan distance from the cell to the nearest kick position, at most 10000.
     static double Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos);
-    // (a.F - b.F) x 1000, rounded: the sign orders the open list by F.
-    static int32_t ComparaF(const TNOH& a, const TNOH& b);
 
     TBuscaA();
     ~TBuscaA();

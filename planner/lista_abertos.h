@@ -10,7 +10,8 @@
 
 namespace tardomil {
 
-// The open list, sorted again before every pick by the quicksort of TOrdenacaoBlocos.
+// The open list, sorted again before every pick by the quicksort of TOrdenacaoBlocos
+// (planner/ORDEM.md tells that order, with the facts this class relies on).
 //
 // Between two picks the list is the sorted list without its head plus a few new
 // successors, and a sorted list is one run of nodes for each F. On a part already
@@ -50,8 +51,7 @@ private:
     // bookkeeping of blocks.
     static constexpr size_t OrdenaDiretoAte = 64;
 
-    // F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
-    static int64_t Chave(const TNOH* noh) { return static_cast<int64_t>(noh->F); }
+    static int64_t Chave(const TNOH* noh) { return noh->Chave(); }
     void OrdenaCurta();
     void JuntaCaudaEmOrdem();
     void DescartaCauda(size_t ate);

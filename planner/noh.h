@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "world/entidades.h"
@@ -20,6 +21,10 @@ public:
     std::span<TNOH*> Filhos;
 
     void CalculaF() { F = G + H; }
+
+    // What the open list is sorted by: F, a whole number far below 2^53 (G and H
+    // are), so exact as an integer. planner/ORDEM.md tells the order among equal keys.
+    int64_t Chave() const { return static_cast<int64_t>(F); }
 
     // The cell that Estado points at in every node but the start node, whose cell is
     // the scenario's Robo itself: moving the robot moves that node too.

@@ -5,23 +5,34 @@
 
 namespace tardomil {
 
-TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const std::function<void(const TNOH&)>& aoEscolher,
-                          TRegistroBusca* registro) {
-    TNOH* final = nullptr;
+TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, TVariantePlanejador variante,
+                          const std::function<void(const TNOH&)>& aoEscolher, TRegistroBusca* registro) {
     Dados = &dados;
     alvos_.Prepara(dados.Alvos);
-    regras_.Prepara(dados);
+    const bool semTempo = variante.Planejador == TipoPlanejador::SemTempo;
+    regras_.Prepara(dados, semTempo);
+    if (variante.Heuristica == TipoHeuristica::Chebyshev) {
+        if (dados.Objetivo == TEstado{dados.Bola.X, dados.Bola.Y})
+            destinosRei_.Prepara(dados.Alvos);
+        else
+            destinosRei_.PreparaUma(dados.Objetivo);
+    }
     if (registro != nullptr) gravador_.emplace(*registro);
-    Inicializa(dados.Robo);
-    while (final == nullptr && !abertos_.Vazia() && static_cast<int64_t>(fechados_.size()) < limite) {
-        TNOH* n = Escolhe();
-        if (aoEscolher) aoEscolher(*n);
-        if (EhObjetivo(*n->Estado)) {
-            final = n;
-        } else {
-            final = Expande(*n);
-        }
-        if (gravador_) gravador_->AbertosAposEscolha(abertos_.Tamanho());
+    TNOH* final = nullptr;
+    using enum TipoHeuristica;
+    using enum TipoPlanejador;
+    switch (variante.Heuristica) {
+        case Manhattan:
+            final = semTempo ? BuscaCom<Manhattan, SemTempo>(limite, aoEscolher)
+                             : BuscaCom<Manhattan, Tempo>(limite, aoEscolher);
+            break;
+        case Chebyshev:
+            final = semTempo ? BuscaCom<Chebyshev, SemTempo>(limite, aoEscolher)
+                             : BuscaCom<Chebyshev, Tempo>(limite, aoEscolher);
+            break;
+        case Zero:
+            final = semTempo ? BuscaCom<Zero, SemTempo>(limite, aoEscolher) : BuscaCom<Zero, Tempo>(limite, aoEscolher);
+            break;
     }
     if (gravador_) {
         gravador_->Termina(final != nullptr   ? FimDaBusca::Rota
@@ -34,6 +45,39 @@ TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const std::funct
     return final;
 }
 
+template <TipoHeuristica Heuristica, TipoPlanejador Planejador>
+TNOH* TNucleoBusca::BuscaCom(int32_t limite, const std::function<void(const TNOH&)>& aoEscolher) {
+    TNOH* final = nullptr;
+    Inicializa<Heuristica>(Dados->Robo);
+    while (final == nullptr && !abertos_.Vazia() && static_cast<int64_t>(fechados_.size()) < limite) {
+        TNOH* n = Escolhe();
+        if (aoEscolher) aoEscolher(*n);
+        if (EhObjetivo(*n->Estado)) {
+            final = n;
+        } else {
+            final = Expande<Heuristica, Planejador>(*n);
+        }
+        if (gravador_) gravador_->AbertosAposEscolha(abertos_.Tamanho());
+    }
+    return final;
+}
+
+template <TipoHeuristica Heuristica>
+int64_t TNucleoBusca::Mede(const TEstado& celula) const {
+    if constexpr (Heuristica == TipoHeuristica::Manhattan) return alvos_.Distancia(celula);
+    if constexpr (Heuristica == TipoHeuristica::Chebyshev) return destinosRei_.DistanciaRei(celula);
+    return 0;
+}
+
+// The program's H is 0 exactly on a kick position; the others are not, so the kick
+// positions' own distance decides for them.
+template <TipoHeuristica Heuristica>
+bool TNucleoBusca::NaPosicaoDeChute(const TNOH& noh) const {
+    if constexpr (Heuristica == TipoHeuristica::Manhattan) return noh.H == 0;
+    return alvos_.Distancia(*noh.Estado) == 0;
+}
+
+template <TipoHeuristica Heuristica>
 void TNucleoBusca::Inicializa(TEstado& celula) {
     reserva_.Esvazia();
     indice_.Esvazia();
@@ -41,10 +85,10 @@ void TNucleoBusca::Inicializa(TEstado& celula) {
     fechados_.clear();
     TNOH* inicio = reserva_.Novo();
     inicio->Estado = &celula;
-    inicio->H = static_cast<double>(alvos_.Distancia(celula));
+    inicio->H = static_cast<double>(Mede<Heuristica>(celula));
     inicio->G = 0;
     inicio->CalculaF();
-    AdicionaAberto(inicio);
+    AdicionaAberto(inicio, 0);
 }
 
 // Sorts the open list and moves its head to the closed list.
@@ -63,31 +107,33 @@ TNOH* TNucleoBusca::Escolhe() {
 // cell is kept without a lookup and the pass still covers the ones after it. Returns
 // that successor, if any.
 // G never exceeds the picks made so far, an int32, so the time index fits.
+template <TipoHeuristica Heuristica, TipoPlanejador Planejador>
 TNOH* TNucleoBusca::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);
-    const TCandidatos candidatos = regras_.Sucessores(*noh.Estado, t, noh.H == 0);
+    const int32_t tempo = TempoDoEstado<Planejador>(t + 1);
+    const TCandidatos candidatos = regras_.Sucessores(*noh.Estado, t, NaPosicaoDeChute<Heuristica>(noh));
     if (gravador_) gravador_->Expande(*noh.Estado, candidatos);
     const auto quantos = static_cast<size_t>(candidatos.Quantos);
     indice_.Reserva(quantos);
     std::array<size_t, std::tuple_size_v<decltype(candidatos.Celulas)>> lugares{};
-    for (size_t k = 0; k < quantos; ++k) lugares[k] = indice_.Antecipa(candidatos.Celulas[k], t + 1);
+    for (size_t k = 0; k < quantos; ++k) lugares[k] = indice_.Antecipa(candidatos.Celulas[k], tempo);
     noh.Filhos = reserva_.Filhos(quantos);
     TNOH* final = nullptr;
     for (size_t k = 0; k < quantos; ++k) {
         const TEstado& celula = candidatos.Celulas[k];
         if (EhObjetivo(celula)) {
-            final = NovoFilho(noh, celula);
+            final = NovoFilho<Heuristica>(noh, celula);
             noh.Filhos[k] = final;
-            AdicionaAberto(final);
+            AdicionaAberto(final, tempo);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
             continue;
         }
-        uint32_t& mantido = indice_.Lugar(celula, t + 1, lugares[k]);
+        uint32_t& mantido = indice_.Lugar(celula, tempo, lugares[k]);
         if (mantido != 0) {
             noh.Filhos[k] = reserva_.No(mantido);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Repetido);
         } else {
-            TNOH* filho = NovoFilho(noh, celula);
+            TNOH* filho = NovoFilho<Heuristica>(noh, celula);
             mantido = reserva_.Ultimo();
             noh.Filhos[k] = filho;
             abertos_.Adiciona(filho);
@@ -96,21 +142,22 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
     return final;
 }
 
+template <TipoHeuristica Heuristica>
 TNOH* TNucleoBusca::NovoFilho(TNOH& pai, const TEstado& celula) {
     TNOH* filho = reserva_.Novo();
     filho->CelulaPropria = celula;
     filho->Estado = &filho->CelulaPropria;
     filho->G = pai.G + 1;
-    filho->H = static_cast<double>(alvos_.Distancia(celula));
+    filho->H = static_cast<double>(Mede<Heuristica>(celula));
     filho->CalculaF();
     filho->Pai = &pai;
     return filho;
 }
 
-// noh is the newest node.
-void TNucleoBusca::AdicionaAberto(TNOH* noh) {
+// noh is the newest node; tempo is its state's time index.
+void TNucleoBusca::AdicionaAberto(TNOH* noh, int32_t tempo) {
     abertos_.Adiciona(noh);
-    indice_.Insere(*noh->Estado, static_cast<int32_t>(noh->G), reserva_.Ultimo());
+    indice_.Insere(*noh->Estado, tempo, reserva_.Ultimo());
 }
 
 bool TNucleoBusca::EhObjetivo(const TEstado& celula) const {

@@ -13,6 +13,7 @@
 #include "planner/registro_busca.h"
 #include "planner/regras_movimento.h"
 #include "planner/reserva_nos.h"
+#include "planner/variante.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -22,23 +23,43 @@ namespace tardomil {
 class TNucleoBusca {
 public:
     // Runs one search and returns the node on the goal cell, or nullptr.
-    TNOH* Busca(TArquivoDados& dados, int32_t limite, const std::function<void(const TNOH&)>& aoEscolher,
-                TRegistroBusca* registro);
+    TNOH* Busca(TArquivoDados& dados, int32_t limite, TVariantePlanejador variante,
+                const std::function<void(const TNOH&)>& aoEscolher, TRegistroBusca* registro);
 
     std::span<TNOH* const> Abertos() const { return abertos_.Nos(); }
     std::span<TNOH* const> Fechados() const { return fechados_; }
 
 private:
+    // Each variant is its own instantiation, chosen once per search, so that the
+    // program's own search does not test at every successor which variant runs.
+    template <TipoHeuristica Heuristica, TipoPlanejador Planejador>
+    TNOH* BuscaCom(int32_t limite, const std::function<void(const TNOH&)>& aoEscolher);
+    template <TipoHeuristica Heuristica>
     void Inicializa(TEstado& celula);
     TNOH* Escolhe();
+    template <TipoHeuristica Heuristica, TipoPlanejador Planejador>
     TNOH* Expande(TNOH& noh);
+    template <TipoHeuristica Heuristica>
     TNOH* NovoFilho(TNOH& pai, const TEstado& celula);
-    void AdicionaAberto(TNOH* noh);
+    void AdicionaAberto(TNOH* noh, int32_t tempo);
     bool EhObjetivo(const TEstado& celula) const;
+
+    template <TipoHeuristica Heuristica>
+    int64_t Mede(const TEstado& celula) const;
+    template <TipoHeuristica Heuristica>
+    bool NaPosicaoDeChute(const TNOH& noh) const;
+    // The time index that tells two states of one cell apart: none without time.
+    template <TipoPlanejador Planejador>
+    static int32_t TempoDoEstado(int32_t g) {
+        return Planejador == TipoPlanejador::Tempo ? g : 0;
+    }
 
     TArquivoDados* Dados = nullptr;
     // Refilled by each search in the memory of the one before.
     TAlvosDistintos alvos_;
+    // What the king-move heuristic measures to: the kick positions, or the goal cell
+    // while the ball flies.
+    TAlvosDistintos destinosRei_;
     TRegrasMovimento regras_;
     std::optional<TGravadorBusca> gravador_;
 

@@ -13,11 +13,10 @@ void TOrdenacaoBlocos::Ordena(std::span<TNOH*> entrada, std::span<TNOH*> saida, 
     OrdenaFaixa(0, 0, pilha_.size());
 }
 
-// F is always a whole number (G and H are, far below 2^53), so it serves as an exact key.
 void TOrdenacaoBlocos::OrdenaDireto(std::span<TNOH*> nos) {
     if (nos.empty()) return;
     chaves_.clear();
-    for (const TNOH* noh : nos) chaves_.push_back(static_cast<int64_t>(noh->F));
+    for (const TNOH* noh : nos) chaves_.push_back(noh->Chave());
     entrada_ = nos.data();
     QuicksortDireto(0, static_cast<int64_t>(chaves_.size()) - 1);
 }

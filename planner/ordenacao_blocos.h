@@ -18,7 +18,8 @@ struct TBlocoChaves {
 // The open list's quicksort, with the middle entry as pivot, exchanges from both
 // ends, recursion on the left part and a loop on the right one. It is not stable,
 // and the order it leaves among nodes of equal F decides which node the search
-// picks next, so every node must end exactly where that quicksort puts it.
+// picks next, so every node must end exactly where that quicksort puts it
+// (planner/ORDEM.md works it by hand).
 //
 // The list is described by its blocks of equal F, and the sort steps over whole
 // blocks where the quicksort would compare entry by entry. The nodes move exactly as

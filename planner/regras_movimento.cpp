@@ -25,10 +25,13 @@ bool MovimentoReto(int32_t ordem) { return ordem % 2 == 1 || ordem == 4; }
 
 }  // namespace
 
-void TRegrasMovimento::Prepara(const TArquivoDados& dados) {
+void TRegrasMovimento::Prepara(const TArquivoDados& dados, bool paredes) {
     bola_ = {dados.Bola.X, dados.Bola.Y};
     adversarios_.clear();
-    for (int32_t i = 0; i < dados.Adversarios.Count(); ++i) adversarios_.push_back(dados.Adversarios.Items(i));
+    for (int32_t i = 0; i < dados.Adversarios.Count(); ++i) {
+        TAdversario& adversario = adversarios_.emplace_back(dados.Adversarios.Items(i));
+        if (paredes) adversario.Dx = adversario.Dy = 0;
+    }
 }
 
 // The rules are tried in the order ball, arrival, crossing, and a move carries the

@@ -29,8 +29,10 @@ public:
     TRegrasMovimento() = default;
     explicit TRegrasMovimento(const TArquivoDados& dados) { Prepara(dados); }
 
-    // Takes the ball and the opponents of dados in place of the ones it had.
-    void Prepara(const TArquivoDados& dados);
+    // Takes the ball and the opponents of dados in place of the ones it had. With
+    // paredes, each opponent is taken as standing still: its present cell is refused
+    // at every time index and nothing else is.
+    void Prepara(const TArquivoDados& dados, bool paredes = false);
 
     // The moves allowed from origem at time index t; naPosicaoDeChute when origem is
     // a kick position (its heuristic is exactly 0).

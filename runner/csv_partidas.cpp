@@ -15,7 +15,8 @@ std::string CampoCsv(std::string_view texto) {
 }
 
 std::string CabecalhoCsv() {
-    return "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite\n";
+    return "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
+           "heuristica,colisoes\n";
 }
 
 std::string LinhaCsv(std::string_view arquivo, int64_t partida, uint32_t semente, const TMedidaPartida& medida) {
@@ -23,7 +24,9 @@ std::string LinhaCsv(std::string_view arquivo, int64_t partida, uint32_t semente
     for (const std::string& campo :
          {std::to_string(partida), std::to_string(semente), std::string(PalavraDoDesfecho(medida.Fim)),
           std::to_string(medida.Ciclos), std::to_string(medida.Buscas()), std::to_string(medida.EscolhasTotal()),
-          std::to_string(medida.EscolhasMax()), std::to_string(medida.BuscasNoLimite)}) {
+          std::to_string(medida.EscolhasMax()), std::to_string(medida.BuscasNoLimite),
+          std::string(NomeDoPlanejador(medida.Variante.Planejador)),
+          std::string(NomeDaHeuristica(medida.Variante.Heuristica)), std::to_string(medida.Colisoes)}) {
         linha += ',';
         linha += campo;
     }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "runner/arquivo_substituto.h"
+#include "runner/comparacao.h"
 #include "runner/csv_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/partidas.h"
@@ -58,6 +59,17 @@ bool EhUmDosCenarios(const std::string& caminho, const std::vector<std::string>&
     return false;
 }
 
+// The options once for the planner chosen, or once for each planner compared.
+std::vector<OpcoesSimulador> PlanejadoresAJogar(const OpcoesSimulador& opcoes) {
+    if (!opcoes.Comparar) return {opcoes};
+    std::vector<OpcoesSimulador> todas;
+    for (const TVariantePlanejador& variante : kVariantesComparadas) {
+        todas.push_back(opcoes);
+        todas.back().Variante = variante;
+    }
+    return todas;
+}
+
 int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 // Where the CSV goes: standard output, the file opened here, or nowhere without
@@ -99,13 +111,16 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
     if (isatty(STDERR_FILENO)) saidas.Terminal = &std::cerr;
 
     std::vector<TResumoArquivo> resumos;
-    for (const Cenario& cenario : cenarios)
-        resumos.push_back(JogaPartidasDoArquivo(opcoes, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
+    for (const Cenario& cenario : cenarios) {
+        for (const OpcoesSimulador& opcoesDaVez : PlanejadoresAJogar(opcoes))
+            resumos.push_back(
+                JogaPartidasDoArquivo(opcoesDaVez, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
+    }
     if (arquivoCsv && !arquivoCsv->Conclui()) {
         Avisa("não foi possível escrever o arquivo '" + TextoDoArgumento(*opcoes.Csv) + "'");
         falhou = true;
     }
-    resumo << '\n' << TextoDoResumo(resumos) << std::flush;
+    resumo << '\n' << (opcoes.Comparar ? TextoDaComparacao(resumos) : TextoDoResumo(resumos)) << std::flush;
     return falhou ? kFalha : 0;
 }
 

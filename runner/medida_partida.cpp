@@ -30,10 +30,13 @@ TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::s
     PreparaJanela(opcoes, linhas, relogio, janela);
     TMedidaPartida medida;
     OpcoesPartida partida;
+    medida.Variante = opcoes.Variante;
     partida.AposBusca = [&medida](const TBuscaA& busca) {
         medida.EscolhasPorBusca.push_back(busca.Escolhas());
         if (ParouNoLimite(busca)) ++medida.BuscasNoLimite;
+        if (busca.NohFinal) medida.PassosPorRota.push_back(static_cast<int32_t>(busca.NohFinal->G));
     };
+    partida.AoColidir = [&medida](const TColisao&) { ++medida.Colisoes; };
     partida.AposCiclo = [&medida](const TArquivoDados&, int32_t) { ++medida.Ciclos; };
     medida.Fim = JogaPartida(opcoes, janela, std::move(partida));
     return medida;

@@ -18,6 +18,11 @@ struct TMedidaPartida {
     std::vector<int32_t> EscolhasPorBusca;
     // Searches that gave up at the bound without a route.
     int64_t BuscasNoLimite = 0;
+    // The steps of each route found, in order.
+    std::vector<int32_t> PassosPorRota;
+    // The planner it played with, and its steps that met an opponent.
+    TVariantePlanejador Variante;
+    int64_t Colisoes = 0;
 
     int64_t Buscas() const { return static_cast<int64_t>(EscolhasPorBusca.size()); }
     int64_t EscolhasTotal() const;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "runner/opcoes_planejador.h"
 #include "world/texto_configuracao.h"
 
 namespace tardomil {
@@ -188,12 +189,15 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
             opcoes.Eventos = true;
         } else if (const auto* opcao = Procura<OpcaoDeCaixa>(kOpcoesDeCaixa, argumento)) {
             opcoes.Caixas[opcao->caixa] = opcao->marcada;
+        } else if (const LeituraDeOpcao lida = LeOpcaoDoPlanejador(argumentos, i, opcoes); lida.Reconhecida) {
+            if (lida.Erro) return ErroDeUso{*lida.Erro};
         } else if (auto erro = AplicaOpcaoComValor(argumentos, i, opcoes)) {
             return ErroDeUso{*erro};
         }
     }
     if (opcoes.Partidas && soDeUmaPartida) return RecusaComPartidas(*soDeUmaPartida);
     if (auto erro = ConfereArquivosEPartidas(opcoes)) return *erro;
+    if (auto erro = ConfereOpcoesDoPlanejador(opcoes)) return *erro;
     if (opcoes.Eventos && opcoes.Traco == "-")
         return ErroDeUso{"--eventos e --traco - escreveriam ambos na saída padrão"};
     return opcoes;
@@ -257,6 +261,8 @@ std::string TextoDeAjuda() {
            "                          a semente S+k, com S a de --semente ou a hora do dia\n"
            "  --tarefas J             partidas jogadas ao mesmo tempo (padrão: uma por núcleo)\n"
            "  --csv ARQUIVO           uma linha por partida em CSV (- para a saída padrão)\n"
+           "\n" +
+           AjudaDoPlanejador() +
            "\n"
            "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso\n"
            "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio), 1 quando\n"

@@ -8,6 +8,7 @@
 
 #include "janela/janela.h"
 #include "planner/limite_busca.h"
+#include "planner/variante.h"
 
 namespace tardomil {
 
@@ -34,6 +35,11 @@ struct OpcoesSimulador {
     std::optional<std::string> Csv;
     // Where the trace goes ("-" is standard output); none without --traco.
     std::optional<std::string> Traco;
+    // The planner the matches play with, and whether the command line chose it.
+    TVariantePlanejador Variante;
+    bool VarianteEscolhida = false;
+    // Each file's matches played under every planner, compared in one table.
+    bool Comparar = false;
 };
 
 struct PedidoDeAjuda {};

@@ -20,6 +20,7 @@ TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const std::s
     const int64_t partidas = opcoes.Partidas.value_or(1);
     TResumoArquivo resumo;
     resumo.Arquivo = TextoDoArgumento(arquivo);
+    resumo.Variante = opcoes.Variante;
     TColetaPartidas coleta(resumo, saidas.Csv);
     const auto inicio = std::chrono::steady_clock::now();
     {

@@ -6,6 +6,7 @@
 #include "planner/busca_a.h"
 #include "runner/desfecho.h"
 #include "runner/opcoes_simulador.h"
+#include "simulation/colisoes.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -19,6 +20,8 @@ public:
 
     // After each search; then what the window shows follows through TOuvinteJanela.
     virtual void BuscaFeita(const TBuscaA& busca) = 0;
+    // A step of the robot met an opponent.
+    virtual void Colidiu(const TColisao& colisao) { (void)colisao; }
     virtual void CicloTerminado(const TArquivoDados& dados, int32_t ciclo, bool goleiroAtivo) = 0;
     virtual void Terminou(Desfecho desfecho) = 0;
 };

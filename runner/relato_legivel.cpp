@@ -56,7 +56,8 @@ void TRelatoLegivel::Comecou(const OpcoesSimulador& opcoes, uint32_t relogioInic
         saida_ << "Atualização do campo\n";
     else
         saida_ << "Partida com o relógio começando em " << relogioInicial << " ms (repita com --semente "
-               << relogioInicial << ")\n";
+               << relogioInicial << ")\nPlanejador: " << NomeDaVariante(opcoes.Variante) << ".\n";
+    partida_ = !opcoes.Atualizar;
     saida_ << LegendaDoCampo() << '\n';
 }
 
@@ -81,6 +82,11 @@ void TRelatoLegivel::BuscaFeita(const TBuscaA& busca) {
     escolhas_ = busca.Escolhas();
 }
 
+void TRelatoLegivel::Colidiu(const TColisao& colisao) {
+    colisoesDoCiclo_.push_back(colisao);
+    ++colisoes_;
+}
+
 void TRelatoLegivel::CicloTerminado(const TArquivoDados& dados, int32_t ciclo, bool goleiroAtivo) {
     saida_ << "=== Ciclo " << ciclo << " ===\n";
     saida_ << "Robô em " << Celula(dados.Robo.X, dados.Robo.Y) << "; ";
@@ -90,6 +96,11 @@ void TRelatoLegivel::CicloTerminado(const TArquivoDados& dados, int32_t ciclo, b
         saida_ << "última rota planejada: " << Passos(passosDaRota_);
     saida_ << " (" << escolhas_ << " nós escolhidos).\n";
     saida_ << Bola(dados.Bola) << '\n' << Adversarios(dados.Adversarios) << '\n';
+    for (const TColisao& c : colisoesDoCiclo_)
+        saida_ << "Colisão: o robô em " << Celula(c.Celula.X, c.Celula.Y)
+               << (c.Cruzamento ? " trocou de célula com o adversário " : " com o adversário ") << c.Adversario + 1
+               << ".\n";
+    colisoesDoCiclo_.clear();
     if (goleiroAtivo)
         saida_ << "Goleiro em " << Celula(dados.Goleiro.X, dados.Goleiro.Y) << ".\n";
     else
@@ -99,7 +110,9 @@ void TRelatoLegivel::CicloTerminado(const TArquivoDados& dados, int32_t ciclo, b
 
 void TRelatoLegivel::Terminou(Desfecho desfecho) {
     if (campoAlterado_) MostraCampo("Campo final");
-    saida_ << "Resultado: " << FraseDoDesfecho(desfecho) << std::endl;
+    saida_ << "Resultado: " << FraseDoDesfecho(desfecho) << '\n';
+    if (partida_) saida_ << "Colisões com adversários: " << colisoes_ << ".\n";
+    saida_.flush();
 }
 
 void TRelatoLegivel::MostraCampo(std::string_view titulo) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "runner/desenho_campo.h"
 #include "runner/relato.h"
@@ -21,6 +22,7 @@ public:
     void MensagemMostrada(const std::string& texto) override;
     void ErroMostrado(const std::string& texto) override;
     void BuscaFeita(const TBuscaA& busca) override;
+    void Colidiu(const TColisao& colisao) override;
     void CicloTerminado(const TArquivoDados& dados, int32_t ciclo, bool goleiroAtivo) override;
     void Terminou(Desfecho desfecho) override;
 
@@ -35,6 +37,10 @@ private:
     // The route of the latest search, in steps (-1: none found), and its picks.
     int32_t passosDaRota_ = -1;
     int32_t escolhas_ = 0;
+    // The collisions of the cycle under way, and of the whole match.
+    std::vector<TColisao> colisoesDoCiclo_;
+    int64_t colisoes_ = 0;
+    bool partida_ = false;
 };
 
 }  // namespace tardomil

@@ -7,6 +7,8 @@ void TResumoArquivo::Anota(const TMedidaPartida& medida) {
     CiclosPorPartida.Anota(medida.Ciclos);
     for (int32_t escolhas : medida.EscolhasPorBusca) EscolhasPorBusca.Anota(escolhas);
     BuscasNoLimite += medida.BuscasNoLimite;
+    for (int32_t passos : medida.PassosPorRota) PassosPorRota.Anota(passos);
+    Colisoes += medida.Colisoes;
 }
 
 int64_t TResumoArquivo::Quantas(ResultadoPartida fim) const {

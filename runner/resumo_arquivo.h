@@ -12,10 +12,13 @@ namespace tardomil {
 // is the same whatever order the matches finish in.
 struct TResumoArquivo {
     std::string Arquivo;
+    TVariantePlanejador Variante;
     std::map<ResultadoPartida, int64_t> Desfechos;
     TDistribuicao CiclosPorPartida;
     TDistribuicao EscolhasPorBusca;
     int64_t BuscasNoLimite = 0;
+    TDistribuicao PassosPorRota;
+    int64_t Colisoes = 0;
     // Wall time of all its matches.
     double Segundos = 0.0;
 

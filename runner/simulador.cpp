@@ -37,6 +37,7 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& jane
         };
     }
     partida.LimiteBusca = opcoes.LimiteBusca;
+    partida.Variante = opcoes.Variante;
     return Conduz(janela, BStartClick(janela, std::move(partida)));
 }
 
@@ -56,6 +57,7 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
         OpcoesPartida partida;
         partida.Registro = registro;
         partida.AposBusca = [&relato](const TBuscaA& busca) { relato.BuscaFeita(busca); };
+        partida.AoColidir = [&relato](const TColisao& colisao) { relato.Colidiu(colisao); };
         partida.AposCiclo = [&relato, &janela](const TArquivoDados& dados, int32_t ciclo) {
             relato.CicloTerminado(dados, ciclo, janela.GoleiroAtivo);
         };

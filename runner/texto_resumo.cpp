@@ -64,6 +64,16 @@ std::string Escolhas(const std::vector<TResumoArquivo>& resumos) {
     return TabelaAlinhada(linhas);
 }
 
+std::string Planejador(const std::vector<TResumoArquivo>& resumos) {
+    std::vector<LinhaDeTabela> linhas = {{"arquivo", "planejador", "heurística", "colisões", "por partida"}};
+    for (const TResumoArquivo& r : resumos) {
+        linhas.push_back({r.Arquivo, std::string(NomeDoPlanejador(r.Variante.Planejador)),
+                          std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Colisoes),
+                          Decimal(Fracao(r.Colisoes, r.Partidas()), 2)});
+    }
+    return TabelaAlinhada(linhas);
+}
+
 std::string Tempo(const std::vector<TResumoArquivo>& resumos) {
     std::vector<LinhaDeTabela> linhas = {{"arquivo", "segundos", "partidas/s"}};
     for (const TResumoArquivo& r : resumos) {
@@ -83,7 +93,8 @@ std::string AberturaDoResumo(int64_t partidas, int32_t tarefas, uint32_t semente
 
 std::string TextoDoResumo(const std::vector<TResumoArquivo>& resumos) {
     return "Desfechos\n" + Desfechos(resumos) + "\nCiclos por partida\n" + Ciclos(resumos) + "\nEscolhas por busca\n" +
-           Escolhas(resumos) + "\nTempo de relógio\n" + Tempo(resumos);
+           Escolhas(resumos) + "\nPlanejador e colisões\n" + Planejador(resumos) + "\nTempo de relógio\n" +
+           Tempo(resumos);
 }
 
 }  // namespace tardomil

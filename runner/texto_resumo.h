@@ -11,8 +11,8 @@ namespace tardomil {
 // seeds, so that any match can be replayed alone.
 std::string AberturaDoResumo(int64_t partidas, int32_t tarefas, uint32_t semente);
 
-// The summary as four aligned tables (outcomes, cycles per match, picks per search,
-// time), each with one row per file so that scenarios compare side by side.
+// The summary as five aligned tables (outcomes, cycles per match, picks per search,
+// planner and collisions, time), each with one row per file so that scenarios compare side by side.
 std::string TextoDoResumo(const std::vector<TResumoArquivo>& resumos);
 
 }  // namespace tardomil

@@ -83,6 +83,16 @@ json Busca(const TBuscaNaPartida& entrada) {
             {"escolhidos", std::move(escolhidos)}};
 }
 
+json Colisoes(const std::vector<TColisao>& colisoes) {
+    json lista = json::array();
+    for (const TColisao& c : colisoes)
+        lista.push_back({{"x", c.Celula.X},
+                         {"y", c.Celula.Y},
+                         {"adversario", c.Adversario},
+                         {"tipo", c.Cruzamento ? "cruzamento" : "chegada"}});
+    return lista;
+}
+
 json Cena(const TCenaRegistrada& cena) {
     json adversarios = json::array();
     for (const TAdversario& a : cena.Adversarios) adversarios.push_back({a.X, a.Y, a.Dx, a.Dy});
@@ -108,6 +118,7 @@ void TTracoJson::EscreveBusca(const TBuscaNaPartida& entrada) {
     ciclo.update(Cena(entrada.Cena));
     ciclo["busca"] = Busca(entrada);
     ciclo["passo"] = entrada.Passo ? Celula(*entrada.Passo) : json(nullptr);
+    ciclo["colisoes"] = Colisoes(entrada.Colisoes);
     saida_ << (primeira_ ? "\n" : ",\n") << ciclo.dump();
     primeira_ = false;
 }

@@ -44,7 +44,8 @@ TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
     // range is still seen and the flight cannot go on forever.
     const bool chegaAoGol = int64_t{bola.X} + bola.Dx >= dados.GolX1;
     bola.Avanca();
-    if (janela.Marcada(Caixa::CBPoschute)) AvancaRobo(rota, dados);
+    // Only a step of this step's own route is judged for collisions.
+    const bool roboSeguiu = janela.Marcada(Caixa::CBPoschute) && AvancaRobo(rota, dados) != nullptr && replanejou;
 
     if (chegaAoGol) {
         co_await ProcessaEventos();
@@ -58,6 +59,7 @@ TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
         co_return FimDoVoo::Defesa;
     }
     AvancaAdversarios(dados);
+    if (roboSeguiu) partida.ConfereColisoes();
     co_return std::nullopt;
 }
 

@@ -5,6 +5,7 @@ namespace tardomil {
 TContextoPartida::TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes)
     : Janela(janela), Opcoes(opcoes), Gravacao(opcoes.Registro) {
     Busca.LimiteBusca = opcoes.LimiteBusca;
+    Busca.Variante = opcoes.Variante;
 }
 
 void TContextoPartida::Carregou() {
@@ -12,6 +13,8 @@ void TContextoPartida::Carregou() {
 }
 
 void TContextoPartida::Planeja(MomentoDaBusca momento) {
+    roboAntes_ = Dados.Robo;
+    adversariosAntes_ = CelulasDosAdversarios(Dados);
     if (TRegistroPartida* registro = Opcoes.Registro) {
         Busca.Registro = &registro->VaiBuscar(Dados, momento == MomentoDaBusca::Voo, Janela.GoleiroAtivo);
         Busca.Busca(Dados);
@@ -21,6 +24,14 @@ void TContextoPartida::Planeja(MomentoDaBusca momento) {
         Busca.Busca(Dados);
     }
     if (Opcoes.AposBusca) Opcoes.AposBusca(Busca);
+}
+
+void TContextoPartida::ConfereColisoes() {
+    for (const TColisao& colisao :
+         ColisoesDoPasso(roboAntes_, Dados.Robo, adversariosAntes_, CelulasDosAdversarios(Dados))) {
+        if (Opcoes.Registro) Opcoes.Registro->Colidiu(colisao);
+        if (Opcoes.AoColidir) Opcoes.AoColidir(colisao);
+    }
 }
 
 void TContextoPartida::TerminaCiclo(int32_t ciclo) {

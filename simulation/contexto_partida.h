@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "janela/janela.h"
 #include "planner/busca_a.h"
+#include "simulation/colisoes.h"
 #include "simulation/opcoes_partida.h"
 #include "simulation/registro_partida.h"
 #include "world/arquivo_dados.h"
@@ -28,8 +30,16 @@ struct TContextoPartida {
     void Carregou();
     // Plans from the robot to Objetivo and lets the front end see the result.
     void Planeja(MomentoDaBusca momento);
+    // The robot took the step the latest route gave it and the opponents theirs: each
+    // collision of that step is told to the record and the front end.
+    void ConfereColisoes();
     // The robot, the opponents and any kicked ball have moved: the cycle is done.
     void TerminaCiclo(int32_t ciclo);
+
+private:
+    // Where the robot and the opponents stood when the latest search planned.
+    TEstado roboAntes_;
+    std::vector<TEstado> adversariosAntes_;
 };
 
 }  // namespace tardomil

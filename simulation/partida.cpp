@@ -33,6 +33,7 @@ TTarefa<std::optional<FimDoVoo>> AvancaEChuta(TContextoPartida& partida, const T
     }
     const TNOH& seguinte = *AvancaRobo(rota, dados)->Proximo;
     co_await MoveAdversarios(partida.Janela, dados, *seguinte.Estado);
+    partida.ConfereColisoes();
     if (*seguinte.Estado != dados.Objetivo) co_return std::nullopt;
     co_return co_await ChutaBola(partida, seguinte);
 }

@@ -70,6 +70,10 @@ void TRegistroPartida::Buscou() {
     Avisa();
 }
 
+void TRegistroPartida::Colidiu(const TColisao& colisao) {
+    if (!buscas_.empty()) buscas_.back().Colisoes.push_back(colisao);
+}
+
 void TRegistroPartida::CicloTerminou(const TEstado& robo) {
     CompletaPendente(robo);
     ++ciclo_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "planner/registro_busca.h"
+#include "simulation/colisoes.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -41,6 +42,8 @@ struct TBuscaNaPartida {
     bool DetalheDescartado = false;
     // The robot's cell once the match moved on; none when the match ended first.
     std::optional<TEstado> Passo;
+    // The step's collisions with the opponents.
+    std::vector<TColisao> Colisoes;
 };
 
 // The record of the latest match (or field update), search by search. The match fills
@@ -71,6 +74,8 @@ public:
     // Where the planner writes the coming search.
     TRegistroBusca& VaiBuscar(const TArquivoDados& dados, bool voo, bool goleiroAtivo);
     void Buscou();
+    // The step of the latest search met an opponent.
+    void Colidiu(const TColisao& colisao);
     void CicloTerminou(const TEstado& robo);
     void Termina();
     // An error ended the run; told after Termina, as its box opens.

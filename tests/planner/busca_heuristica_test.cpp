@@ -51,18 +51,6 @@ TEST(Heuristica, AlvosRepetidosNaoMudamADistancia) {
     EXPECT_EQ(TBuscaA::Heuristica({4, 4}, Alvos({{9, 7}, {9, 7}, {6, 5}, {9, 7}, {6, 5}})), 3);
 }
 
-TEST(ComparaF, SinalSegueFMesmoComDiferencasEnormes) {
-    TNOH a, b;
-    a.F = 7;
-    b.F = 9;
-    EXPECT_EQ(TBuscaA::ComparaF(a, b), -2000);
-    EXPECT_EQ(TBuscaA::ComparaF(b, a), 2000);
-    EXPECT_EQ(TBuscaA::ComparaF(a, a), 0);
-    b.F = 5e9;
-    EXPECT_LT(TBuscaA::ComparaF(a, b), 0);
-    EXPECT_GT(TBuscaA::ComparaF(b, a), 0);
-}
-
 // A planner that may make no pick shows what Inicializa leaves: the start node alone.
 TEST(Inicializa, SementeEhOProprioRoboComFIgualAH) {
     TArquivoDados dados = cenarios::Cenario(2, 7, 10, 7);

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -279,6 +280,25 @@ TEST_F(Inspetor, SemRotaAFraseAparece) {
     EXPECT_EQ(frase.toStdString(), Aberto().Modelo().Explicacao());
     EXPECT_TRUE(frase.startsWith("Limite de "));
     EXPECT_TRUE(NoInspetor<QLabel>("ExplicacaoDaBusca").isVisible());
+}
+
+// "Comparar" opens the chosen search under every planner, the program's first, each
+// with the model's sentence.
+TEST_F(Inspetor, CompararMostraCadaPlanejadorLadoALado) {
+    Joga(ExemploResolvido, "3");
+    TeclaF2();
+    NoInspetor<QPushButton>("BtnComparar").click();
+    auto* dialogo = Aberto().findChild<QDialog*>("CompararPlanejadores");
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->windowTitle(), "Comparar planejadores");
+    const QList<QLabel*> frases = dialogo->findChildren<QLabel*>("FraseDaBusca");
+    const std::optional<TComparacaoBusca> comparacao = Aberto().Modelo().Comparacao();
+    ASSERT_TRUE(comparacao);
+    ASSERT_EQ(frases.size(), static_cast<qsizetype>(comparacao->Buscas.size()));
+    for (qsizetype i = 0; i < frases.size(); ++i)
+        EXPECT_EQ(frases[i]->text().toStdString(), comparacao->Buscas[static_cast<size_t>(i)].Frase + ".");
+    EXPECT_TRUE(frases.front()->text().startsWith("tempo × manhattan: "));
+    dialogo->close();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "world/texto_configuracao.h"
@@ -301,7 +302,8 @@ TEST(ExecutavelPartidas, CsvIgualComUmaOuDuasTarefas) {
     EXPECT_EQ(uma.saida, duas.saida);
     EXPECT_EQ(uma.Linhas().size(), 41u);
     EXPECT_EQ(uma.Linhas().front(),
-              "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite");
+              "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
+              "heuristica,colisoes");
     EXPECT_NE(uma.erros.find("Desfechos\n"), std::string::npos) << "the summary goes to standard error";
     EXPECT_EQ(uma.erros.find('\r'), std::string::npos) << "no progress bar when standard error is no terminal";
 }
@@ -320,7 +322,7 @@ TEST(ExecutavelPartidas, LinhaKEAPartidaSozinhaComSementeSMaisK) {
         ASSERT_EQ(linhas.size(), 13u);
         for (size_t k : {0u, 5u, 6u, 11u}) {
             const auto campos = Campos(linhas[k + 1]);
-            ASSERT_EQ(campos.size(), 9u) << linhas[k + 1];
+            ASSERT_EQ(campos.size(), 12u) << linhas[k + 1];
             EXPECT_EQ(campos[0], cenario);
             EXPECT_EQ(campos[1], std::to_string(k));
             // The seeds wrap as the clock does: 4294967290 + 6 is 0.
@@ -346,7 +348,8 @@ TEST(ExecutavelPartidas, ResumoNaSaidaPadraoComUmaLinhaPorArquivo) {
     EXPECT_EQ(r.erros, "");
     EXPECT_EQ(r.saida.rfind("3 partidas por arquivo em ", 0), 0u) << r.saida;
     EXPECT_NE(r.saida.find("semente 9+k"), std::string::npos);
-    for (const std::string titulo : {"Desfechos\n", "Ciclos por partida\n", "Escolhas por busca\n", "Tempo"}) {
+    for (const std::string titulo :
+         {"Desfechos\n", "Ciclos por partida\n", "Escolhas por busca\n", "Planejador e colisões\n", "Tempo"}) {
         const auto inicio = r.saida.find(titulo);
         ASSERT_NE(inicio, std::string::npos) << titulo;
         // A header and a row per file.
@@ -356,6 +359,55 @@ TEST(ExecutavelPartidas, ResumoNaSaidaPadraoComUmaLinhaPorArquivo) {
         EXPECT_EQ(tabela[3].rfind(Exemplo("defesa_do_goleiro.txt"), 0), 0u);
     }
     EXPECT_NE(r.saida.find("3 (100,0%)  43,9% a 100,0%"), std::string::npos) << "three goals, Wilson's interval";
+}
+
+// The cells of an aligned table's row: columns stand two or more spaces apart.
+std::vector<std::string> Colunas(const std::string& linha) {
+    std::vector<std::string> colunas;
+    for (size_t i = 0; i < linha.size();) {
+        const size_t fim = linha.find("  ", i);
+        colunas.push_back(linha.substr(i, fim - i));
+        if (fim == std::string::npos) break;
+        i = linha.find_first_not_of(' ', fim);
+    }
+    return colunas;
+}
+
+// Every file under the four planners, the program's first with the very matches a
+// plain run plays; the program's planner never collides.
+TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
+    const std::string atacantes = Exemplo("adversarios_atacantes.txt");
+    const std::string protetores = Exemplo("adversarios_protetores.txt");
+    const Resultado r =
+        Roda({"--comparar", "--partidas", "6", "--semente", "5", "--tarefas", "1", "--ataque", atacantes, protetores});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto linhas = r.Linhas();
+    const auto cabecalho =
+        std::find_if(linhas.begin(), linhas.end(), [](const std::string& l) { return l.rfind("arquivo", 0) == 0; });
+    ASSERT_NE(cabecalho, linhas.end()) << r.saida;
+    EXPECT_EQ(Colunas(*cabecalho),
+              (std::vector<std::string>{"arquivo", "planejador", "heurística", "partidas", "gols", "IC 95%", "ciclos",
+                                        "escolhas", "p95", "passos/rota", "colisões", "no limite"}));
+    const std::vector<std::pair<std::string, std::string>> planejadores = {
+        {"tempo", "manhattan"}, {"tempo", "chebyshev"}, {"tempo", "zero"}, {"sem-tempo", "manhattan"}};
+    ASSERT_GE(linhas.end() - cabecalho, 9);
+    for (size_t i = 0; i < 8; ++i) {
+        const std::vector<std::string> linha = Colunas(*(cabecalho + 1 + static_cast<std::ptrdiff_t>(i)));
+        ASSERT_EQ(linha.size(), 12u) << *(cabecalho + 1 + static_cast<std::ptrdiff_t>(i));
+        EXPECT_EQ(linha[0], i < 4 ? atacantes : protetores);
+        EXPECT_EQ(linha[1], planejadores[i % 4].first);
+        EXPECT_EQ(linha[2], planejadores[i % 4].second);
+        EXPECT_EQ(linha[3], "6");
+        if (linha[1] == "tempo") {
+            EXPECT_EQ(linha[10], "0,00");
+        }
+    }
+
+    // The program's row holds the goals of the plain run on the same seeds.
+    const Resultado simples = Roda({"--partidas", "6", "--semente", "5", "--tarefas", "1", "--ataque", atacantes});
+    ASSERT_EQ(simples.status, 0) << simples.erros;
+    const std::vector<std::string> programa = Colunas(*(cabecalho + 1));
+    EXPECT_NE(simples.saida.find("(" + programa[4] + ")"), std::string::npos) << simples.saida << programa[4];
 }
 
 TEST(ExecutavelPartidas, ArquivoIlegivelOuVazioEAvisadoEOsOutrosJogam) {

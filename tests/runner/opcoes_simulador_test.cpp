@@ -122,6 +122,17 @@ TEST(AnalisaArgumentos, PartidasAceitamVariosArquivosEAsOpcoesDaPartida) {
     EXPECT_EQ(Analisa({"--partidas", "1", "--csv", "--eventos", "a"}).Csv, "--eventos");
 }
 
+TEST(AnalisaArgumentos, PlanejadorEHeuristicaPorNomeOuTodosComComparar) {
+    const OpcoesSimulador padrao = Analisa({"c"});
+    EXPECT_EQ(padrao.Variante, TVariantePlanejador{});
+    EXPECT_FALSE(padrao.Comparar);
+    const OpcoesSimulador o = Analisa({"--heuristica", "zero", "--planejador", "sem-tempo", "--eventos", "c"});
+    EXPECT_EQ(o.Variante, (TVariantePlanejador{TipoHeuristica::Zero, TipoPlanejador::SemTempo}));
+    EXPECT_EQ(Analisa({"--heuristica", "chebyshev", "--partidas", "3", "a", "b"}).Variante.Heuristica,
+              TipoHeuristica::Chebyshev);
+    EXPECT_TRUE(Analisa({"--comparar", "--partidas", "3", "--csv", "x.csv", "a"}).Comparar);
+}
+
 TEST(AnalisaArgumentos, AjudaVenceOResto) {
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"--ajuda"})));
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"a.txt", "--ajuda", "b.txt"})));
@@ -170,7 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeErro{{"--partidas", "5", "--csv"}, "--csv precisa de um valor"},
         CasoDeErro{{"--tarefas", "2", "a"}, "--tarefas só vale com --partidas"},
         CasoDeErro{{"--csv", "x.csv", "a"}, "--csv só vale com --partidas"},
-        CasoDeErro{{"--partidas", "5"}, "falta o arquivo"}));
+        CasoDeErro{{"--partidas", "5"}, "falta o arquivo"},
+        CasoDeErro{{"--heuristica", "euclides", "a"}, "esperado manhattan, chebyshev ou zero"},
+        CasoDeErro{{"--planejador", "Tempo", "a"}, "valor inválido para --planejador: 'Tempo'"},
+        CasoDeErro{{"a", "--heuristica"}, "--heuristica precisa de um valor"},
+        CasoDeErro{{"--comparar", "a"}, "--comparar precisa de --partidas N"},
+        CasoDeErro{{"--comparar", "--partidas", "2", "--heuristica", "zero", "a"}, "não combina com --heuristica"}));
 
 // Options that tell one match alone are refused with --partidas, on either side of
 // it, and named in the message.

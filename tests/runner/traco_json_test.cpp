@@ -186,6 +186,30 @@ TEST(Traco, BuscasDoVooMarcadasNoCicloDoChute) {
     EXPECT_EQ(ciclos[1].at("objetivo"), json({12, 7})) << "the ball's next cell";
 }
 
+// A wall of opponents walks left toward the robot; planned around as standing walls,
+// a step meets it, and the trace names the cell of each such step.
+TEST(Traco, ColisoesDeCadaPassoComSuasCelulas) {
+    Linhas parede = {"15", "3 7", "12 7", "0 0", "20 5 5"};
+    for (int y = 0; y < 15; ++y) parede.push_back("6 " + std::to_string(y) + " -1 0");
+    OpcoesSimulador opcoes;
+    opcoes.Variante.Planejador = TipoPlanejador::SemTempo;
+    const json ciclos = Executa(parede, opcoes).traco.at("ciclos");
+    int colisoes = 0;
+    for (const json& ciclo : ciclos) {
+        for (const json& c : ciclo.at("colisoes")) {
+            ++colisoes;
+            EXPECT_EQ(json({c.at("x"), c.at("y")}), ciclo.at("passo")) << "the robot's cell after the step";
+            const json& antes = ciclo.at("adversarios").at(c.at("adversario").get<size_t>());
+            EXPECT_EQ(c.at("tipo"), json({antes[0].get<int>() + antes[2].get<int>(),
+                                          antes[1].get<int>() + antes[3].get<int>()}) == ciclo.at("passo")
+                                        ? "chegada"
+                                        : "cruzamento");
+        }
+    }
+    EXPECT_GT(colisoes, 0);
+    for (const json& ciclo : Executa(parede).traco.at("ciclos")) EXPECT_EQ(ciclo.at("colisoes"), json::array());
+}
+
 TEST(Traco, SemSaidaAteOLimite) {
     OpcoesSimulador opcoes;
     opcoes.LimiteBusca = 30;

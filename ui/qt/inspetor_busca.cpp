@@ -20,6 +20,7 @@
 #include "ui/qt/ajustes.h"
 #include "ui/qt/aplicacao.h"
 #include "ui/qt/campo_inspetor.h"
+#include "ui/qt/comparar_planejadores.h"
 #include "ui/qt/grafico_escolhas.h"
 #include "ui/qt/legenda_inspetor.h"
 #include "ui/qt/sinais_registro.h"
@@ -246,6 +247,14 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
             &QPushButton::clicked, this, [this, salto] { salto(modelo_.ProximaCamada()); });
     connect(Botao(botoes, "BtnPai", QStringLiteral("Pai"), QStringLiteral("A escolha que gerou o nó atual")),
             &QPushButton::clicked, this, [this, salto] { salto(modelo_.PaiDaEscolha()); });
+    botoes->addSpacing(12);
+    connect(Botao(botoes, "BtnComparar", QStringLiteral("Comparar"),
+                  QStringLiteral("A mesma cena buscada por cada planejador, lado a lado")),
+            &QPushButton::clicked, this, [this] {
+                const std::optional<TComparacaoBusca> comparacao = modelo_.Comparacao();
+                if (!comparacao || !modelo_.Cena()) return;
+                (new TComparaPlanejadores(*comparacao, *modelo_.Cena(), this))->show();
+            });
     botoes->addStretch(1);
     coluna->addWidget(botoes_);
 
