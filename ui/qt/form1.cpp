@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
@@ -72,8 +73,9 @@ void TForm1::BStartClick() {
 void TForm1::BtnSalvarClick() { condutor_.Executa(tardomil::BtnSalvarClick(*this, RegistroDaAtualizacao())); }
 
 void TForm1::BtnAbrirClick() {
-    QFileDialog* dialogo = CriaDialogoParaAbrir(*this);
+    QPointer<QFileDialog> dialogo = CriaDialogoParaAbrir(*this);
     condutor_.Abre(*dialogo, &QDialog::finished, [this, dialogo] {
+        if (!dialogo) return;
         if (const std::optional<QString> arquivo = ArquivoEscolhido(*dialogo)) AbreArquivo(*arquivo);
     });
 }
@@ -90,8 +92,9 @@ void TForm1::AbreArquivo(const QString& arquivo) {
 }
 
 void TForm1::Button1Click() {
-    QFileDialog* dialogo = CriaDialogoParaSalvar(*this);
+    QPointer<QFileDialog> dialogo = CriaDialogoParaSalvar(*this);
     condutor_.Abre(*dialogo, &QDialog::finished, [this, dialogo] {
+        if (!dialogo) return;
         if (const std::optional<QString> arquivo = ArquivoEscolhido(*dialogo)) SalvaArquivo(*arquivo);
     });
 }
