@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner's speed: typical searches, a search that gives up at the bound, and
 // the literal planner on the same inputs, with the ratio measured side by side.
 #include <benchmark/benchmark.h>

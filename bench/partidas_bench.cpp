@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many matches at once, as tardomil-sim --partidas plays them: matches per second
 // of the worked example with random opponents on one thread and on two. Compare one
 // thread with PartidasSeguidas (the same matches, played plainly in turn) and two

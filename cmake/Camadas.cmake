@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each layer is a static library that sees its own headers and those of the layers it
 # links, and nothing else. A layer's headers are reached through a folder of its own
 # in the build tree holding a link to that one source folder, so an include that runs

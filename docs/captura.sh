@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/tardomil.png: the main window at the end of the README's example match,
 # played in the real window without a screen (robot's and ball's trails on); and
 # docs/inspetor.png: the "Inspetor da Busca" on that match's first search in flight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as PNG files in the layout of an icon theme:
 //   gera_icones PASTA  ->  PASTA/<N>x<N>/apps/tardomil.png for each usual size N.
 #include <QDir>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives a manual page that help2man wrote the Portuguese headings and the date form
 # of the window's page, whose source is Portuguese:
 #   cmake -DENTRADA=FILE -DSAIDA=FILE -P manual_em_portugues.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/lista_abertos.h"
 
 #include <algorithm>

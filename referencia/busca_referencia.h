@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The planner transcribed literally, step for step: lists of node pointers, the whole
 // quicksort with ComparaF before every pick, repeats found by scanning the open list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scenarios for the planner's tests and benchmarks, built directly in the record.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tardomil-sim: plays a scenario without a window, for scripts, for checking many
 // scenarios and for reproducing a match exactly.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/relato_eventos.h"
 
 #include "simulation/rota.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for the given purpose:
 #   dependencias.sh programa   -> what building and running the program needs
 #   dependencias.sh pacote     -> that, plus what making its Debian package needs

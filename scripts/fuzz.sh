@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer target and fuzzes the field update and whole matches for the
 # given number of seconds (default 60). Stops with an error at the first crash,
 # sanitizer report, leak or input that runs too long (the instrumented build runs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random user actions on the program's real windows, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, for SECONDS seconds (default 60):
 #   bash scripts/macaco.sh [SECONDS [SEED]]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package FOLDER/tardomil_<version>_<arch>.deb (FOLDER is build/pacote
 # unless given): both programs, their manual pages, the examples, the menu entry and the
 # icon, depending on the libraries that dpkg-shlibdeps finds the programs use. Further

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file under version control carries the licence as an SPDX line at its
 # top (after a #! line). Without arguments this adds the line to each file that lacks
 # it and leaves the others alone, so it can run any number of times; with --verificar

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the whole suite;
 # then, under AddressSanitizer and UndefinedBehaviorSanitizer, a soak of random
 # scenarios through the headless runner, a short fuzzing run and the core's tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coroutine support of whichever standard library builds the program: the
 // standard header where it exists, the experimental one where only that exists (the

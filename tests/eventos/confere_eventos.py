@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays every example under every option set and seed through `tardomil-sim --eventos`
 and compares each event log with the digest stored in registros.txt, so that a change
 that alters what a match shows cannot pass unnoticed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any configuration text with any options, through the field
 // update and a whole match, must end without a crash, a sanitizer report or a hang.
 #include <cstddef>

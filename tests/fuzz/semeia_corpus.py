@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the fuzzer's seed corpus: each example scenario and loader fixture behind
 the 11 option bytes the fuzz target reads first, set to the window's defaults."""
 import pathlib

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a search found no route, in words and in counts, from the record of a real match.
 #include "inspecao/explicacao.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inspector's model on the record of a real match, with no window: what it
 // rebuilds of the search must agree with what the planner recorded.
 #include "inspecao/modelo_inspetor.h"

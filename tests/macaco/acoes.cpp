@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the monkey does to the main window when no modal window is up.
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tardomil_macaco SECONDS SEED FOLDER EXAMPLES: random user actions on the real
 // windows for SECONDS seconds (see macaco.h). FOLDER is the monkey's own, where it
 // keeps its files and the program's settings. Exit status 0 when every check held.

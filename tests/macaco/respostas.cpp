@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the monkey answers the windows that come up over the main one: message
 // boxes, the file dialogs, the about window, and pop-ups such as a completer's list.
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a lab's machine gets:
 # both programs, every example, the menu entry, the icons and the AppStream
 # description, the last two passing their validators.

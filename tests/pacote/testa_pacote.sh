@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as scripts/pacote.sh does, in FOLDER, and checks it as
 # Debian checks its own: lintian, pedantic, finds no error and no warning; both
 # manual pages are in it, and tardomil-sim's names every option that its --ajuda names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Abrir de um Arquivo" and "Salvar para Arquivo": the dialogs, the bytes on disk,
 // and the failures.
 #include <QAbstractFileIconProvider>

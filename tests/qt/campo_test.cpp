@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field grid: what PintaCelula paints, where, and what it leaves alone.
 #include <QCoreApplication>
 #include <QPaintEvent>

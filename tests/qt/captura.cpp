@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the README's example match in the real main window, with the robot's and
 // the ball's trails on, and saves a picture of the window once the match is over;
 // with a second file, also one of the "Inspetor da Busca" on the first search made

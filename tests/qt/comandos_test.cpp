@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Atualizar Campo", "Fim de Jogo" and "About This" outside a match.
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user does while the match pauses or a modal box is up: input given
 // before a box opened still reaches its control, a click during a pause counts at
 // once, closing the window ends whatever runs, and the window keeps its picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Inspetor da Busca" as a user reaches and drives it: F2 or the field's context
 // menu, the table of cycles, the player's buttons; what it shows is read from its
 // model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as laid out: places, captions, defaults, fonts and tab order.
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window operations the game logic uses: messages, error boxes, events,
 // pauses, the clock and the option controls read at the moment of use.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches started with "Iniciar Simulação", with a user who answers the
 // messages and clicks other controls while the match runs.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the file dialogs open: the examples the first time, installed or in the
 // source tree (through the build folder's link), and afterwards the folder of the last
 // file chosen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: its layout, its fixed texts, and how it opens and closes.
 #include <QLabel>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard: Tab through the controls, the arrow keys on
 // the scroll bars, and numbers typed into the goalkeeper's area.
 #include <QApplication>

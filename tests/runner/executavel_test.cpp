@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tardomil-sim as scripts use it: arguments in, standard output, standard error
 // and the exit status out.
 #include <gtest/gtest.h>

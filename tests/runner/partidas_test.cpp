@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many matches on several threads: the result is that of the matches alone, not of
 // the threads or of the order in which they finish.
 #include "runner/partidas.h"

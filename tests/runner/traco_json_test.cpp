@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace (--traco) as tools read it: parsed back and checked against the event
 // log of the same run and against the rules of the search.
 #include "runner/traco_json.h"

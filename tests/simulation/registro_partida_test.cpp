@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match's record: one entry per search, in order, with the scene each search
 // planned in, the flight flag and the step that followed.
 #include "simulation/registro_partida.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Soak test of the headless runner: random scenarios with random options, each run
 under a time limit. Fails on any exit status other than 0, a crash, a sanitizer
 report or a run that does not end in time.

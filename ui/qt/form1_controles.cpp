@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: every control at its place, with its caption and default.
 #include <QCheckBox>
 #include <QFrame>

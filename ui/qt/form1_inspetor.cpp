@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window reaches the "Inspetor da Busca": F2 and the field's context
 // menu, and the record of the searches that the window keeps for it.
 #include <QAction>
