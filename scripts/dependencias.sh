@@ -3,6 +3,8 @@
 # Installs the Debian packages that are missing for the given purpose:
 #   dependencias.sh programa   -> what building and running the program needs
 #   dependencias.sh pacote     -> that, plus what making its Debian package needs
+#   dependencias.sh web        -> what building the browser edition and testing it in
+#                                 headless Chromium need
 #   dependencias.sh testes     -> all that, plus what the tests, benchmarks, fuzzing and the
 #                                 package's checks need
 # Every name exists in both Debian 12 and 13: unversioned names, which pull in each
@@ -10,12 +12,21 @@
 # unversioned llvm-symbolizer the sanitizers look for).
 set -euo pipefail
 
-pacotes=(cmake g++ make help2man qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
-  fonts-dejavu-core nlohmann-json3-dev)
-if [ "${1:-programa}" = pacote ] || [ "${1:-programa}" = testes ]; then
+proposito="${1:-programa}"
+pacotes=(cmake make nlohmann-json3-dev)
+if [ "$proposito" != web ]; then
+  pacotes+=(g++ help2man qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n fonts-dejavu-core)
+fi
+if [ "$proposito" = web ] || [ "$proposito" = testes ]; then
+  pacotes+=(emscripten python3 chromium chromium-driver python3-selenium)
+  # Node and npm may come from another repository than Debian's: only the commands count.
+  command -v node >/dev/null || pacotes+=(nodejs)
+  command -v npm >/dev/null || pacotes+=(npm)
+fi
+if [ "$proposito" = pacote ] || [ "$proposito" = testes ]; then
   pacotes+=(dpkg-dev file)
 fi
-if [ "${1:-programa}" = testes ]; then
+if [ "$proposito" = testes ]; then
   pacotes+=(libgtest-dev libbenchmark-dev clang libclang-rt-dev llvm python3 python3-matplotlib
     desktop-file-utils appstream lintian git)
 fi

@@ -19,22 +19,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-# Node and npm may come from another repository than Debian's: only the commands count.
-pacotes=(cmake make emscripten nlohmann-json3-dev python3 chromium chromium-driver python3-selenium)
-command -v node >/dev/null || pacotes+=(nodejs)
-command -v npm >/dev/null || pacotes+=(npm)
-faltam=()
-for pacote in "${pacotes[@]}"; do
-  dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$pacote")
-done
-if [ ${#faltam[@]} -gt 0 ]; then
-  echo "Instalando: ${faltam[*]}"
-  sudo_se_preciso=()
-  [ "$(id -u)" -ne 0 ] && sudo_se_preciso=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_se_preciso[@]}" apt-get update -qq
-  "${sudo_se_preciso[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}"
-fi
+bash scripts/dependencias.sh web
 
 # The page's tools, exactly as the lock file says.
 if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules ]; then
