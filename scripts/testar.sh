@@ -13,7 +13,9 @@ echo "== Edição para o navegador"
 bash scripts/web.sh --sem-servir
 
 echo "== Compilando e testando"
-cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Release -DTARDOMIL_WERROR=ON -DTARDOMIL_TESTES_WEB=ON >/dev/null
+# Debian's Python, where dependencias.sh puts matplotlib, whichever python3 comes first on the PATH.
+cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Release -DTARDOMIL_WERROR=ON -DTARDOMIL_TESTES_WEB=ON \
+  -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build build/testes -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/testes --output-on-failure -j"$jobs"
 
