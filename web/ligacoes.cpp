@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "inspecao/textos.h"
 #include "web/sessao_web.h"
 
 namespace tardomil {
@@ -187,6 +188,66 @@ val Vistas(const TModeloInspetor& modelo) {
     return lista;
 }
 
+val Celulas(const std::vector<TEstado>& celulas) {
+    val lista = val::array();
+    for (const TEstado& c : celulas) lista.call<void>("push", Celula(c));
+    return lista;
+}
+
+// What the small fields of "Comparar" stand on: the chosen search's scene.
+val CenaComparada(const TCenaRegistrada& cena) {
+    val objeto = val::object();
+    objeto.set("robo", Celula(cena.Robo));
+    objeto.set("bola", Celula({cena.Bola.X, cena.Bola.Y}));
+    objeto.set("goleiro", cena.Goleiro ? Celula({cena.Goleiro->X, cena.Goleiro->Y}) : val::null());
+    std::vector<TEstado> adversarios;
+    for (const TAdversario& a : cena.Adversarios) adversarios.push_back({a.X, a.Y});
+    objeto.set("adversarios", Celulas(adversarios));
+    objeto.set("alvos", Celulas(cena.Alvos));
+    objeto.set("golX", cena.GolX);
+    objeto.set("golY1", cena.GolY1);
+    objeto.set("golY2", cena.GolY2);
+    return objeto;
+}
+
+val BuscaComparada(const TBuscaComparada& busca) {
+    val objeto = val::object();
+    objeto.set("nome", NomeDaVariante(busca.Variante));
+    objeto.set("escolhas", busca.Escolhas());
+    objeto.set("passos", busca.Passos ? val(*busca.Passos) : val::null());
+    objeto.set("rota", Celulas(busca.Busca.Rota));
+    val calor = val::array();
+    for (const TCalorDaCelula& c : busca.Calor) {
+        val celula = Celula(c.Celula);
+        celula.set("escolhas", c.Escolhas);
+        calor.call<void>("push", celula);
+    }
+    objeto.set("calor", calor);
+    objeto.set("calorMaximo", busca.CalorMaximo);
+    val encontro = val::null();
+    if (busca.Encontro) {
+        encontro = Celula(busca.Encontro->Colisao.Celula);
+        encontro.set("tempo", busca.Encontro->Tempo);
+    }
+    objeto.set("encontro", encontro);
+    objeto.set("frase", busca.Frase + ".");
+    return objeto;
+}
+
+// The "Comparar" view of the chosen search; null while only the loaded scene is shown.
+val Comparacao(const TModeloInspetor& modelo) {
+    const std::optional<TComparacaoBusca> comparacao = modelo.Comparacao();
+    if (!comparacao || !modelo.Cena()) return val::null();
+    val objeto = val::object();
+    objeto.set("cena", CenaComparada(*modelo.Cena()));
+    objeto.set("fraseManhattan",
+               comparacao->FraseManhattan.empty() ? std::string() : Maiuscula(comparacao->FraseManhattan) + ".");
+    val buscas = val::array();
+    for (const TBuscaComparada& busca : comparacao->Buscas) buscas.call<void>("push", BuscaComparada(busca));
+    objeto.set("buscas", buscas);
+    return objeto;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(inspetor) {
@@ -211,7 +272,8 @@ EMSCRIPTEN_BINDINGS(inspetor) {
         .function("vistas", &Vistas)
         .function("calorMaximo", &TModeloInspetor::CalorMaximo)
         .function("descricaoDaCelula", &TModeloInspetor::DescricaoDaCelula)
-        .function("resumoDaCamada", &TModeloInspetor::ResumoDaCamada);
+        .function("resumoDaCamada", &TModeloInspetor::ResumoDaCamada)
+        .function("comparacao", &Comparacao);
 }
 
 EMSCRIPTEN_BINDINGS(tardomil) {

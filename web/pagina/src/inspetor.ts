@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search inspector: draws what the core's inspector model says of the latest
 // match, and forwards the learner's choices (search, pick, time layer) to it.
+import { VistaComparar } from "./comparar.js";
 import type { Inspetor, Vista } from "./tardomil_pagina.js";
 
 const COLUNAS = 25;
@@ -12,8 +13,15 @@ export class PainelInspetor {
   private tocando: number | null = null;
   private ultimaBusca = -2;
   private ultimoNumero = -1;
+  private readonly comparar: VistaComparar;
 
   constructor(private readonly modelo: Inspetor) {
+    this.comparar = new VistaComparar(modelo, elemento("comparar"));
+    const botaoComparar = elemento("BtnComparar");
+    botaoComparar.addEventListener("click", () => {
+      botaoComparar.setAttribute("aria-expanded", String(this.comparar.alterna()));
+      this.comparar.mostra();
+    });
     const buscas = elemento<HTMLSelectElement>("buscas");
     buscas.addEventListener("change", () => this.escolheBusca(buscas.selectedIndex));
     const passo = (calcula: () => number) => () => {
@@ -58,6 +66,7 @@ export class PainelInspetor {
   // The record grew or changed: catch up, and redraw while shown.
   atualiza(): void {
     this.modelo.registroMudou();
+    this.comparar.esquece();
     if (this.aberto()) this.mostra();
   }
 
@@ -103,6 +112,7 @@ export class PainelInspetor {
     this.mostraCandidatos();
     this.desenhaCampo();
     this.desenhaGrafico();
+    this.comparar.mostra();
   }
 
   private mostraBuscas(): void {

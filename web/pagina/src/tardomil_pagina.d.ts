@@ -50,6 +50,27 @@ export interface Vista {
   escolhaAtual: boolean; calor: number; candidato: "" | "mantido" | "recusado";
 }
 
+export interface Celula { x: number; y: number }
+
+// One planner's search of the chosen search's scene, in the "Comparar" view.
+export interface BuscaComparada {
+  nome: string;
+  escolhas: number;
+  passos: number | null;
+  rota: Celula[];
+  calor: (Celula & { escolhas: number })[];
+  calorMaximo: number;
+  encontro: (Celula & { tempo: number }) | null;
+  frase: string;
+}
+
+export interface Comparacao {
+  cena: { robo: Celula; bola: Celula; goleiro: Celula | null; adversarios: Celula[]; alvos: Celula[];
+    golX: number; golY1: number; golY2: number };
+  fraseManhattan: string;
+  buscas: BuscaComparada[];
+}
+
 export interface Inspetor {
   registroMudou(): void;
   numBuscas(): number;
@@ -72,6 +93,7 @@ export interface Inspetor {
   vistas(): Vista[];
   descricaoDaCelula(x: number, y: number): string;
   resumoDaCamada(): string;
+  comparacao(): Comparacao | null;
 }
 
 export interface ModuloTardomil {
