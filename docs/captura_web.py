@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the browser edition for the README, taken in headless Chromium: the page
-after the example match at a desktop width, its search inspector, and the page on a
-360-pixel-wide phone.
+after the example match at a desktop width, its search inspector with its "Comparar"
+view, and the page on a 360-pixel-wide phone.
 usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
 import functools
 import http.server
@@ -90,6 +90,12 @@ def main():
             b.find_element(By.ID, "proxima").click()
         b.execute_script("document.getElementById('inspetor').scrollIntoView()")
         caminho = os.path.join(DOCS, "web_inspetor.png")
+        b.save_screenshot(caminho)
+        print(caminho)
+        b.find_element(By.ID, "BtnComparar").click()
+        espera(lambda: b.find_elements(By.CSS_SELECTOR, "#comparacoes figure"))
+        b.execute_script("document.getElementById('comparar').scrollIntoView()")
+        caminho = os.path.join(DOCS, "web_comparar.png")
         b.save_screenshot(caminho)
         print(caminho)
         b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
