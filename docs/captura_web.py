@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the browser edition for the README, taken in headless Chromium: the page
-after the example match at a desktop width, its search inspector with its "Comparar"
-view, and the page on a 360-pixel-wide phone.
+after the example match at a desktop width, its search inspector, its "Comparar" view on
+the attackers' example, and the page on a 360-pixel-wide phone.
 usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
 import functools
 import http.server
@@ -44,11 +44,12 @@ def navegador():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opcoes)
 
 
-def joga_exemplo(b, endereco):
-    """The worked example with the trails on, played to its goal at the top speed."""
-    b.get(endereco + "?semente=42&rastro-robo&rastro-bola&rastro-adversario")
+def joga_exemplo(b, endereco, exemplo="exemplo_dois_adversarios.txt",
+                 opcoes="rastro-robo&rastro-bola&rastro-adversario"):
+    """An example (the worked one with the trails on), played to its end at the top speed."""
+    b.get(endereco + "?semente=42&" + opcoes)
     espera(lambda: b.execute_script("return document.body.dataset.pronto"))
-    Select(b.find_element(By.ID, "exemplos")).select_by_value("exemplo_dois_adversarios.txt")
+    Select(b.find_element(By.ID, "exemplos")).select_by_value(exemplo)
     espera(lambda: b.find_element(By.ID, "Memo1").get_property("value") != "")
     b.execute_script("const v = document.getElementById('ScrollBarVelocidade');"
                      "v.value = v.min; v.dispatchEvent(new Event('input'));")
@@ -92,6 +93,12 @@ def main():
         caminho = os.path.join(DOCS, "web_inspetor.png")
         b.save_screenshot(caminho)
         print(caminho)
+        # The attackers' search where Manhattan's route is longer and the planner
+        # without time would meet an opponent.
+        joga_exemplo(b, endereco, "adversarios_atacantes.txt", "ataque")
+        b.find_element(By.ID, "mensagem-ok").click()
+        b.find_element(By.ID, "BtnInspetor").click()
+        Select(b.find_element(By.ID, "buscas")).select_by_index(3)
         b.find_element(By.ID, "BtnComparar").click()
         espera(lambda: b.find_elements(By.CSS_SELECTOR, "#comparacoes figure"))
         b.execute_script("document.getElementById('comparar').scrollIntoView()")

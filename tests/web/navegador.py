@@ -135,27 +135,29 @@ class Pagina(unittest.TestCase):
         self.assertNotEqual(self.b.find_element(By.ID, "descricao-escolha").text, "")
 
     def test_comparar_mostra_a_busca_escolhida_por_cada_planejador(self):
-        self.abre("?semente=42")
-        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        self.abre("?semente=42&ataque")
+        self.escolhe_exemplo("adversarios_atacantes.txt")
         self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
         self.b.find_element(By.ID, "BStart").click()
         self.termina_comando()
         self.b.find_element(By.ID, "BtnInspetor").click()
-        buscas = Select(self.b.find_element(By.ID, "buscas"))
-        buscas.select_by_index(0)
+        Select(self.b.find_element(By.ID, "buscas")).select_by_index(3)  # the first that Manhattan makes longer
         self.b.find_element(By.ID, "BtnComparar").click()
-
-        def frases():
-            return [p.text for p in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure p")]
-        primeira = espera(frases)
+        frases = espera(lambda: [p.text for p in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure p")])
         rotulos = [f.text for f in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figcaption")]
         self.assertEqual(rotulos, ["tempo × manhattan", "tempo × chebyshev", "tempo × zero", "sem-tempo × manhattan"])
-        for rotulo, frase in zip(rotulos, primeira):
-            self.assertRegex(frase, "^" + rotulo + r": \d+ escolhas?, (sem rota|rota de \d+ passos?)")
-        self.assertRegex(primeira[3], r"(encontraria o adversário \d+|não encontra nenhum adversário previsto)")
-        self.assertEqual(len(self.b.find_elements(By.CSS_SELECTOR, "#comparacoes canvas")), 4)
-        buscas.select_by_index(len(buscas.options) - 1)
-        espera(lambda: frases() != primeira)
+        passos = []
+        for rotulo, frase in zip(rotulos, frases):
+            self.assertRegex(frase, "^" + rotulo + r": \d+ escolhas?, rota de \d+ passos")
+            passos.append(int(frase.split("rota de ")[1].split()[0]))
+        self.assertEqual(self.b.find_element(By.ID, "frase-manhattan").text,
+                         "A heurística de Manhattan superestima com passos diagonais: "
+                         f"rota de {passos[0]} passos, a mais curta tem {passos[1]}.")
+        self.assertGreater(passos[0], passos[1])
+        self.assertEqual(passos[1], passos[2])
+        self.assertIn("encontraria o adversário", frases[3])
+        Select(self.b.find_element(By.ID, "buscas")).select_by_index(4)
+        espera(lambda: self.b.find_element(By.ID, "frase-manhattan").text == "")
 
     def test_arrastar_o_robo_muda_o_texto(self):
         self.abre()

@@ -64,9 +64,8 @@ function desenha(c: CanvasRenderingContext2D, { cena }: Comparacao, busca: Busca
       c.fillStyle = x === cena.golX && y >= cena.golY1 && y <= cena.golY2 ? "#000" : "#008000";
       c.fillRect(x * LADO, y * LADO, LADO, LADO);
     }
-  // The heat view: the more picks on a cell, the more opaque its orange.
   for (const celula of busca.calor) {
-    c.fillStyle = `rgba(255, 120, 0, ${0.25 + (0.75 * celula.escolhas) / Math.max(busca.calorMaximo, 1)})`;
+    c.fillStyle = corDoCalor(celula.escolhas, busca.calorMaximo);
     c.fillRect(celula.x * LADO, celula.y * LADO, LADO, LADO);
   }
   c.strokeStyle = "rgba(0, 0, 0, 0.15)";
@@ -89,6 +88,13 @@ function desenha(c: CanvasRenderingContext2D, { cena }: Comparacao, busca: Busca
     c.lineWidth = 3;
     c.strokeRect(busca.encontro.x * LADO - 2, busca.encontro.y * LADO - 2, LADO + 4, LADO + 4);
   }
+}
+
+// The desktop window's heat scale: cream for one pick, dark red for the most picked cell.
+function corDoCalor(escolhas: number, maximo: number): string {
+  const parte = maximo <= 1 ? 1 : (escolhas - 1) / (maximo - 1);
+  const mistura = (pouco: number, muito: number) => Math.round(pouco + (muito - pouco) * parte);
+  return `rgb(${mistura(255, 140)}, ${mistura(245, 0)}, ${mistura(200, 40)})`;
 }
 
 function linha(c: CanvasRenderingContext2D, pontos: Celula[]): void {
