@@ -269,7 +269,7 @@ protected:
     }
 
     static std::string Roda(const std::string& argumentos) {
-        const std::string comando = "python3 " TARDOMIL_DOCS "/escolhas_por_ciclo.py " + argumentos + " 2>&1";
+        const std::string comando = TARDOMIL_PYTHON " " TARDOMIL_DOCS "/escolhas_por_ciclo.py " + argumentos + " 2>&1";
         std::string saida;
         if (FILE* processo = ::popen(comando.c_str(), "r")) {
             char bloco[4096];
@@ -308,7 +308,7 @@ TEST(ExemploDoReadme, EhOArquivoTestado) {
 }
 
 TEST_F(ExemploEmPython, GraficoDoMatplotlib) {
-    if (std::system("python3 -c 'import matplotlib' 2>/dev/null") != 0) GTEST_SKIP() << "sem matplotlib";
+    if (std::system(TARDOMIL_PYTHON " -c 'import matplotlib' 2>/dev/null") != 0) GTEST_SKIP() << "sem matplotlib";
     Roda(arquivo_ + " " + figura_);
     EXPECT_TRUE(std::ifstream(figura_).good());
 }
