@@ -24,6 +24,7 @@
 #include "ui/qt/dialogos.h"
 #include "ui/qt/form2.h"
 #include "ui/qt/inspetor_busca.h"
+#include "ui/qt/sinais_registro.h"
 #include "ui/qt/texto_exato.h"
 #include "world/erro.h"
 #include "world/texto_configuracao.h"

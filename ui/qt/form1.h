@@ -19,6 +19,7 @@ class TCampo;
 class TCampoNumerico;
 class TForm2;
 class TInspetorBusca;
+class TSinaisDoRegistro;
 class TRegistroPartida;
 
 // The main window: the field, the legend, the options, the configuration text and
@@ -87,6 +88,9 @@ private:
     std::unique_ptr<TForm2> form2_;
     // Every match's searches, for the inspector; declared before it, which reads it.
     std::unique_ptr<TRegistroPartida> registro_;
+    // The record's changes as a signal; declared after the record, which it listens
+    // to, and before the inspector, which listens to it, so each goes first.
+    std::unique_ptr<TSinaisDoRegistro> sinais_;
     std::unique_ptr<TInspetorBusca> inspetor_;
 
     // Declared last, so that the commands it runs end before what they use goes.

@@ -13,8 +13,7 @@ namespace tardomil {
 
 void TForm1::LigaInspetor() {
     registro_ = std::make_unique<TRegistroPartida>();
-    // A child of the window, so it goes before the record it listens to.
-    new TSinaisDoRegistro(*registro_, this);
+    sinais_ = std::make_unique<TSinaisDoRegistro>(*registro_, nullptr);
     auto* inspecionar = new QAction(QStringLiteral("Inspecionar Busca…"), campo_);
     inspecionar->setObjectName(QStringLiteral("AcaoInspecionarBusca"));
     inspecionar->setShortcut(Qt::Key_F2);
@@ -27,7 +26,7 @@ void TForm1::LigaInspetor() {
 }
 
 void TForm1::AbreInspetor() {
-    if (!inspetor_) inspetor_ = std::make_unique<TInspetorBusca>(*findChild<TSinaisDoRegistro*>());
+    if (!inspetor_) inspetor_ = std::make_unique<TInspetorBusca>(*sinais_);
     inspetor_->show();
     inspetor_->raise();
     inspetor_->activateWindow();
