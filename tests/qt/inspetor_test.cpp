@@ -239,8 +239,9 @@ TEST_F(Inspetor, VelocidadeDoReprodutor) {
     NoInspetor<QPushButton>("BtnPrimeira").click();
     NoInspetor<QPushButton>("BtnReproduzir").click();
     ASSERT_TRUE(Aberto().Reproduzindo());
-    QTRY_COMPARE(Aberto().Modelo().EscolhaAtual(), Aberto().Modelo().NumEscolhas() - 1);
-    QTRY_VERIFY(!Aberto().Reproduzindo());
+    // qWaitFor rather than QTRY_*, whose expansion narrows a duration under Qt 6.8.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Aberto().Reproduzindo(); }));
+    EXPECT_EQ(Aberto().Modelo().EscolhaAtual(), Aberto().Modelo().NumEscolhas() - 1);
     {
         TForm1 outra;
         outra.AbreInspetor();
