@@ -3,26 +3,18 @@
 after the example match at a desktop width, its search inspector, its "Comparar" view on
 the attackers' example, and the page on a 360-pixel-wide phone.
 usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
-import functools
-import http.server
 import os
-import tempfile
-import threading
+import sys
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(RAIZ, "tests", "web"))
+import chromium_local  # noqa: E402  (found through the line above)
 SITE = os.path.join(RAIZ, "build", "web", "site")
 DOCS = os.path.join(RAIZ, "docs")
-
-
-class Silencioso(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
 
 
 def espera(condicao, segundos=120):
@@ -35,13 +27,7 @@ def espera(condicao, segundos=120):
 
 
 def navegador():
-    opcoes = webdriver.ChromeOptions()
-    opcoes.binary_location = "/usr/bin/chromium"
-    for argumento in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                      "--hide-scrollbars", "--user-data-dir=" + tempfile.mkdtemp()):
-        opcoes.add_argument(argumento)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opcoes)
+    return chromium_local.abre(chromium_local.opcoes("--hide-scrollbars"))
 
 
 def joga_exemplo(b, endereco, exemplo="exemplo_dois_adversarios.txt",
@@ -70,9 +56,7 @@ def captura(b, largura, nome, celular=False):
 
 
 def main():
-    servico = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                              functools.partial(Silencioso, directory=SITE))
-    threading.Thread(target=servico.serve_forever, daemon=True).start()
+    servico = chromium_local.servidor(SITE)
     endereco = f"http://127.0.0.1:{servico.server_address[1]}/"
     b = navegador()
     try:

@@ -2,52 +2,32 @@
 """The page in a real browser: Debian's Chromium, headless, driven by Selenium.
 usage: python3 navegador.py SITE tardomil-sim EXAMPLES
 Serves SITE on a free local port and checks the page as a user would use it."""
-import http.server
-import functools
 import os
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
+
+import chromium_local
 
 SITE, SIMULADOR, EXEMPLOS = (os.path.abspath(a) for a in sys.argv[1:4])
 EXEMPLO = os.path.join(EXEMPLOS, "exemplo_dois_adversarios.txt")
 CELULA = 24  # canvas pixels per cell, before scaling
 
 
-class Silencioso(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def servidor():
-    manipulador = functools.partial(Silencioso, directory=SITE)
-    servico = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manipulador)
-    threading.Thread(target=servico.serve_forever, daemon=True).start()
-    return servico
-
-
 def navegador(downloads):
-    opcoes = webdriver.ChromeOptions()
-    opcoes.binary_location = "/usr/bin/chromium"
-    for argumento in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                      "--window-size=1280,1000", "--user-data-dir=" + tempfile.mkdtemp()):
-        opcoes.add_argument(argumento)
+    opcoes = chromium_local.opcoes("--window-size=1280,1000")
     opcoes.add_experimental_option("prefs", {"download.default_directory": downloads,
                                              "download.prompt_for_download": False})
     opcoes.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opcoes)
+    return chromium_local.abre(opcoes)
 
 
 def espera(condicao, segundos=30):
@@ -67,7 +47,7 @@ def simulador(*argumentos):
 class Pagina(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.servico = servidor()
+        cls.servico = chromium_local.servidor(SITE)
         cls.endereco = f"http://127.0.0.1:{cls.servico.server_address[1]}/"
         cls.downloads = tempfile.mkdtemp()
         cls.b = navegador(cls.downloads)

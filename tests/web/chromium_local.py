@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The built site served on a free loopback port, and Debian's Chromium headless with a
+fresh profile: shared by the browser tests and the README's pictures."""
+import functools
+import http.server
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+# Without the background services Chromium keeps trying hosts the machine cannot reach.
+ARGUMENTOS = ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+              "--disable-background-networking", "--disable-component-update", "--disable-sync")
+
+
+class Silencioso(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def servidor(pasta):
+    """Serves pasta until the process ends; the address is http://127.0.0.1:<server_address[1]>/."""
+    servico = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Silencioso, directory=pasta))
+    threading.Thread(target=servico.serve_forever, daemon=True).start()
+    return servico
+
+
+def opcoes(*extras):
+    """Options for a headless Chromium with a profile of its own, plus extras."""
+    escolhidas = webdriver.ChromeOptions()
+    escolhidas.binary_location = "/usr/bin/chromium"
+    for argumento in ARGUMENTOS + extras + ("--user-data-dir=" + tempfile.mkdtemp(),):
+        escolhidas.add_argument(argumento)
+    return escolhidas
+
+
+def abre(escolhidas):
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=escolhidas)
