@@ -88,7 +88,10 @@ void TOrdenacaoBlocos::OrdenaFaixa(int64_t L, size_t b0, size_t b1) {
 // parts on either side, which are in order again.
 void TOrdenacaoBlocos::OrdenaEmOrdem(int64_t L, size_t b0, size_t b1) {
     for (size_t b = b0; b < b1; ++b) {
-        if (L >= intocadosAte_) padroes_.Aplica(saida_ + L, entrada_, L, 1, pilha_[b].Tamanho);
+        // Positions and sizes index the node array, so they fit a pointer difference even on wasm32.
+        if (L >= intocadosAte_)
+            padroes_.Aplica(saida_ + L, entrada_, static_cast<std::ptrdiff_t>(L), 1,
+                            static_cast<std::ptrdiff_t>(pilha_[b].Tamanho));
         L += pilha_[b].Tamanho;
     }
 }
