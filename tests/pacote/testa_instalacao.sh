@@ -32,8 +32,10 @@ for lado in 16 24 32 48 64 128 256; do
 done
 
 entrada="$prefixo/share/applications/br.tardomil.Tardomil.desktop"
-desktop-file-validate "$entrada" || falha "desktop-file-validate recusou $entrada"
-grep -qx 'Categories=Education;Science;.*' "$entrada" || falha "categorias Education e Science ausentes"
+# Hints too: one that says the program would show twice in the menu is a fault.
+avisos="$(desktop-file-validate "$entrada")" || falha "desktop-file-validate recusou $entrada"
+[ -z "$avisos" ] || falha "desktop-file-validate: $avisos"
+grep -qx 'Categories=Education;.*' "$entrada" || falha "categoria Education ausente"
 descricao="$prefixo/share/metainfo/br.tardomil.Tardomil.metainfo.xml"
 appstreamcli validate --no-net "$descricao" || falha "appstreamcli recusou $descricao"
 
