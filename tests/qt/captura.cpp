@@ -29,7 +29,8 @@ bool Grava(QWidget& janela, const char* arquivo) {
 QWidget& Inspetor(tardomil::TForm1& janela) {
     janela.AbreInspetor();
     tardomil::TInspetorBusca& inspetor = *janela.Inspetor();
-    inspetor.resize(1400, 860);
+    // The classroom projector's screen.
+    inspetor.resize(1280, 720);
     const tardomil::TModeloInspetor& modelo = inspetor.Modelo();
     int32_t voo = 0;
     while (voo < modelo.NumBuscas() && modelo.Linha(voo).Ciclo.find("voo") == std::string::npos) ++voo;

@@ -79,17 +79,16 @@ TEST_F(Inspetor, F2AbreAJanelaSemModoESemMudarAPrincipal) {
 }
 
 TEST_F(Inspetor, MenuDeContextoDoCampoAbreAJanela) {
-    QString itens;
-    QTimer::singleShot(0, &janela, [&itens] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* acao : menu->actions()) itens += acao->text();
-        // The user clicks the item.
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().constFirst()).center());
-    });
     QContextMenuEvent clique(QContextMenuEvent::Mouse, {20, 20}, janela.Campo().mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(&janela.Campo(), &clique);
-    EXPECT_EQ(itens, "Inspecionar Busca…");
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu is up once the click has been handled";
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().constFirst()->text(), "Inspecionar Busca…");
+    // Chosen with the keyboard: newer Qt menus take no synthetic click that a real
+    // pointer movement did not lead up to.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(Aberto().isVisible());
 }
 
@@ -218,6 +217,15 @@ TEST(InspetorGeometria, TamanhoLembradoDeUmaVezParaAOutra) {
     janela.AbreInspetor();
     EXPECT_EQ(janela.Inspetor()->geometry().size(), lugar.size());
     EsqueceOInspetor();
+}
+
+// A classroom projector's 1280 × 720, less a title bar and a panel.
+TEST(InspetorGeometria, CabeNumaTelaDe1280Por720) {
+    TForm1 janela;
+    janela.AbreInspetor();
+    const QSize minimo = janela.Inspetor()->minimumSizeHint();
+    EXPECT_LE(minimo.width(), 1280);
+    EXPECT_LE(minimo.height(), 720 - 60);
 }
 
 // 1 to 50 picks a second, and one step further "até o fim"; the speed is kept.

@@ -7,8 +7,12 @@
 #include "ui/qt/aplicacao.h"
 
 int main(int argc, char* argv[]) {
-    // The windows are real but need no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are real but need no screen. The headless one is a desk's full-HD
+    // screen: the default 800 × 800 is smaller than the inspector, and newer Qt shrinks
+    // a restored window to its screen.
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty() || plataforma == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TARDOMIL_TELA_DE_TESTE);
     // Settings (the dialogs' last folder, their history) go to a scratch place of this
     // process's own: not the user's, and not those of the tests running beside it.
     const QTemporaryDir ajustes;

@@ -16,7 +16,7 @@ class TCampoInspetor : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int LadoMinimo = 26;
+    static constexpr int LadoMinimo = 24;
     // What AoPassarOMouse gets once the mouse leaves the grid: no cell lies so far out.
     static constexpr int32_t ForaDaGrade = -1000;
 

@@ -2,6 +2,7 @@
 // How the main window reaches the "Inspetor da Busca": F2 and the field's context
 // menu, and the record of the searches that the window keeps for it.
 #include <QAction>
+#include <QMenu>
 
 #include "simulation/registro_partida.h"
 #include "ui/qt/campo.h"
@@ -20,7 +21,13 @@ void TForm1::LigaInspetor() {
     inspecionar->setShortcutContext(Qt::WindowShortcut);
     connect(inspecionar, &QAction::triggered, this, &TForm1::AbreInspetor);
     campo_->addAction(inspecionar);
-    campo_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A popup, not QMenu::exec: the window never runs an event loop of its own.
+    auto* menu = new QMenu(campo_);
+    menu->setObjectName(QStringLiteral("MenuDoCampo"));
+    menu->addAction(inspecionar);
+    campo_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(campo_, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& ponto) { menu->popup(campo_->mapToGlobal(ponto)); });
     campo_->setToolTip(
         QStringLiteral("F2 ou o botão direito do mouse (\"Inspecionar Busca…\") mostram a busca A* de cada ciclo."));
 }

@@ -223,9 +223,12 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
     explicacao_->setFont(negrito);
     coluna->addWidget(explicacao_);
 
+    // Two rows, stepping and jumping at a speed, so that the inspector fits a 1280 × 720 screen.
     botoes_ = new QWidget;
-    auto* botoes = new QHBoxLayout(botoes_);
-    botoes->setContentsMargins(0, 0, 0, 0);
+    auto* filas = new QVBoxLayout(botoes_);
+    filas->setContentsMargins(0, 0, 0, 0);
+    auto* botoes = new QHBoxLayout;
+    filas->addLayout(botoes);
     connect(Botao(botoes, "BtnPrimeira", QStringLiteral("« Primeira"), QStringLiteral("Home")),
             &QPushButton::clicked, this, [this] { EscolhePasso(0); });
     connect(Botao(botoes, "BtnAnterior", QStringLiteral("‹ Anterior"), QStringLiteral("←")), &QPushButton::clicked,
@@ -237,6 +240,14 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
     connect(Botao(botoes, "BtnUltima", QStringLiteral("Última »"), QStringLiteral("End")), &QPushButton::clicked,
             this, [this] { EscolhePasso(modelo_.NumEscolhas() - 1); });
     botoes->addSpacing(12);
+    escolha_ = new QSlider(Qt::Horizontal);
+    escolha_->setObjectName(QStringLiteral("SliderEscolha"));
+    escolha_->setToolTip(QStringLiteral("Qualquer escolha da busca"));
+    escolha_->setFocusPolicy(Qt::NoFocus);
+    connect(escolha_, &QSlider::valueChanged, this, [this](int escolha) { EscolhePasso(escolha); });
+    botoes->addWidget(escolha_, 1);
+    botoes = new QHBoxLayout;
+    filas->addLayout(botoes);
     auto salto = [this](int32_t destino) {
         if (destino >= 0) EscolhePasso(destino);
     };
@@ -256,27 +267,19 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
                 if (!comparacao || !modelo_.Cena()) return;
                 (new TComparaPlanejadores(*comparacao, *modelo_.Cena(), this))->show();
             });
-    botoes->addStretch(1);
-    coluna->addWidget(botoes_);
-
-    auto* filaEscolha = new QHBoxLayout;
-    escolha_ = new QSlider(Qt::Horizontal);
-    escolha_->setObjectName(QStringLiteral("SliderEscolha"));
-    escolha_->setFocusPolicy(Qt::NoFocus);
-    connect(escolha_, &QSlider::valueChanged, this, [this](int escolha) { EscolhePasso(escolha); });
-    filaEscolha->addWidget(escolha_, 3);
-    filaEscolha->addWidget(new QLabel(QStringLiteral("Velocidade")));
+    botoes->addSpacing(12);
+    botoes->addWidget(new QLabel(QStringLiteral("Velocidade")));
     velocidade_ = new QSlider(Qt::Horizontal);
     velocidade_->setObjectName(QStringLiteral("SliderVelocidade"));
     velocidade_->setRange(EscolhasPorSegundoMinimo, EscolhasPorSegundoMaximo + 1);
     velocidade_->setFocusPolicy(Qt::NoFocus);
     connect(velocidade_, &QSlider::valueChanged, this, &TInspetorBusca::PoeVelocidade);
-    filaEscolha->addWidget(velocidade_, 1);
+    botoes->addWidget(velocidade_, 1);
     rotuloVelocidade_ = new QLabel;
     rotuloVelocidade_->setObjectName(QStringLiteral("RotuloVelocidade"));
     rotuloVelocidade_->setMinimumWidth(110);
-    filaEscolha->addWidget(rotuloVelocidade_);
-    coluna->addLayout(filaEscolha);
+    botoes->addWidget(rotuloVelocidade_);
+    coluna->addWidget(botoes_);
 
     rotuloEscolha_ = Frase("RotuloEscolha");
     coluna->addWidget(rotuloEscolha_);
