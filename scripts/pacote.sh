@@ -20,7 +20,10 @@ export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l pacote/c
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # dpkg-buildflags renames this folder, the source tree; the build folder may lie inside it
 # or elsewhere, so it gets a name of its own (the last match counts).
-flags_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -ffile-prefix-map=$obra=obra"
+# No debug information (-g0): the package ships stripped programs, and the debug information
+# would name the headers by the relative paths moc writes, which change with the build
+# folder's place and, through the build ID, change the programs.
+flags_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -g0 -ffile-prefix-map=$obra=obra"
 flags_ld="$(dpkg-buildflags --get LDFLAGS)"
 cmake -S . -B "$obra" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DTARDOMIL_TESTS=OFF -DTARDOMIL_BENCH=OFF \
