@@ -74,11 +74,13 @@ void TForm1::BStartClick() {
 
 void TForm1::BtnSalvarClick() { condutor_.Executa(tardomil::BtnSalvarClick(*this, RegistroDaAtualizacao())); }
 
-void TForm1::BtnAbrirClick() {
-    QPointer<QFileDialog> dialogo = CriaDialogoParaAbrir(*this);
-    condutor_.Abre(*dialogo, &QDialog::finished, [this, dialogo] {
+void TForm1::BtnAbrirClick() { PedeArquivo(CriaDialogoParaAbrir(*this), &TForm1::AbreArquivo); }
+
+void TForm1::PedeArquivo(QFileDialog* criado, void (TForm1::*usa)(const QString&)) {
+    QPointer<QFileDialog> dialogo = criado;
+    condutor_.Abre(*dialogo, &QDialog::finished, [this, dialogo, usa] {
         if (!dialogo) return;
-        if (const std::optional<QString> arquivo = ArquivoEscolhido(*dialogo)) AbreArquivo(*arquivo);
+        if (const std::optional<QString> arquivo = ArquivoEscolhido(*dialogo)) (this->*usa)(*arquivo);
     });
 }
 
@@ -93,13 +95,7 @@ void TForm1::AbreArquivo(const QString& arquivo) {
     condutor_.Executa(AtualizarCampo(*this, RegistroDaAtualizacao()));
 }
 
-void TForm1::Button1Click() {
-    QPointer<QFileDialog> dialogo = CriaDialogoParaSalvar(*this);
-    condutor_.Abre(*dialogo, &QDialog::finished, [this, dialogo] {
-        if (!dialogo) return;
-        if (const std::optional<QString> arquivo = ArquivoEscolhido(*dialogo)) SalvaArquivo(*arquivo);
-    });
-}
+void TForm1::Button1Click() { PedeArquivo(CriaDialogoParaSalvar(*this), &TForm1::SalvaArquivo); }
 
 void TForm1::SalvaArquivo(const QString& arquivo) {
     try {

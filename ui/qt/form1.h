@@ -8,6 +8,7 @@
 #include "ui/qt/condutor.h"
 
 class QCheckBox;
+class QFileDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -63,6 +64,8 @@ protected:
 private:
     void FormCreate();
     void Liga(QPushButton* botao, void (TForm1::*tratador)());
+    // Shows the file dialog; the file chosen in it goes to `usa` once it closes.
+    void PedeArquivo(QFileDialog* dialogo, void (TForm1::*usa)(const QString&));
     void AbreArquivo(const QString& arquivo);
     void SalvaArquivo(const QString& arquivo);
     // The controls of the layout, each group in its place.
