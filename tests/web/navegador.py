@@ -81,6 +81,14 @@ class Pagina(unittest.TestCase):
         espera(lambda: self.texto() != "")
         self.termina_comando()
 
+    def joga_e_abre_o_inspetor(self, consulta, exemplo):
+        self.abre(consulta)
+        self.escolhe_exemplo(exemplo)
+        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
+        self.b.find_element(By.ID, "BStart").click()
+        self.termina_comando()
+        self.b.find_element(By.ID, "BtnInspetor").click()
+
     def test_exemplo_do_menu_joga_a_partida_do_simulador(self):
         self.abre("?semente=42")
         self.escolhe_exemplo("exemplo_dois_adversarios.txt")
@@ -96,12 +104,7 @@ class Pagina(unittest.TestCase):
                          simulador("--traco", "-", "--semente", "42", EXEMPLO))
 
     def test_inspetor_percorre_as_escolhas_de_uma_busca(self):
-        self.abre("?semente=42")
-        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
-        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
-        self.b.find_element(By.ID, "BStart").click()
-        self.termina_comando()
-        self.b.find_element(By.ID, "BtnInspetor").click()
+        self.joga_e_abre_o_inspetor("?semente=42", "exemplo_dois_adversarios.txt")
         buscas = Select(self.b.find_element(By.ID, "buscas"))
         self.assertEqual(len(buscas.options), simulador("--eventos", "--semente", "42", EXEMPLO).count("\nbusca "))
         buscas.select_by_index(0)
@@ -115,12 +118,7 @@ class Pagina(unittest.TestCase):
         self.assertNotEqual(self.b.find_element(By.ID, "descricao-escolha").text, "")
 
     def test_comparar_mostra_a_busca_escolhida_por_cada_planejador(self):
-        self.abre("?semente=42&ataque")
-        self.escolhe_exemplo("adversarios_atacantes.txt")
-        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
-        self.b.find_element(By.ID, "BStart").click()
-        self.termina_comando()
-        self.b.find_element(By.ID, "BtnInspetor").click()
+        self.joga_e_abre_o_inspetor("?semente=42&ataque", "adversarios_atacantes.txt")
         Select(self.b.find_element(By.ID, "buscas")).select_by_index(3)  # the first that Manhattan makes longer
         self.b.find_element(By.ID, "BtnComparar").click()
         frases = espera(lambda: [p.text for p in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure p")])
