@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <vector>
@@ -14,13 +15,19 @@ using namespace tardomil;
 
 namespace {
 
-TEST(GeradorAleatorio, SequenciaLinearCongruenteEmTrintaEDoisBits) {
+// With n = 3 x 2^30, 32 random bits scaled to n would give every third result
+// twice the chance of the others; the redraw makes them all equally likely.
+TEST(GeradorAleatorio, SorteioExatamenteUniformeMesmoComNGrande) {
     TGeradorAleatorio gerador;
-    gerador.Semeia(0);
-    // States 1, 0x08088406, 0xDC6DAC1F: a draw over 65536 values is the upper half.
-    EXPECT_EQ(gerador.Sorteia(65536), 0u);
-    EXPECT_EQ(gerador.Sorteia(65536), 0x0808u);
-    EXPECT_EQ(gerador.Sorteia(65536), 0xDC6Du);
+    gerador.Semeia(7);
+    const uint32_t n = 3u << 30;
+    std::array<int, 3> porResto{};
+    for (int i = 0; i < 30000; ++i) {
+        const uint32_t valor = gerador.Sorteia(n);
+        ASSERT_LT(valor, n);
+        ++porResto[valor % 3];
+    }
+    for (int contagem : porResto) EXPECT_NEAR(contagem, 10000, 400) << testing::PrintToString(porResto);
 }
 
 TEST(GeradorAleatorio, SorteiosCobremOIntervaloInteiro) {
@@ -72,9 +79,18 @@ TEST_F(AdversariosTest, AleatorioSorteiaDxContinuandoEDyDepoisDeSemear) {
     Marca(Caixa::CBAtaque);
     janela.Relogio = 998;
     Move();
-    // Seeds 998 (the phase), 999 and 1000 (one per opponent) give these draws.
-    EsperaAdversario(o0, {7, 5, -1, 0});
-    EsperaAdversario(o1, {9, 9, 1, 0});
+    // The phase seeds 998; each opponent's Dy follows a seed of its own (999, 1000),
+    // and opponent 1's Dx continues after opponent 0's Dy.
+    TGeradorAleatorio referencia;
+    referencia.Semeia(998);
+    const int32_t dx0 = SorteiaPasso(referencia, 3);
+    referencia.Semeia(999);
+    const int32_t dy0 = SorteiaPasso(referencia, 3);
+    const int32_t dx1 = SorteiaPasso(referencia, 3);
+    referencia.Semeia(1000);
+    const int32_t dy1 = SorteiaPasso(referencia, 3);
+    EsperaAdversario(o0, {7, 5, dx0, dy0});
+    EsperaAdversario(o1, {9, 9, dx1, dy1});
     EXPECT_EQ(janela.Relogio, 1001u);
     EXPECT_EQ(janela.TotalDormidoMs, 80u);
 }
