@@ -35,6 +35,25 @@ void TRegrasMovimento::Prepara(const TArquivoDados& dados, bool paredes) {
     }
 }
 
+int32_t OrdemDoMovimento(const TEstado& origem, const TEstado& destino) {
+    return OrdemDoVizinho(origem, {destino.X, destino.Y});
+}
+
+void RecusasDoAdversario(const TEstado& origem, const TCelulaExata& agora, const TCelulaExata& chegada,
+                         std::array<DestinoCandidato, 9>& destinos) {
+    const int32_t ordemChegada = OrdemDoVizinho(origem, chegada);
+    if (ordemChegada < 0) return;
+    DestinoCandidato& destinoChegada = destinos[static_cast<size_t>(ordemChegada)];
+    if (destinoChegada != DestinoCandidato::RecusaBola) destinoChegada = DestinoCandidato::RecusaChegada;
+    // An exchange of cells: the opponent steps onto origem while the robot steps
+    // onto the opponent's present cell. Diagonal steps are not tested for it.
+    if (ordemChegada != 4) return;
+    const int32_t ordemCruzamento = OrdemDoVizinho(origem, agora);
+    if (ordemCruzamento < 0 || !MovimentoReto(ordemCruzamento)) return;
+    DestinoCandidato& destino = destinos[static_cast<size_t>(ordemCruzamento)];
+    if (destino == DestinoCandidato::Novo) destino = DestinoCandidato::RecusaCruzamento;
+}
+
 // The rules are tried in the order ball, arrival, crossing, and a move carries the
 // first one that refuses it, whichever opponent it was for.
 TCandidatos TRegrasMovimento::Sucessores(const TEstado& origem, int32_t t, bool naPosicaoDeChute) const {
@@ -48,19 +67,7 @@ TCandidatos TRegrasMovimento::Sucessores(const TEstado& origem, int32_t t, bool 
         // The time index t + 1 may lie just past the 32-bit range, so the arrival is
         // the prediction at t moved on by one step of the velocity.
         const TCelulaExata agora = adversario.CelulaPrevista(t);
-        const TCelulaExata chegada{agora.X + adversario.Dx, agora.Y + adversario.Dy};
-        const int32_t ordemChegada = OrdemDoVizinho(origem, chegada);
-        if (ordemChegada < 0) continue;
-        DestinoCandidato& destinoChegada = destinos[static_cast<size_t>(ordemChegada)];
-        if (destinoChegada != DestinoCandidato::RecusaBola) destinoChegada = DestinoCandidato::RecusaChegada;
-        // An exchange of cells: the opponent steps onto origem while the robot steps
-        // onto the opponent's present cell. Diagonal steps are not tested for it.
-        if (ordemChegada == 4) {
-            const int32_t ordemCruzamento = OrdemDoVizinho(origem, agora);
-            if (ordemCruzamento < 0 || !MovimentoReto(ordemCruzamento)) continue;
-            DestinoCandidato& destino = destinos[static_cast<size_t>(ordemCruzamento)];
-            if (destino == DestinoCandidato::Novo) destino = DestinoCandidato::RecusaCruzamento;
-        }
+        RecusasDoAdversario(origem, agora, {agora.X + adversario.Dx, agora.Y + adversario.Dy}, destinos);
     }
     for (int32_t i = -1; i <= 1; ++i) {
         for (int32_t j = -1; j <= 1; ++j) {

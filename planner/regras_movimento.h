@@ -19,6 +19,19 @@ struct TCandidatos {
     std::array<DestinoCandidato, 9> Destinos{};
 };
 
+// Position in the candidate order of the move from origem onto destino; -1 when
+// destino is neither origem nor one of its eight neighbours.
+int32_t OrdemDoMovimento(const TEstado& origem, const TEstado& destino);
+
+// The moves from origem that one opponent refuses, when it stands on agora as the
+// step starts and on chegada as it ends: arriving on chegada, and, on a straight move
+// or a stay, exchanging cells with it. Marked in destinos (in the candidate order),
+// where a rule tried before (the ball's, or another opponent's arrival) is kept.
+// The search asks it of predicted cells; a match of the cells the opponents really
+// took, to tell the steps that met one.
+void RecusasDoAdversario(const TEstado& origem, const TCelulaExata& agora, const TCelulaExata& chegada,
+                         std::array<DestinoCandidato, 9>& destinos);
+
 // The rules that refuse a move: the ball's cell may be entered only from a kick
 // position, the robot may not arrive where an opponent is predicted to be, and on a
 // straight move or a stay it may not exchange cells with an opponent. Opponents are

@@ -30,6 +30,7 @@ TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
     TBola& bola = dados.Bola;
 
     if (janela.FimDeJogo) co_return FimDoVoo::Parada;
+    partida.AntesDoPasso();
     dados.Objetivo = bola.CelulaApos(1);
     dados.GeraAlvos();
 
@@ -45,23 +46,23 @@ TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
     // range is still seen and the flight cannot go on forever.
     const bool chegaAoGol = int64_t{bola.X} + bola.Dx >= dados.GolX1;
     bola.Avanca();
-    // Only a step of this step's own route is judged for collisions.
-    const bool roboSeguiu = janela.Marcada(Caixa::CBPoschute) && AvancaRobo(rota, dados) != nullptr && replanejou;
+    if (janela.Marcada(Caixa::CBPoschute)) AvancaRobo(rota, dados);
 
-    if (chegaAoGol) {
-        co_await ProcessaEventos();
-        co_await Mensagem("GOOOOOOOOOOOLLLLLLLLLLL!");
-        co_return FimDoVoo::Gol;
-    }
-    if (janela.GoleiroAtivo && bola.X >= Sub32(dados.GolX1, janela.Posicao(Controle::SpinEdit1)) &&
-        MoveGoleiro(janela, dados)) {
-        co_await ProcessaEventos();
-        co_await Mensagem("Goleiro Defendeu");
-        co_return FimDoVoo::Defesa;
-    }
-    AvancaAdversarios(dados);
-    if (roboSeguiu) partida.ConfereColisoes();
-    co_return std::nullopt;
+    // A goal or a save ends the flight before the opponents step: the robot's step
+    // is judged against the cells they keep.
+    std::optional<FimDoVoo> fim;
+    if (chegaAoGol)
+        fim = FimDoVoo::Gol;
+    else if (janela.GoleiroAtivo && bola.X >= Sub32(dados.GolX1, janela.Posicao(Controle::SpinEdit1)) &&
+             MoveGoleiro(janela, dados))
+        fim = FimDoVoo::Defesa;
+    else
+        AvancaAdversarios(dados);
+    partida.ConfereColisoes(PassoDaColisao::Voo);
+    if (!fim) co_return std::nullopt;
+    co_await ProcessaEventos();
+    co_await Mensagem(*fim == FimDoVoo::Gol ? "GOOOOOOOOOOOLLLLLLLLLLL!" : "Goleiro Defendeu");
+    co_return fim;
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ void TContextoPartida::Carregou() {
 }
 
 void TContextoPartida::Planeja(MomentoDaBusca momento) {
-    roboAntes_ = Dados.Robo;
-    adversariosAntes_ = CelulasDosAdversarios(Dados);
     if (TRegistroPartida* registro = Opcoes.Registro) {
         Busca.Registro = &registro->VaiBuscar(Dados, momento == MomentoDaBusca::Voo, Janela.GoleiroAtivo);
         Busca.Busca(Dados);
@@ -27,9 +25,14 @@ void TContextoPartida::Planeja(MomentoDaBusca momento) {
     if (Opcoes.AposBusca) Opcoes.AposBusca(Busca);
 }
 
-void TContextoPartida::ConfereColisoes() {
+void TContextoPartida::AntesDoPasso() {
+    roboAntes_ = Dados.Robo;
+    adversariosAntes_ = CelulasDosAdversarios(Dados);
+}
+
+void TContextoPartida::ConfereColisoes(PassoDaColisao passo) {
     for (const TColisao& colisao :
-         ColisoesDoPasso(roboAntes_, Dados.Robo, adversariosAntes_, CelulasDosAdversarios(Dados))) {
+         ColisoesDoPasso(roboAntes_, Dados.Robo, adversariosAntes_, CelulasDosAdversarios(Dados), passo)) {
         if (Opcoes.Registro) Opcoes.Registro->Colidiu(colisao);
         if (Opcoes.AoColidir) Opcoes.AoColidir(colisao);
     }

@@ -31,14 +31,17 @@ struct TContextoPartida {
     void Carregou();
     // Plans from the robot to Objetivo and lets the front end see the result.
     void Planeja(MomentoDaBusca momento);
-    // The robot took the step the latest route gave it and the opponents theirs: each
+    // The robot and the opponents are about to take a step: where they stand now is
+    // what the step's collisions are judged from.
+    void AntesDoPasso();
+    // The robot took its step (or stood still) and the opponents theirs: each
     // collision of that step is told to the record and the front end.
-    void ConfereColisoes();
+    void ConfereColisoes(PassoDaColisao passo);
     // The robot, the opponents and any kicked ball have moved: the cycle is done.
     void TerminaCiclo(int32_t ciclo);
 
 private:
-    // Where the robot and the opponents stood when the latest search planned.
+    // Where the robot and the opponents stood as the latest step began.
     TEstado roboAntes_;
     std::vector<TEstado> adversariosAntes_;
 };

@@ -20,21 +20,27 @@ namespace {
 
 // The robot's advance, the opponent phase and, when the route leads onto the ball
 // next, the kick with its flight. Without a step to take the robot waits; on a kick
-// position beside the ball it kicks from where it stands.
+// position beside the ball it kicks from where it stands. Whatever the robot does,
+// its step is judged against the opponents' before the ball flies.
 TTarefa<std::optional<FimDoVoo>> AvancaEChuta(TContextoPartida& partida, const TRota& rota) {
     TArquivoDados& dados = partida.Dados;
+    partida.AntesDoPasso();
     switch (rota.Tipo()) {
-        case TipoDeRota::SemPasso: co_await MoveAdversarios(partida.Janela, dados, dados.Robo); co_return std::nullopt;
+        case TipoDeRota::SemPasso:
+            co_await MoveAdversarios(partida.Janela, dados, dados.Robo);
+            partida.ConfereColisoes(PassoDaColisao::Espera);
+            co_return std::nullopt;
         case TipoDeRota::UmPasso: {
             const TNOH& nohBola = *rota.Final();
             co_await MoveAdversarios(partida.Janela, dados, *nohBola.Estado);
+            partida.ConfereColisoes(PassoDaColisao::ChuteParado);
             co_return co_await ChutaBola(partida, nohBola);
         }
         case TipoDeRota::VariosPassos: break;
     }
     const TNOH& seguinte = *AvancaRobo(rota, dados)->Proximo;
     co_await MoveAdversarios(partida.Janela, dados, *seguinte.Estado);
-    partida.ConfereColisoes();
+    partida.ConfereColisoes(PassoDaColisao::Rota);
     if (*seguinte.Estado != dados.Objetivo) co_return std::nullopt;
     co_return co_await ChutaBola(partida, seguinte);
 }
