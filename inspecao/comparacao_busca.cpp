@@ -18,7 +18,7 @@ TArquivoDados DadosDaCena(const TCenaRegistrada& cena) {
     dados.Bola = cena.Bola;
     for (const TAdversario& a : cena.Adversarios) dados.Adversarios.Adiciona(std::make_unique<TAdversario>(a));
     dados.NumAdversarios = dados.Adversarios.Count();
-    for (const TEstado& alvo : cena.Alvos) dados.Alvos.Adiciona(std::make_unique<TEstado>(alvo));
+    for (const TEstado& alvo : cena.Alvos) dados.Alvos.Adiciona(alvo);
     dados.Objetivo = cena.Objetivo;
     dados.GolX1 = dados.GolX2 = cena.GolX;
     dados.GolY1 = cena.GolY1;

@@ -326,8 +326,8 @@ void TModeloInspetor::Recalcula() {
     alvos_.reset();
     const TCenaRegistrada* cena = Cena();
     if (!cena) return;
-    TListaObjetos<TEstado> alvos;
-    for (const TEstado& alvo : cena->Alvos) alvos.Adiciona(std::make_unique<TEstado>(alvo));
+    TListaAlvos alvos;
+    for (const TEstado& alvo : cena->Alvos) alvos.Adiciona(alvo);
     alvos_.emplace(alvos);
     MarcaCena(*cena);
     if (!Escolha()) return;

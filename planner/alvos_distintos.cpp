@@ -12,9 +12,9 @@ bool Iguais(const TEstado& a, const TEstado& b) { return a.X == b.X && a.Y == b.
 
 }  // namespace
 
-void TAlvosDistintos::Prepara(const TListaObjetos<TEstado>& alvos) {
-    celulas_.clear();
-    for (int32_t i = 0; i < alvos.Count(); ++i) celulas_.push_back(alvos.Items(i));
+void TAlvosDistintos::Prepara(const TListaAlvos& alvos) {
+    const std::span<const TEstado> celulas = alvos.CelulasSemRepeticao();
+    celulas_.assign(celulas.begin(), celulas.end());
     std::sort(celulas_.begin(), celulas_.end(), Antes);
     celulas_.erase(std::unique(celulas_.begin(), celulas_.end(), Iguais), celulas_.end());
 }

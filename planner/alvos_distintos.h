@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "world/entidades.h"
-#include "world/lista_objetos.h"
+#include "world/lista_alvos.h"
 
 namespace tardomil {
 
-// The kick positions as a set of cells. Alvos gains a copy of the same cells at every
-// cycle the ball lies still, and the heuristic only asks for the nearest one, so a
+// The kick positions as a set of cells. Alvos holds the same cells again for every
+// cycle the ball lay still, and the heuristic only asks for the nearest one, so a
 // search measures against each cell once.
 class TAlvosDistintos {
 public:
     TAlvosDistintos() = default;
-    explicit TAlvosDistintos(const TListaObjetos<TEstado>& alvos) { Prepara(alvos); }
+    explicit TAlvosDistintos(const TListaAlvos& alvos) { Prepara(alvos); }
 
     // Takes the cells of alvos in place of the ones it had, in the memory it had.
-    void Prepara(const TListaObjetos<TEstado>& alvos);
+    void Prepara(const TListaAlvos& alvos);
     // Takes the one cell in place of the ones it had.
     void PreparaUma(const TEstado& celula) { celulas_.assign(1, celula); }
 

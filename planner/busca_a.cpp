@@ -19,7 +19,7 @@ int32_t TBuscaA::Escolhas() const { return static_cast<int32_t>(nucleo_->Fechado
 std::span<TNOH* const> TBuscaA::Abertos() const { return nucleo_->Abertos(); }
 std::span<TNOH* const> TBuscaA::Fechados() const { return nucleo_->Fechados(); }
 
-double TBuscaA::Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos) {
+double TBuscaA::Heuristica(const TEstado& celula, const TListaAlvos& alvos) {
     return static_cast<double>(TAlvosDistintos(alvos).Distancia(celula));
 }
 

@@ -48,7 +48,7 @@ public:
     std::span<TNOH* const> Fechados() const;
 
     // Manhattan distance from the cell to the nearest kick position, at most 10000.
-    static double Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos);
+    static double Heuristica(const TEstado& celula, const TListaAlvos& alvos);
 
     TBuscaA();
     ~TBuscaA();

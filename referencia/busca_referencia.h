@@ -68,10 +68,10 @@ public:
 
     int32_t Escolhas() const { return static_cast<int32_t>(Fechados.size()); }
 
-    static double Heuristica(const TEstado& celula, const TListaObjetos<TEstado>& alvos) {
+    static double Heuristica(const TEstado& celula, const TListaAlvos& alvos) {
         int64_t melhor = 10000;
-        for (int32_t i = 0; i < alvos.Count(); ++i) {
-            const TEstado& k = alvos.Items(i);
+        for (int64_t i = 0; i < alvos.Count(); ++i) {
+            const TEstado k = alvos.Items(i);
             const int64_t d = std::llabs(int64_t{k.X} - celula.X) + std::llabs(int64_t{k.Y} - celula.Y);
             if (d < melhor) melhor = d;
         }

@@ -7,12 +7,10 @@ namespace tardomil {
 
 namespace {
 
-// Alvos gains the same cells again at every cycle the ball lies still.
-std::vector<TEstado> AlvosDistintosEmOrdem(const TListaObjetos<TEstado>& alvos) {
+std::vector<TEstado> AlvosDistintosEmOrdem(const TListaAlvos& alvos) {
     std::vector<TEstado> celulas;
-    for (int32_t i = 0; i < alvos.Count(); ++i)
-        if (std::find(celulas.begin(), celulas.end(), alvos.Items(i)) == celulas.end())
-            celulas.push_back(alvos.Items(i));
+    for (const TEstado& alvo : alvos.CelulasSemRepeticao())
+        if (std::find(celulas.begin(), celulas.end(), alvo) == celulas.end()) celulas.push_back(alvo);
     return celulas;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world/arquivo_dados.h"
 
-#include <memory>
+#include <array>
+#include <span>
 
 #include "world/aritmetica32.h"
 
@@ -19,16 +20,12 @@ void TArquivoDados::GeraAlvos() {
     const int32_t colunas = Sub32(GolX1, bx);
     const int32_t colunaDoChute = Sub32(bx, 1);
 
-    auto adiciona = [this, colunaDoChute](int32_t linha) {
-        auto alvo = std::make_unique<TEstado>();
-        alvo->X = colunaDoChute;
-        alvo->Y = linha;
-        Alvos.Adiciona(std::move(alvo));
-    };
-
-    if (NaBoca(by, GolY1, GolY2)) adiciona(by);
-    if (NaBoca(Soma32(by, colunas), GolY1, GolY2)) adiciona(Sub32(by, 1));
-    if (NaBoca(Sub32(by, colunas), GolY1, GolY2)) adiciona(Soma32(by, 1));
+    std::array<TEstado, 3> alvos;
+    size_t quantos = 0;
+    if (NaBoca(by, GolY1, GolY2)) alvos[quantos++] = {colunaDoChute, by};
+    if (NaBoca(Soma32(by, colunas), GolY1, GolY2)) alvos[quantos++] = {colunaDoChute, Sub32(by, 1)};
+    if (NaBoca(Sub32(by, colunas), GolY1, GolY2)) alvos[quantos++] = {colunaDoChute, Soma32(by, 1)};
+    Alvos.Adiciona(std::span(alvos).first(quantos));
 }
 
 }  // namespace tardomil

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "world/entidades.h"
+#include "world/lista_alvos.h"
 #include "world/lista_objetos.h"
 
 namespace tardomil {
@@ -13,7 +14,7 @@ class TArquivoDados {
 public:
     int32_t NumAdversarios = 0;
     TListaObjetos<TAdversario> Adversarios;
-    TListaObjetos<TEstado> Alvos;
+    TListaAlvos Alvos;
     TEstado Robo;
     TEstado Objetivo;
     TBola Bola;

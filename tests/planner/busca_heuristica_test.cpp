@@ -11,9 +11,9 @@ using namespace tardomil;
 
 namespace {
 
-TListaObjetos<TEstado> Alvos(std::initializer_list<TEstado> celulas) {
-    TListaObjetos<TEstado> alvos;
-    for (const TEstado& c : celulas) alvos.Adiciona(std::make_unique<TEstado>(c));
+TListaAlvos Alvos(std::initializer_list<TEstado> celulas) {
+    TListaAlvos alvos;
+    for (const TEstado& c : celulas) alvos.Adiciona(c);
     return alvos;
 }
 
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, HeuristicaTest,
                                          CasoHeuristica{{9, 10010}, 10000}));
 
 TEST(Heuristica, SemAlvosValeDezMilEmQualquerCelula) {
-    const TListaObjetos<TEstado> vazia;
+    const TListaAlvos vazia;
     for (const TEstado& c : {TEstado{0, 0}, TEstado{-5, 30}, TEstado{INT32_MAX, INT32_MIN}})
         EXPECT_EQ(TBuscaA::Heuristica(c, vazia), 10000);
 }

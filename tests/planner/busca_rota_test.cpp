@@ -30,7 +30,7 @@ Celulas CelulasDe(std::span<TNOH* const> nos) {
 // Robot (2, 7), ball and goal (10, 7), kick positions (9, 7), (9, 6), (9, 8).
 TArquivoDados CenarioDoExemplo() {
     TArquivoDados dados = cenarios::Cenario(2, 7, 10, 7);
-    for (int32_t y : {6, 8}) dados.Alvos.Adiciona(std::make_unique<TEstado>(TEstado{9, y}));
+    for (int32_t y : {6, 8}) dados.Alvos.Adiciona(TEstado{9, y});
     return dados;
 }
 

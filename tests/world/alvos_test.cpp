@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,58 @@ TEST(GeraAlvos, AcrescentaACadaChamadaSemEsvaziarALista) {
     dados.GeraAlvos();
     EXPECT_EQ(dados.Alvos.Count(), 7);
     EXPECT_EQ(CelulasDosAlvos(dados).back(), std::make_pair(9, 7));
+}
+
+// However the appends come, the list reads as the plain list of every cell appended,
+// in order; a group appended again at once is kept once.
+TEST(ListaAlvos, LeComoAListaDeTodasAsCelulasAcrescentadas) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::vector<TEstado>> grupos;
+        size_t semRepeticao;
+    };
+    const Caso casos[] = {
+        {"grupos iguais em seguida", {{{17, 7}, {17, 6}}, {{17, 7}, {17, 6}}, {{17, 7}, {17, 6}}}, 2},
+        {"um grupo vazio no meio não separa as repetições", {{{9, 7}}, {}, {{9, 7}}}, 1},
+        {"grupos que mudam", {{{9, 7}}, {{11, 7}}, {{11, 7}}, {{9, 7}}}, 3},
+        {"uma célula repetida dentro do grupo", {{{1, 1}, {1, 1}}, {{1, 1}}}, 3},
+        {"a mesma célula em grupos de tamanhos diferentes", {{{4, 4}}, {{4, 4}, {4, 5}}, {{4, 4}, {4, 5}}}, 3},
+    };
+    for (const Caso& caso : casos) {
+        TListaAlvos lista;
+        std::vector<TEstado> todas;
+        for (const std::vector<TEstado>& grupo : caso.grupos) {
+            lista.Adiciona(grupo);
+            todas.insert(todas.end(), grupo.begin(), grupo.end());
+        }
+        ASSERT_EQ(lista.Count(), static_cast<int64_t>(todas.size())) << caso.nome;
+        for (size_t i = 0; i < todas.size(); ++i)
+            EXPECT_EQ(lista.Items(static_cast<int64_t>(i)), todas[i]) << caso.nome << ", entrada " << i;
+        EXPECT_EQ(lista.CelulasSemRepeticao().size(), caso.semRepeticao) << caso.nome;
+        for (const int64_t fora : {int64_t{-1}, lista.Count()}) {
+            try {
+                lista.Items(fora);
+                ADD_FAILURE() << caso.nome << ": " << fora << " não é erro";
+            } catch (const EErro& e) {
+                EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + std::to_string(fora) + ")");
+            }
+        }
+    }
+}
+
+// A ball that lies still through a long match adds its cells at every cycle: the
+// list grows in count, not in what it keeps.
+TEST(ListaAlvos, BolaParadaPorMuitosCiclosGuardaAsCelulasUmaVez) {
+    TArquivoDados dados;
+    dados.Bola = {18, 7, 0, 0};
+    dados.GolX1 = dados.GolX2 = 20;
+    dados.GolY1 = 5;
+    dados.GolY2 = 9;
+    const int64_t ciclos = 100'000;
+    for (int64_t i = 0; i < ciclos; ++i) dados.GeraAlvos();
+    EXPECT_EQ(dados.Alvos.Count(), 3 * ciclos);
+    EXPECT_EQ(dados.Alvos.CelulasSemRepeticao().size(), 3u);
+    EXPECT_EQ(dados.Alvos.Items(3 * ciclos - 2), (TEstado{17, 6}));
 }
 
 TEST(TArquivoDados, RegistroNovoTudoZeroEListaForaDosLimitesEhErro) {
