@@ -2,6 +2,7 @@
 #include "simulation/chute.h"
 
 #include <optional>
+#include <string>
 
 #include "simulation/adversarios.h"
 #include "simulation/aguarda.h"
@@ -9,6 +10,7 @@
 #include "simulation/goleiro.h"
 #include "simulation/rota.h"
 #include "world/aritmetica32.h"
+#include "world/erro.h"
 
 namespace tardomil {
 
@@ -29,7 +31,6 @@ TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
     TArquivoDados& dados = partida.Dados;
     TBola& bola = dados.Bola;
 
-    if (janela.FimDeJogo) co_return FimDoVoo::Parada;
     partida.AntesDoPasso();
     dados.Objetivo = bola.CelulaApos(1);
     dados.GeraAlvos();
@@ -69,8 +70,13 @@ TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
 
 TTarefa<FimDoVoo> ChutaBola(TContextoPartida& partida, const TNOH& nohBola) {
     Chuta(partida.Janela, partida.Dados.Bola, nohBola);
-    for (;;)
+    for (int32_t passos = 0;; ++passos) {
+        if (partida.Janela.FimDeJogo) co_return FimDoVoo::Parada;
+        if (passos == PassosDeVooMaximos)
+            throw EErro("A bola voou " + std::to_string(PassosDeVooMaximos) +
+                        " passos sem chegar à coluna do gol: a partida termina aqui");
         if (const auto fim = co_await PassoDoVoo(partida)) co_return *fim;
+    }
 }
 
 }  // namespace tardomil
