@@ -9,10 +9,19 @@ void TJanela::LimpaCampo() {
 }
 
 std::string TextoDaCaixaDeErro(const std::string& mensagem) {
+    // A NUL byte would end the text wherever a front end hands it on as a C string,
+    // and hide what follows it: the box shows it as \0 instead.
+    std::string texto;
+    for (const char c : mensagem) {
+        if (c == '\0')
+            texto += "\\0";
+        else
+            texto += c;
+    }
     // Texts are UTF-8: the last byte of a multi-byte character is above '.' too,
     // so comparing the last byte gives the rule for every character.
-    if (!mensagem.empty() && static_cast<unsigned char>(mensagem.back()) > '.') return mensagem + ".";
-    return mensagem;
+    if (!mensagem.empty() && static_cast<unsigned char>(mensagem.back()) > '.') texto += '.';
+    return texto;
 }
 
 }  // namespace tardomil

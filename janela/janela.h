@@ -74,7 +74,8 @@ protected:
 };
 
 // The text an error box shows for an error's message: a full stop is added when the
-// text's last character has a code above that of the full stop.
+// text's last character has a code above that of the full stop, and a NUL byte is
+// shown as the two characters \0.
 std::string TextoDaCaixaDeErro(const std::string& mensagem);
 
 }  // namespace tardomil

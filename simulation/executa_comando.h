@@ -23,7 +23,7 @@ TTarefa<std::optional<T>> ExecutaComando(TTarefa<T> corpo, TRegistroPartida* reg
         TTarefa<T> proprio = std::move(corpo);
         co_return co_await std::move(proprio);
     } catch (const EErro& e) {
-        erro = e.what();
+        erro = e.Mensagem();
     }
     TAguarda caixa = MostraErro(erro);
     if (registro) registro->Falhou(caixa.Texto());

@@ -60,6 +60,9 @@ TEST(CaixaDeErro, PontoFinalSoQuandoOUltimoCaractereVemDepoisDoPonto) {
     EXPECT_EQ(TextoDaCaixaDeErro("abc/"), "abc/.");
     EXPECT_EQ(TextoDaCaixaDeErro("valor ç"), "valor ç.");
     EXPECT_EQ(TextoDaCaixaDeErro(""), "");
+    using namespace std::string_literals;
+    EXPECT_EQ(TextoDaCaixaDeErro("'x\0yz'"s), "'x\\0yz'") << "o NUL aparece escrito, e o texto segue";
+    EXPECT_EQ(TextoDaCaixaDeErro("valor\0"s), "valor\\0") << "o NUL vem antes do ponto";
 }
 
 TEST(PintaCelula, ForaDoCampoNaoFazNada) {

@@ -195,12 +195,22 @@ TEST_P(TimeoutInvalido, ErroDeConversaoEncerraAPartidaNoFimDoCiclo) {
 INSTANTIATE_TEST_SUITE_P(Partida, TimeoutInvalido, testing::Values("", "trinta", "30 ", "3.0"));
 
 TEST(Partida, ValorInvalidoNaConfiguracaoVaiParaACaixaDeErro) {
-    TJanelaMemoria janela;
-    janela.Configuracao = {"0", "3 sete"};
-    Observacao obs;
-    EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Erro);
-    EXPECT_EQ(janela.Erros, Textos{"'sete' is not a valid integer value."});
-    EXPECT_EQ(obs.buscas, 0);
+    using namespace std::string_literals;
+    const struct {
+        std::string linha, erro;
+    } casos[] = {
+        {"3 sete", "'sete' is not a valid integer value."},
+        // The text goes on past a NUL byte, which the box writes out.
+        {"3 x\0yz"s, "'x\\0yz' is not a valid integer value."},
+    };
+    for (const auto& caso : casos) {
+        TJanelaMemoria janela;
+        janela.Configuracao = {"0", caso.linha};
+        Observacao obs;
+        EXPECT_EQ(Joga(janela, obs), ResultadoPartida::Erro);
+        EXPECT_EQ(janela.Erros, Textos{caso.erro});
+        EXPECT_EQ(obs.buscas, 0);
+    }
 }
 
 TEST(Partida, MenosAdversariosQueODeclaradoFalhaNaPrimeiraFaseDosAdversarios) {

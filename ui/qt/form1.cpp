@@ -89,7 +89,7 @@ void TForm1::AbreArquivo(const QString& arquivo) {
     try {
         Memo1->setPlainText(LeArquivoDeConfiguracao(arquivo));
     } catch (const EErro& e) {
-        condutor_.Executa(CaixaDeErro(e.what()));
+        condutor_.Executa(CaixaDeErro(e.Mensagem()));
         return;
     }
     condutor_.Executa(AtualizarCampo(*this, RegistroDaAtualizacao()));
@@ -101,7 +101,7 @@ void TForm1::SalvaArquivo(const QString& arquivo) {
     try {
         GravaArquivoDeConfiguracao(arquivo, TextoExato(*Memo1));
     } catch (const EErro& e) {
-        condutor_.Executa(CaixaDeErro(e.what()));
+        condutor_.Executa(CaixaDeErro(e.Mensagem()));
     }
 }
 
