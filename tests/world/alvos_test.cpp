@@ -59,12 +59,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, GeraAlvosTest,
                                                    INT_MAX,
                                                    {{INT_MAX, INT_MAX}, {INT_MAX, INT_MAX - 1}, {INT_MAX, INT_MIN}}}));
 
-TEST(GeraAlvos, AcrescentaACadaChamadaSemEsvaziarALista) {
+// The ball two columns before a goal in column 20, rows 5 to 9: all three kicks reach it.
+TArquivoDados BolaComTresAlvos() {
     TArquivoDados dados;
     dados.Bola = {18, 7, 0, 0};
     dados.GolX1 = dados.GolX2 = 20;
     dados.GolY1 = 5;
     dados.GolY2 = 9;
+    return dados;
+}
+
+TEST(GeraAlvos, AcrescentaACadaChamadaSemEsvaziarALista) {
+    TArquivoDados dados = BolaComTresAlvos();
     dados.GeraAlvos();
     dados.GeraAlvos();
     EXPECT_EQ(CelulasDosAlvos(dados), (Celulas{{17, 7}, {17, 6}, {17, 8}, {17, 7}, {17, 6}, {17, 8}}));
@@ -115,11 +121,7 @@ TEST(ListaAlvos, LeComoAListaDeTodasAsCelulasAcrescentadas) {
 // A ball that lies still through a long match adds its cells at every cycle: the
 // list grows in count, not in what it keeps.
 TEST(ListaAlvos, BolaParadaPorMuitosCiclosGuardaAsCelulasUmaVez) {
-    TArquivoDados dados;
-    dados.Bola = {18, 7, 0, 0};
-    dados.GolX1 = dados.GolX2 = 20;
-    dados.GolY1 = 5;
-    dados.GolY2 = 9;
+    TArquivoDados dados = BolaComTresAlvos();
     const int64_t ciclos = 100'000;
     for (int64_t i = 0; i < ciclos; ++i) dados.GeraAlvos();
     EXPECT_EQ(dados.Alvos.Count(), 3 * ciclos);
