@@ -14,7 +14,7 @@ void TListaAlvos::Adiciona(std::span<const TEstado> grupo) {
     if (!series_.empty()) {
         TSerie& ultima = series_.back();
         const auto celulasDaUltima = std::span(celulas_).subspan(ultima.Primeira, ultima.Tamanho);
-        if (std::ranges::equal(celulasDaUltima, grupo)) {
+        if (std::equal(celulasDaUltima.begin(), celulasDaUltima.end(), grupo.begin(), grupo.end())) {
             ++ultima.Repeticoes;
             return;
         }

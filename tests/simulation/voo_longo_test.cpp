@@ -55,6 +55,7 @@ TEST(VooLongo, PedidoDeParadaNoUltimoPassoParaSemErro) {
 #endif
 #endif
 
+#ifndef TARDOMIL_COM_ASAN
 // Virtual memory the process has mapped now, in bytes.
 rlim_t MemoriaVirtual() {
     unsigned long paginas = 0;
@@ -65,6 +66,7 @@ rlim_t MemoriaVirtual() {
     }
     return static_cast<rlim_t>(paginas) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 // The goal in the last column an integer can name, 2^30 flight steps away: the match
 // must end with its message in little memory, not abort for want of it.
