@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The inspector's player on a search that runs to the bound on picks: playing it pick
-// by pick from the first to the last, as the window's timer does, in the model alone.
+// by pick from the first to the last, one tick a pick as the windows' timers call it,
+// in the model alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,7 +36,9 @@ void ReproduzAteOFim(benchmark::State& estado) {
     modelo.EscolheBusca(0);
     const int32_t escolhas = modelo.NumEscolhas();
     for (auto _ : estado) {
-        for (int32_t k = 0; k < escolhas; ++k) modelo.EscolhePasso(k);
+        modelo.Executa(ComandoDoReprodutor::Primeira);
+        modelo.Executa(ComandoDoReprodutor::Reproduz);
+        while (modelo.Reprodutor().Reproduzindo()) modelo.Tique();
         benchmark::DoNotOptimize(modelo.NosNaCamada());
     }
     estado.counters["escolhas"] = escolhas;
