@@ -22,8 +22,8 @@
 
 #include "janela_teste.h"
 #include "sistema_de_janelas.h"
-#include "ui/qt/grafico_escolhas.h"
-#include "ui/qt/inspetor_busca.h"
+#include "ui/qt/inspetor/grafico_escolhas.h"
+#include "ui/qt/inspetor/inspetor_busca.h"
 
 using namespace tardomil;
 

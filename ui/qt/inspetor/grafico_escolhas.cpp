@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/grafico_escolhas.h"
+#include "ui/qt/inspetor/grafico_escolhas.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/qt/cor_qt.h"
-#include "ui/qt/pintura_inspetor.h"
+#include "ui/qt/comum/cor_qt.h"
+#include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/inspetor_busca.h"
+#include "ui/qt/inspetor/inspetor_busca.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,14 +18,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/qt/ajustes.h"
-#include "ui/qt/aplicacao.h"
-#include "ui/qt/campo_inspetor.h"
-#include "ui/qt/comparar_planejadores.h"
-#include "ui/qt/grafico_escolhas.h"
-#include "ui/qt/legenda_inspetor.h"
-#include "ui/qt/sinais_registro.h"
-#include "ui/qt/tabela_de_textos.h"
+#include "ui/qt/comum/ajustes.h"
+#include "ui/qt/comum/aplicacao.h"
+#include "ui/qt/inspetor/campo_inspetor.h"
+#include "ui/qt/inspetor/comparar_planejadores.h"
+#include "ui/qt/inspetor/grafico_escolhas.h"
+#include "ui/qt/inspetor/legenda_inspetor.h"
+#include "ui/qt/inspetor/sinais_registro.h"
+#include "ui/qt/inspetor/tabela_de_textos.h"
 
 namespace tardomil {
 

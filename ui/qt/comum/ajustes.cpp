@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/ajustes.h"
+#include "ui/qt/comum/ajustes.h"
 
 namespace tardomil {
 
