@@ -19,9 +19,7 @@ struct TGradeInspetor {
         return x >= -Margem && x < TJanela::Colunas + Margem && y >= -Margem && y < TJanela::Linhas + Margem;
     }
     // Only for a cell the grid holds.
-    size_t Indice(int64_t x, int64_t y) const {
-        return static_cast<size_t>((x + Margem) * Linhas() + y + Margem);
-    }
+    size_t Indice(int64_t x, int64_t y) const { return static_cast<size_t>((x + Margem) * Linhas() + y + Margem); }
 };
 
 }  // namespace tardomil

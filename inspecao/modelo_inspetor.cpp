@@ -149,8 +149,8 @@ std::vector<TRecusaVista> TModeloInspetor::Recusas() const {
     std::vector<TRecusaVista> vistas;
     if (!Busca()) return vistas;
     for (const TRecusaContada& recusa : ContaRecusas(Busca()->Busca))
-        vistas.push_back({recusa.Celula, recusa.Destino, recusa.Vezes,
-                          Maiuscula(std::string(TextoDoDestino(recusa.Destino)))});
+        vistas.push_back(
+            {recusa.Celula, recusa.Destino, recusa.Vezes, Maiuscula(std::string(TextoDoDestino(recusa.Destino)))});
     return vistas;
 }
 
@@ -195,9 +195,9 @@ std::string TModeloInspetor::GHF(int64_t g, int64_t h) const {
 std::string TModeloInspetor::DescricaoDaEscolha() const {
     if (!Escolha()) return SemEscolha();
     const TEscolhaRegistrada& escolha = *Escolha();
-    std::string texto = "Escolha " + std::to_string(reprodutor_.Escolha()) + " de 0 a " + std::to_string(NumEscolhas() - 1) +
-                        " (t = " + std::to_string(escolha.Noh.G) + "): " + TextoDaCelula(escolha.Noh.Celula) + ", " +
-                        GHF(escolha.Noh.G, escolha.Noh.H);
+    std::string texto = "Escolha " + std::to_string(reprodutor_.Escolha()) + " de 0 a " +
+                        std::to_string(NumEscolhas() - 1) + " (t = " + std::to_string(escolha.Noh.G) +
+                        "): " + TextoDaCelula(escolha.Noh.Celula) + ", " + GHF(escolha.Noh.G, escolha.Noh.H);
     texto += escolha.Pai < 0 ? "; início" : "; pai: escolha " + std::to_string(escolha.Pai);
     return texto + "; lista aberta depois: " + Contagem(escolha.TamanhoAbertos, "nó", "nós") + ".";
 }
@@ -210,7 +210,8 @@ std::vector<TCandidatoVisto> TModeloInspetor::Candidatos() const {
     std::vector<TCandidatoVisto> vistos;
     if (!Escolha()) return vistos;
     for (const TCandidatoRegistrado& c : Escolha()->Candidatos)
-        vistos.push_back({c.Celula, EhMantido(c.Destino), c.Destino, Maiuscula(std::string(TextoDoDestino(c.Destino)))});
+        vistos.push_back(
+            {c.Celula, EhMantido(c.Destino), c.Destino, Maiuscula(std::string(TextoDoDestino(c.Destino)))});
     return vistos;
 }
 
@@ -297,7 +298,8 @@ void TModeloInspetor::PreparaCena() {
     int64_t longe = 0;
     for (const TEscolhaRegistrada& escolha : Escolhas()) {
         longe = std::max(longe, Afastamento(escolha.Noh.Celula.X, escolha.Noh.Celula.Y));
-        for (const TCandidatoRegistrado& c : escolha.Candidatos) longe = std::max(longe, Afastamento(c.Celula.X, c.Celula.Y));
+        for (const TCandidatoRegistrado& c : escolha.Candidatos)
+            longe = std::max(longe, Afastamento(c.Celula.X, c.Celula.Y));
     }
     grade_.Margem = static_cast<int32_t>(std::min<int64_t>(longe, MargemMaxima));
     marcas_.Recomeca(grade_);
@@ -371,7 +373,8 @@ void TModeloInspetor::MarcaNos() {
             vista->F = tempo + Heuristica(noh.Celula);
         }
     for (int32_t x = -grade_.Margem; x < Colunas + grade_.Margem; ++x)
-        for (int32_t y = -grade_.Margem; y < Linhas + grade_.Margem; ++y) vistas_[grade_.Indice(x, y)].Calor = marcas_.Calor(x, y);
+        for (int32_t y = -grade_.Margem; y < Linhas + grade_.Margem; ++y)
+            vistas_[grade_.Indice(x, y)].Calor = marcas_.Calor(x, y);
     const TNohRegistrado& atual = Escolha()->Noh;
     if (atual.G == tempo)
         if (TVistaCelula* vista = VistaMutavel(atual.Celula.X, atual.Celula.Y)) vista->EscolhaAtual = true;

@@ -24,10 +24,10 @@ struct TVistaCelula {
     bool Robo = false;  // where the search starts
     bool Bola = false;
     bool Goleiro = false;
-    bool Adversario = false;  // predicted on the cell at the chosen time layer
-    bool Alvo = false;        // a kick position
-    bool Objetivo = false;    // the search's goal cell, marked when it is not the ball's
-    bool Rota = false;        // the final route, once shown
+    bool Adversario = false;   // predicted on the cell at the chosen time layer
+    bool Alvo = false;         // a kick position
+    bool Objetivo = false;     // the search's goal cell, marked when it is not the ball's
+    bool Rota = false;         // the final route, once shown
     bool RotaNoTempo = false;  // the route's cell at the chosen time layer
     bool Caminho = false;      // on the path from the start to the current pick
     // Steps the robot stays on this cell along the path (or the route, once shown).

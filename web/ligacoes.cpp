@@ -2,7 +2,6 @@
 // What the page's script sees of the session: plain values, arrays and objects.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
 #include <string_view>
 #include <utility>
 
@@ -312,7 +311,8 @@ EMSCRIPTEN_BINDINGS(inspetor) {
         .function("escolheTempo", &TModeloInspetor::EscolheTempo)
         .function("poeVelocidade", &TModeloInspetor::PoeVelocidade)
         .function("executa", &Executa)
-        .function("tecla", +[](TModeloInspetor& m, const std::string& tecla) { return m.Tecla(tecla); })
+        .function(
+            "tecla", +[](TModeloInspetor& m, const std::string& tecla) { return m.Tecla(tecla); })
         .function("tique", &TModeloInspetor::Tique)
         .function("descricaoDaEscolha", &TModeloInspetor::DescricaoDaEscolha)
         .function("frenteDosAbertos", &FrenteDosAbertos)

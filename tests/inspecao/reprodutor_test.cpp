@@ -112,8 +112,8 @@ TEST_F(Reprodutor, CadaLanceVaiAondeDizEContaOQueMudou) {
         {"↑", tecla("ArrowUp"), 1, G(1) + 1, false, Muda(false, true, false)},
         {"→ volta à camada da escolha", tecla("ArrowRight"), 2, G(2), false, Muda(true, G(2) != G(1) + 1, false)},
         {"↓", tecla("ArrowDown"), 2, G(2) - 1, false, Muda(false, true, false)},
-        {"Home e ↓: não há camada abaixo de 0", [](TModeloInspetor& m) { m.Tecla("Home"), m.Tecla("ArrowDown"); },
-         0, 0, false, Muda(true, G(2) - 1 != 0, false)},
+        {"Home e ↓: não há camada abaixo de 0", [](TModeloInspetor& m) { m.Tecla("Home"), m.Tecla("ArrowDown"); }, 0, 0,
+         false, Muda(true, G(2) - 1 != 0, false)},
         {"← na primeira", tecla("ArrowLeft"), 0, 0, false, Muda(false, false, false)},
         {"Próxima recusa", comando(ComandoDoReprodutor::ProximaRecusa), recusa, G(recusa), false,
          Muda(true, G(recusa) != 0, false)},
@@ -158,8 +158,8 @@ TEST_F(Reprodutor, AVelocidadeDizQuantoEsperarAteOProximoTique) {
         const char* rotulo;
     };
     const Velocidade velocidades[] = {
-        {8, 8, 125, "8 escolhas/s"},  {1, 1, 1000, "1 escolha/s"},      {50, 50, 20, "50 escolhas/s"},
-        {0, 1, 1000, "1 escolha/s"},  {51, 51, 0, "até o fim"},         {99, 51, 0, "até o fim"},
+        {8, 8, 125, "8 escolhas/s"}, {1, 1, 1000, "1 escolha/s"}, {50, 50, 20, "50 escolhas/s"},
+        {0, 1, 1000, "1 escolha/s"}, {51, 51, 0, "até o fim"},    {99, 51, 0, "até o fim"},
     };
     modelo.Tecla("Home");
     modelo.Tecla(" ");

@@ -130,11 +130,10 @@ QWidget* TInspetorBusca::CriaTabelaECiclos() {
                                    QStringLiteral("Nós escolhidos"), QStringLiteral("Lista aberta no fim")},
                                   this);
     tabela_ = Tabela("TabelaCiclos", ciclos_);
-    connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& atual) {
-                if (atual.isValid() && atual.row() != modelo_.BuscaEscolhida())
-                    Faz([busca = atual.row()](TModeloInspetor& m) { m.EscolheBusca(busca); });
-            });
+    connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
+        if (atual.isValid() && atual.row() != modelo_.BuscaEscolhida())
+            Faz([busca = atual.row()](TModeloInspetor& m) { m.EscolheBusca(busca); });
+    });
     explicacaoDaTabela_ = Frase("ExplicacaoDaTabela");
     auto* painel = new QWidget;
     auto* coluna = new QVBoxLayout(painel);
@@ -285,13 +284,14 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
 // Each key under the name the model knows it by.
 void TInspetorBusca::CriaTeclas() {
     const std::pair<Qt::Key, const char*> teclas[] = {
-        {Qt::Key_Left, "ArrowLeft"}, {Qt::Key_Right, "ArrowRight"}, {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"},
+        {Qt::Key_Left, "ArrowLeft"}, {Qt::Key_Right, "ArrowRight"}, {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},
         {Qt::Key_Space, " "},        {Qt::Key_Up, "ArrowUp"},       {Qt::Key_Down, "ArrowDown"},
     };
     for (const auto& [tecla, nome] : teclas) {
         auto* atalho = new QShortcut(tecla, this);
         atalho->setContext(Qt::WindowShortcut);
-        connect(atalho, &QShortcut::activated, this, [this, nome] { Faz([nome](TModeloInspetor& m) { m.Tecla(nome); }); });
+        connect(atalho, &QShortcut::activated, this,
+                [this, nome] { Faz([nome](TModeloInspetor& m) { m.Tecla(nome); }); });
     }
 }
 
@@ -305,9 +305,11 @@ QWidget* TInspetorBusca::CriaListas() {
     legenda->setWidgetResizable(true);
 
     auto* coluna = new QSplitter(Qt::Vertical);
-    coluna->addWidget(Grupo(QStringLiteral("Início da lista aberta antes da escolha"), Tabela("TabelaAbertos", abertos_)));
+    coluna->addWidget(
+        Grupo(QStringLiteral("Início da lista aberta antes da escolha"), Tabela("TabelaAbertos", abertos_)));
     coluna->addWidget(Grupo(QStringLiteral("Candidatos da escolha atual"), Tabela("TabelaCandidatos", candidatos_)));
-    coluna->addWidget(Grupo(QStringLiteral("Recusas da busca, por célula e motivo"), Tabela("TabelaRecusas", recusas_)));
+    coluna->addWidget(
+        Grupo(QStringLiteral("Recusas da busca, por célula e motivo"), Tabela("TabelaRecusas", recusas_)));
     coluna->addWidget(Grupo(QStringLiteral("Legenda"), legenda));
     coluna->setMinimumWidth(250);
     return coluna;
@@ -379,9 +381,8 @@ void TInspetorBusca::MostraBusca() {
 
     const QString explicacao = Texto(modelo_.Explicacao());
     explicacao_->setText(explicacao);
-    explicacao_->setStyleSheet(busca >= 0 && modelo_.Linha(busca).Fim != FimDaBusca::Rota
-                                   ? QStringLiteral("color: #8b0000;")
-                                   : QString());
+    explicacao_->setStyleSheet(
+        busca >= 0 && modelo_.Linha(busca).Fim != FimDaBusca::Rota ? QStringLiteral("color: #8b0000;") : QString());
     explicacaoDaTabela_->setText(busca >= 0 ? explicacao : QString());
     std::vector<TLinhaDeTextos> recusas;
     for (const TRecusaVista& r : modelo_.Recusas())
@@ -403,7 +404,8 @@ void TInspetorBusca::MostraEscolha() {
     rotuloEscolha_->setText(modelo_.NumEscolhas() > 0 ? Texto(modelo_.DescricaoDaEscolha()) : QString());
     std::vector<TLinhaDeTextos> frente;
     for (const TNohRegistrado& noh : modelo_.FrenteDosAbertos())
-        frente.push_back({{QString::number(noh.F), QString::number(noh.G), QString::number(noh.H), Celula(noh.Celula)}, {}, {}});
+        frente.push_back(
+            {{QString::number(noh.F), QString::number(noh.G), QString::number(noh.H), Celula(noh.Celula)}, {}, {}});
     abertos_->Troca(std::move(frente));
     std::vector<TLinhaDeTextos> candidatos;
     for (const TCandidatoVisto& c : modelo_.Candidatos())
