@@ -287,8 +287,9 @@ void TInspetorBusca::CriaTeclas() {
         {Qt::Key_Left, "ArrowLeft"}, {Qt::Key_Right, "ArrowRight"}, {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},
         {Qt::Key_Space, " "},        {Qt::Key_Up, "ArrowUp"},       {Qt::Key_Down, "ArrowDown"},
     };
-    for (const auto& [tecla, nome] : teclas) {
-        auto* atalho = new QShortcut(tecla, this);
+    for (const auto& tecla : teclas) {
+        const char* nome = tecla.second;
+        auto* atalho = new QShortcut(tecla.first, this);
         atalho->setContext(Qt::WindowShortcut);
         connect(atalho, &QShortcut::activated, this,
                 [this, nome] { Faz([nome](TModeloInspetor& m) { m.Tecla(nome); }); });
