@@ -42,8 +42,8 @@ public:
     // The nodes with G = tempo, in the order the search first held them.
     std::span<const TNoh> NaCamada(int32_t tempo) const;
     TNosNaCamada Contagem(int32_t tempo) const;
-    // Picks on a cell of the grid.
-    int32_t Calor(int64_t x, int64_t y) const { return calor_[grade_.Indice(x, y)]; }
+    // Picks on each cell of the grid, in the grid's order.
+    const std::vector<int32_t>& Calor() const { return calor_; }
     int32_t CalorMaximo() const { return calorMaximo_; }
 
 private:

@@ -372,9 +372,7 @@ void TModeloInspetor::MarcaNos() {
             vista->Noh = noh.Estado;
             vista->F = tempo + Heuristica(noh.Celula);
         }
-    for (int32_t x = -grade_.Margem; x < Colunas + grade_.Margem; ++x)
-        for (int32_t y = -grade_.Margem; y < Linhas + grade_.Margem; ++y)
-            vistas_[grade_.Indice(x, y)].Calor = marcas_.Calor(x, y);
+    for (size_t i = 0; i < vistas_.size(); ++i) vistas_[i].Calor = marcas_.Calor()[i];
     const TNohRegistrado& atual = Escolha()->Noh;
     if (atual.G == tempo)
         if (TVistaCelula* vista = VistaMutavel(atual.Celula.X, atual.Celula.Y)) vista->EscolhaAtual = true;
