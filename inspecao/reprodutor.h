@@ -44,7 +44,8 @@ public:
     static constexpr int32_t AteOFim = VelocidadeMaxima + 1;
     static constexpr int32_t VelocidadeInicial = 7;
 
-    // Another search (or none): its last pick, at that pick's layer; playing stops.
+    // Another search (or none): its last pick, at that pick's layer unless the layer is
+    // fixed; playing stops.
     TMudancas Carrega(TEscolhas escolhas);
 
     // -1 while there is no pick to show.

@@ -65,7 +65,10 @@ TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai)
     eixoY_->setRange(0, 1);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(2, 2, 2, 2));
+    // The view gives up the chart it began with without deleting it.
+    QChart* inicial = chart();
     setChart(grafico);
+    delete inicial;
     // Short labels may touch their neighbours rather than turn into "...".
     eixoX_->setTruncateLabels(false);
     setRenderHint(QPainter::Antialiasing);
