@@ -2,9 +2,8 @@
 #include "inspecao/modelo_inspetor.h"
 
 #include <algorithm>
-#include <memory>
-#include <set>
-#include <tuple>
+#include <stdexcept>
+#include <utility>
 
 #include "inspecao/caminho.h"
 #include "inspecao/textos.h"
@@ -12,9 +11,6 @@
 namespace tardomil {
 
 namespace {
-
-// A search state: a cell at a time index.
-using Estado = std::tuple<int32_t, int32_t, int64_t>;
 
 constexpr int32_t Colunas = TJanela::Colunas;
 constexpr int32_t Linhas = TJanela::Linhas;
@@ -41,6 +37,9 @@ int32_t NumeroNoVoo(const std::vector<TBuscaNaPartida>& buscas, int32_t indice) 
     return numero;
 }
 
+// Another search, or another scene: all that is shown of it is new.
+constexpr TMudancas OutraBusca{.Busca = true, .Escolha = true, .Camada = true, .Marcas = true};
+
 // How far a cell lies outside the field, in cells.
 int64_t Afastamento(int64_t x, int64_t y) {
     return std::max({int64_t{0}, -x, x - (Colunas - 1), -y, y - (Linhas - 1)});
@@ -50,13 +49,17 @@ int64_t Afastamento(int64_t x, int64_t y) {
 
 TModeloInspetor::TModeloInspetor(const TRegistroPartida& registro) : registro_(registro) { RegistroMudou(); }
 
+// The record only grows, or starts over: its table gains rows, and what is shown may
+// be the scene just loaded, or a search that let its detail go.
 void TModeloInspetor::RegistroMudou() {
+    mudancas_.Buscas = true;
     if (registro_.Execucoes() != execucao_) {
         execucao_ = registro_.Execucoes();
-        busca_ = escolha_ = -1;
-        tempo_ = 0;
+        busca_ = -1;
         acompanha_ = true;
         explicacoes_.clear();
+        mudancas_ |= reprodutor_.Carrega({});
+        mudancas_ |= reprodutor_.EscolheTempo(0);
     }
     // Each sentence is made while the search still holds its detail.
     while (static_cast<int32_t>(explicacoes_.size()) < NumBuscas())
@@ -65,8 +68,13 @@ void TModeloInspetor::RegistroMudou() {
         EscolheBusca(NumBuscas() - 1);
         return;
     }
-    Recalcula();
+    TMudancas mudancas = OutraBusca;
+    if (reprodutor_.Escolha() >= NumEscolhas()) mudancas |= reprodutor_.Carrega(Escolhas());
+    PreparaCena();
+    Segue(mudancas);
 }
+
+TMudancas TModeloInspetor::TomaMudancas() { return std::exchange(mudancas_, TMudancas{}); }
 
 int32_t TModeloInspetor::NumBuscas() const { return static_cast<int32_t>(registro_.Buscas().size()); }
 
@@ -114,14 +122,9 @@ std::string TModeloInspetor::RotuloCurto(int32_t indice) const {
 void TModeloInspetor::EscolheBusca(int32_t indice) {
     busca_ = std::clamp(indice, int32_t{-1}, NumBuscas() - 1);
     acompanha_ = busca_ == NumBuscas() - 1;
-    escolha_ = -1;
-    if (!camadaFixa_) tempo_ = 0;
-    CalculaMargem();
-    if (NumEscolhas() > 0) {
-        EscolhePasso(NumEscolhas() - 1);
-        return;
-    }
-    Recalcula();
+    PreparaCena();
+    TMudancas mudancas = reprodutor_.Carrega(Escolhas());
+    Segue(mudancas |= OutraBusca);
 }
 
 bool TModeloInspetor::DetalheDescartado() const { return Busca() && Busca()->DetalheDescartado; }
@@ -145,49 +148,41 @@ std::vector<TRecusaVista> TModeloInspetor::Recusas() const {
     std::vector<TRecusaVista> vistas;
     if (!Busca()) return vistas;
     for (const TRecusaContada& recusa : ContaRecusas(Busca()->Busca))
-        vistas.push_back({recusa.Celula, recusa.Destino, recusa.Vezes,
-                          Maiuscula(std::string(TextoDoDestino(recusa.Destino)))});
+        vistas.push_back(
+            {recusa.Celula, recusa.Destino, recusa.Vezes, Maiuscula(std::string(TextoDoDestino(recusa.Destino)))});
     return vistas;
 }
 
-int32_t TModeloInspetor::NumEscolhas() const {
-    return Busca() ? static_cast<int32_t>(Busca()->Busca.Escolhas.size()) : 0;
-}
+int32_t TModeloInspetor::NumEscolhas() const { return static_cast<int32_t>(Escolhas().size()); }
 
-void TModeloInspetor::EscolhePasso(int32_t escolha) {
-    if (NumEscolhas() == 0) return;
-    escolha_ = std::clamp(escolha, int32_t{0}, NumEscolhas() - 1);
-    if (!camadaFixa_) tempo_ = static_cast<int32_t>(Escolha()->Noh.G);
-    tempo_ = std::min(tempo_, TempoMaximo());
-    Recalcula();
+TReprodutor::TEscolhas TModeloInspetor::Escolhas() const {
+    if (const TBuscaNaPartida* busca = Busca()) return busca->Busca.Escolhas;
+    return {};
 }
 
 const TEscolhaRegistrada* TModeloInspetor::Escolha() const {
-    if (escolha_ < 0 || escolha_ >= NumEscolhas()) return nullptr;
-    return &Busca()->Busca.Escolhas[static_cast<size_t>(escolha_)];
+    const int32_t escolha = reprodutor_.Escolha();
+    if (escolha < 0 || escolha >= NumEscolhas()) return nullptr;
+    return &Escolhas()[static_cast<size_t>(escolha)];
 }
 
-int32_t TModeloInspetor::ProximaRecusa() const {
-    for (int32_t i = escolha_ + 1; i < NumEscolhas(); ++i) {
-        const auto& candidatos = Busca()->Busca.Escolhas[static_cast<size_t>(i)].Candidatos;
-        if (std::any_of(candidatos.begin(), candidatos.end(),
-                        [](const TCandidatoRegistrado& c) { return EhRecusa(c.Destino); }))
-            return i;
-    }
-    return -1;
+void TModeloInspetor::EscolhePasso(int32_t escolha) { Segue(reprodutor_.EscolhePasso(escolha, Escolhas())); }
+
+void TModeloInspetor::EscolheTempo(int32_t tempo) { Segue(reprodutor_.EscolheTempo(tempo)); }
+
+void TModeloInspetor::FixaCamada(bool fixa) { Segue(reprodutor_.FixaCamada(fixa)); }
+
+void TModeloInspetor::PoeVelocidade(int32_t velocidade) { Segue(reprodutor_.PoeVelocidade(velocidade)); }
+
+void TModeloInspetor::Executa(ComandoDoReprodutor comando) { Segue(reprodutor_.Executa(comando, Escolhas())); }
+
+bool TModeloInspetor::Tecla(std::string_view tecla) {
+    const std::optional<ComandoDoReprodutor> comando = ComandoDaTecla(tecla);
+    if (comando) Executa(*comando);
+    return comando.has_value();
 }
 
-int32_t TModeloInspetor::ProximaCamada() const {
-    if (!Escolha()) return -1;
-    const auto& escolhas = Busca()->Busca.Escolhas;
-    int64_t alcancada = 0;
-    for (int32_t i = 0; i <= escolha_; ++i) alcancada = std::max(alcancada, escolhas[static_cast<size_t>(i)].Noh.G);
-    for (int32_t i = escolha_ + 1; i < NumEscolhas(); ++i)
-        if (escolhas[static_cast<size_t>(i)].Noh.G > alcancada) return i;
-    return -1;
-}
-
-int32_t TModeloInspetor::PaiDaEscolha() const { return Escolha() ? Escolha()->Pai : -1; }
+void TModeloInspetor::Tique() { Segue(reprodutor_.Tique(Escolhas())); }
 
 // Scenes without a kick position give every cell the same H, which guides nothing.
 std::string TModeloInspetor::GHF(int64_t g, int64_t h) const {
@@ -199,9 +194,9 @@ std::string TModeloInspetor::GHF(int64_t g, int64_t h) const {
 std::string TModeloInspetor::DescricaoDaEscolha() const {
     if (!Escolha()) return SemEscolha();
     const TEscolhaRegistrada& escolha = *Escolha();
-    std::string texto = "Escolha " + std::to_string(escolha_) + " de 0 a " + std::to_string(NumEscolhas() - 1) +
-                        " (t = " + std::to_string(escolha.Noh.G) + "): " + TextoDaCelula(escolha.Noh.Celula) + ", " +
-                        GHF(escolha.Noh.G, escolha.Noh.H);
+    std::string texto = "Escolha " + std::to_string(reprodutor_.Escolha()) + " de 0 a " +
+                        std::to_string(NumEscolhas() - 1) + " (t = " + std::to_string(escolha.Noh.G) +
+                        "): " + TextoDaCelula(escolha.Noh.Celula) + ", " + GHF(escolha.Noh.G, escolha.Noh.H);
     texto += escolha.Pai < 0 ? "; início" : "; pai: escolha " + std::to_string(escolha.Pai);
     return texto + "; lista aberta depois: " + Contagem(escolha.TamanhoAbertos, "nó", "nós") + ".";
 }
@@ -214,46 +209,35 @@ std::vector<TCandidatoVisto> TModeloInspetor::Candidatos() const {
     std::vector<TCandidatoVisto> vistos;
     if (!Escolha()) return vistos;
     for (const TCandidatoRegistrado& c : Escolha()->Candidatos)
-        vistos.push_back({c.Celula, EhMantido(c.Destino), c.Destino, Maiuscula(std::string(TextoDoDestino(c.Destino)))});
+        vistos.push_back(
+            {c.Celula, EhMantido(c.Destino), c.Destino, Maiuscula(std::string(TextoDoDestino(c.Destino)))});
     return vistos;
-}
-
-int32_t TModeloInspetor::TempoMaximo() const {
-    // Far enough for any opponent to cross the field, and past every node of the search.
-    int64_t maximo = Colunas;
-    if (const TBuscaNaPartida* busca = Busca())
-        for (const TEscolhaRegistrada& escolha : busca->Busca.Escolhas) maximo = std::max(maximo, escolha.Noh.G + 1);
-    return static_cast<int32_t>(maximo);
-}
-
-void TModeloInspetor::EscolheTempo(int32_t tempo) {
-    tempo_ = std::clamp(tempo, int32_t{0}, TempoMaximo());
-    Recalcula();
 }
 
 void TModeloInspetor::MostraRotaFinal(bool mostra) {
     rotaSempre_ = mostra;
-    Recalcula();
-}
-
-bool TModeloInspetor::NaGrade(int32_t x, int32_t y) const {
-    return x >= -margem_ && x < Colunas + margem_ && y >= -margem_ && y < Linhas + margem_;
+    Segue({.Marcas = true});
 }
 
 const TVistaCelula& TModeloInspetor::Vista(int32_t x, int32_t y) const {
     if (!NaGrade(x, y)) throw std::out_of_range("célula fora da grade do inspetor");
-    const int32_t altura = Linhas + 2 * margem_;
-    return vistas_[static_cast<size_t>((x + margem_) * altura + y + margem_)];
+    return vistas_[grade_.Indice(x, y)];
 }
 
 TVistaCelula* TModeloInspetor::VistaMutavel(int64_t x, int64_t y) {
-    if (x < -margem_ || x >= Colunas + margem_ || y < -margem_ || y >= Linhas + margem_) return nullptr;
-    return const_cast<TVistaCelula*>(&Vista(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+    return grade_.Contem(x, y) ? &vistas_[grade_.Indice(x, y)] : nullptr;
+}
+
+int32_t TModeloInspetor::CalorMaximo() const { return Escolha() ? marcas_.CalorMaximo() : 0; }
+
+TNosNaCamada TModeloInspetor::NosNaCamada() const {
+    return Escolha() ? marcas_.Contagem(reprodutor_.Tempo()) : TNosNaCamada{};
 }
 
 const std::vector<TEstado>& TModeloInspetor::Rota() const {
     static const std::vector<TEstado> nenhuma;
-    const bool mostra = rotaSempre_ || (NumEscolhas() > 0 && escolha_ == NumEscolhas() - 1) || DetalheDescartado();
+    const bool mostra =
+        rotaSempre_ || (NumEscolhas() > 0 && reprodutor_.Escolha() == NumEscolhas() - 1) || DetalheDescartado();
     return Busca() && mostra ? Busca()->Busca.Rota : nenhuma;
 }
 
@@ -276,11 +260,12 @@ std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
     if (vista.Alvo) presentes.emplace_back("posição de chute");
     if (vista.Objetivo) presentes.emplace_back("célula objetivo");
     if (vista.Adversario) presentes.emplace_back("adversário previsto");
-    std::string texto = "Célula " + TextoDaCelula(x, y) + " em t = " + std::to_string(tempo_) + ": ";
+    const int32_t tempo = reprodutor_.Tempo();
+    std::string texto = "Célula " + TextoDaCelula(x, y) + " em t = " + std::to_string(tempo) + ": ";
     for (const std::string& presente : presentes) texto += presente + ", ";
     switch (vista.Noh) {
-        case EstadoDoNoh::Fechado: texto += "nó fechado, " + GHF(tempo_, Heuristica({x, y})); break;
-        case EstadoDoNoh::Aberto: texto += "nó aberto, " + GHF(tempo_, Heuristica({x, y})); break;
+        case EstadoDoNoh::Fechado: texto += "nó fechado, " + GHF(tempo, Heuristica({x, y})); break;
+        case EstadoDoNoh::Aberto: texto += "nó aberto, " + GHF(tempo, Heuristica({x, y})); break;
         case EstadoDoNoh::Nenhum: texto += "nenhum nó nesta camada"; break;
     }
     if (vista.Candidato) {
@@ -294,46 +279,57 @@ std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
 }
 
 std::string TModeloInspetor::ResumoDaCamada() const {
-    std::string texto = "Camada t = " + std::to_string(tempo_) + ": " +
-                        Contagem(nosNaCamada_.Fechados, "nó fechado", "nós fechados") + ", " +
-                        Contagem(nosNaCamada_.Abertos, "nó aberto", "nós abertos");
-    if (nosNaCamada_.ForaDoCampo > 0) {
-        texto += " (" + std::to_string(nosNaCamada_.ForaDoCampo) + " fora do campo";
-        if (nosNaCamada_.ForaDaMargem > 0) texto += ", " + std::to_string(nosNaCamada_.ForaDaMargem) + " além da margem";
+    const TNosNaCamada nos = NosNaCamada();
+    std::string texto = "Camada t = " + std::to_string(reprodutor_.Tempo()) + ": " +
+                        Contagem(nos.Fechados, "nó fechado", "nós fechados") + ", " +
+                        Contagem(nos.Abertos, "nó aberto", "nós abertos");
+    if (nos.ForaDoCampo > 0) {
+        texto += " (" + std::to_string(nos.ForaDoCampo) + " fora do campo";
+        if (nos.ForaDaMargem > 0) texto += ", " + std::to_string(nos.ForaDaMargem) + " além da margem";
         texto += ")";
     }
-    return texto + (camadaFixa_ ? "; camada fixada." : ".");
+    return texto + (reprodutor_.CamadaFixa() ? "; camada fixada." : ".");
 }
 
-// As wide as the farthest pick or candidate off the field needs, up to MargemMaxima.
-void TModeloInspetor::CalculaMargem() {
+// The grid is as wide as the farthest pick or candidate off the field needs, up to
+// MargemMaxima.
+void TModeloInspetor::PreparaCena() {
     int64_t longe = 0;
-    if (const TBuscaNaPartida* busca = Busca())
-        for (const TEscolhaRegistrada& escolha : busca->Busca.Escolhas) {
-            longe = std::max(longe, Afastamento(escolha.Noh.Celula.X, escolha.Noh.Celula.Y));
-            for (const TCandidatoRegistrado& c : escolha.Candidatos)
-                longe = std::max(longe, Afastamento(c.Celula.X, c.Celula.Y));
-        }
-    margem_ = static_cast<int32_t>(std::min<int64_t>(longe, MargemMaxima));
+    for (const TEscolhaRegistrada& escolha : Escolhas()) {
+        longe = std::max(longe, Afastamento(escolha.Noh.Celula.X, escolha.Noh.Celula.Y));
+        for (const TCandidatoRegistrado& c : escolha.Candidatos)
+            longe = std::max(longe, Afastamento(c.Celula.X, c.Celula.Y));
+    }
+    grade_.Margem = static_cast<int32_t>(std::min<int64_t>(longe, MargemMaxima));
+    marcas_.Recomeca(grade_);
+    alvos_.reset();
+    if (const TCenaRegistrada* cena = Cena()) {
+        TListaAlvos alvos;
+        for (const TEstado& alvo : cena->Alvos) alvos.Adiciona(alvo);
+        alvos_.emplace(alvos);
+    }
 }
 
-void TModeloInspetor::Recalcula() {
-    if (!Busca()) margem_ = 0;
-    vistas_.assign(static_cast<size_t>((Colunas + 2 * margem_) * (Linhas + 2 * margem_)), TVistaCelula{});
-    calorMaximo_ = 0;
-    nosNaCamada_ = {};
+void TModeloInspetor::Segue(const TMudancas& mudancas) {
+    mudancas_ |= mudancas;
+    if (!mudancas.Busca && !mudancas.Escolha && !mudancas.Camada && !mudancas.Marcas) return;
+    marcas_.VaiPara(reprodutor_.Escolha(), Escolhas());
+    Compoe();
+}
+
+// Every part of a cell's view but the nodes and the heat is a handful of cells, so the
+// whole field is composed again at each change; the nodes come from the marks.
+void TModeloInspetor::Compoe() {
+    mudancas_.Marcas = true;
+    vistas_.assign(grade_.Celulas(), TVistaCelula{});
     caminho_.clear();
-    alvos_.reset();
     const TCenaRegistrada* cena = Cena();
     if (!cena) return;
-    TListaAlvos alvos;
-    for (const TEstado& alvo : cena->Alvos) alvos.Adiciona(alvo);
-    alvos_.emplace(alvos);
     MarcaCena(*cena);
     if (!Escolha()) return;
-    caminho_ = CaminhoAte(Busca()->Busca, escolha_);
+    caminho_ = CaminhoAte(Busca()->Busca, reprodutor_.Escolha());
     MarcaCaminho(caminho_);
-    MarcaNos(*Busca());
+    MarcaNos();
     MarcaCandidatos(*cena);
 }
 
@@ -345,7 +341,7 @@ void TModeloInspetor::MarcaCena(const TCenaRegistrada& cena) {
         marca(cena.GolX, y, &TVistaCelula::Gol);
     for (const TEstado& alvo : cena.Alvos) marca(alvo.X, alvo.Y, &TVistaCelula::Alvo);
     for (const TAdversario& adversario : cena.Adversarios) {
-        const TCelulaExata prevista = adversario.CelulaPrevista(tempo_);
+        const TCelulaExata prevista = adversario.CelulaPrevista(reprodutor_.Tempo());
         marca(prevista.X, prevista.Y, &TVistaCelula::Adversario);
     }
     if (cena.Goleiro) marca(cena.Goleiro->X, cena.Goleiro->Y, &TVistaCelula::Goleiro);
@@ -354,8 +350,8 @@ void TModeloInspetor::MarcaCena(const TCenaRegistrada& cena) {
     if (cena.Objetivo.X != cena.Bola.X || cena.Objetivo.Y != cena.Bola.Y)
         marca(cena.Objetivo.X, cena.Objetivo.Y, &TVistaCelula::Objetivo);
     for (const TEstado& celula : Rota()) marca(celula.X, celula.Y, &TVistaCelula::Rota);
-    if (static_cast<size_t>(tempo_) < Rota().size()) {
-        const TEstado& agora = Rota()[static_cast<size_t>(tempo_)];
+    if (static_cast<size_t>(reprodutor_.Tempo()) < Rota().size()) {
+        const TEstado& agora = Rota()[static_cast<size_t>(reprodutor_.Tempo())];
         marca(agora.X, agora.Y, &TVistaCelula::RotaNoTempo);
     }
 }
@@ -368,38 +364,16 @@ void TModeloInspetor::MarcaCaminho(const std::vector<TEstado>& celulas) {
         if (TVistaCelula* vista = VistaMutavel(espera.Celula.X, espera.Celula.Y)) vista->Esperas += espera.Passos;
 }
 
-// Replays the picks up to the current one: the picked states are closed, the kept
-// successors not yet picked are open.
-void TModeloInspetor::MarcaNos(const TBuscaNaPartida& busca) {
-    std::set<Estado> fechados;
-    std::set<Estado> gerados;
-    for (int32_t i = 0; i <= escolha_; ++i) {  // escolha_ is valid: Escolha() is set
-        const TEscolhaRegistrada& escolha = busca.Busca.Escolhas[static_cast<size_t>(i)];
-        const TEstado& celula = escolha.Noh.Celula;
-        fechados.emplace(celula.X, celula.Y, escolha.Noh.G);
-        for (const TCandidatoRegistrado& c : escolha.Candidatos)
-            if (EhMantido(c.Destino)) gerados.emplace(c.Celula.X, c.Celula.Y, escolha.Noh.G + 1);
-        if (TVistaCelula* vista = VistaMutavel(celula.X, celula.Y))
-            calorMaximo_ = std::max(calorMaximo_, ++vista->Calor);
-    }
-    auto marca = [this](const Estado& estado, EstadoDoNoh noh) {
-        const auto [x, y, g] = estado;
-        if (g != tempo_) return;
-        (noh == EstadoDoNoh::Fechado ? nosNaCamada_.Fechados : nosNaCamada_.Abertos)++;
-        if (!TJanela::DentroDoCampo(x, y)) ++nosNaCamada_.ForaDoCampo;
-        TVistaCelula* vista = VistaMutavel(x, y);
-        if (!vista) {
-            ++nosNaCamada_.ForaDaMargem;
-            return;
+void TModeloInspetor::MarcaNos() {
+    const int32_t tempo = reprodutor_.Tempo();
+    for (const TMarcasDaBusca::TNoh& noh : marcas_.NaCamada(tempo))
+        if (TVistaCelula* vista = VistaMutavel(noh.Celula.X, noh.Celula.Y)) {
+            vista->Noh = noh.Estado;
+            vista->F = tempo + Heuristica(noh.Celula);
         }
-        vista->Noh = noh;
-        vista->F = g + Heuristica({x, y});
-    };
-    for (const Estado& estado : fechados) marca(estado, EstadoDoNoh::Fechado);
-    for (const Estado& estado : gerados)
-        if (!fechados.contains(estado)) marca(estado, EstadoDoNoh::Aberto);
+    for (size_t i = 0; i < vistas_.size(); ++i) vistas_[i].Calor = marcas_.Calor()[i];
     const TNohRegistrado& atual = Escolha()->Noh;
-    if (atual.G == tempo_)
+    if (atual.G == tempo)
         if (TVistaCelula* vista = VistaMutavel(atual.Celula.X, atual.Celula.Y)) vista->EscolhaAtual = true;
 }
 

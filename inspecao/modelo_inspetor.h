@@ -3,17 +3,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inspecao/comparacao_busca.h"
 #include "inspecao/explicacao.h"
+#include "inspecao/grade_inspetor.h"
+#include "inspecao/marcas_busca.h"
+#include "inspecao/mudancas.h"
+#include "inspecao/reprodutor.h"
 #include "janela/janela.h"
 #include "planner/alvos_distintos.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
-
-enum class EstadoDoNoh : uint8_t { Nenhum, Fechado, Aberto };
 
 // What the inspector's field shows on one cell.
 struct TVistaCelula {
@@ -21,10 +24,10 @@ struct TVistaCelula {
     bool Robo = false;  // where the search starts
     bool Bola = false;
     bool Goleiro = false;
-    bool Adversario = false;  // predicted on the cell at the chosen time layer
-    bool Alvo = false;        // a kick position
-    bool Objetivo = false;    // the search's goal cell, marked when it is not the ball's
-    bool Rota = false;        // the final route, once shown
+    bool Adversario = false;   // predicted on the cell at the chosen time layer
+    bool Alvo = false;         // a kick position
+    bool Objetivo = false;     // the search's goal cell, marked when it is not the ball's
+    bool Rota = false;         // the final route, once shown
     bool RotaNoTempo = false;  // the route's cell at the chosen time layer
     bool Caminho = false;      // on the path from the start to the current pick
     // Steps the robot stays on this cell along the path (or the route, once shown).
@@ -40,6 +43,8 @@ struct TVistaCelula {
     DestinoCandidato Destino = DestinoCandidato::Novo;
     // An opponent predicted on the cell at the current pick's t + 1.
     bool AdversarioDepois = false;
+
+    bool operator==(const TVistaCelula&) const = default;
 };
 
 // One row of the table of the match's searches.
@@ -53,14 +58,6 @@ struct TLinhaDeCiclo {
     // The sentence that says how the search ended.
     std::string Explicacao;
     FimDaBusca Fim = FimDaBusca::Rota;
-};
-
-// How many nodes the chosen time layer holds once the current pick is taken.
-struct TNosNaCamada {
-    int32_t Fechados = 0;
-    int32_t Abertos = 0;
-    int32_t ForaDoCampo = 0;   // of both, on cells off the field
-    int32_t ForaDaMargem = 0;  // of those, too far out for the margin drawn around it
 };
 
 struct TCandidatoVisto {
@@ -78,9 +75,9 @@ struct TRecusaVista {
 };
 
 // What the "Inspetor da Busca" shows, without a window: which search of the record
-// is chosen, which pick of it, which time layer, and what follows from these. Picks
-// are numbered from 0, as in the trace. The record may grow meanwhile (a running
-// match); RegistroMudou catches up.
+// is chosen, and the player's pick and time layer in it (TReprodutor), and what
+// follows from these. The record may grow meanwhile (a running match); RegistroMudou
+// catches up. Each change is kept in Mudancas() until the front end takes it.
 class TModeloInspetor {
 public:
     // Cells drawn around the field at most, for the nodes that leave it.
@@ -90,6 +87,8 @@ public:
 
     // Follows a running match onto its newest search, unless the user chose another.
     void RegistroMudou();
+    // What changed since the last call, all of it at the first.
+    TMudancas TomaMudancas();
 
     // The searches, as rows of the table and labels of the chart.
     int32_t NumBuscas() const;
@@ -111,38 +110,36 @@ public:
 
     // The pick-by-pick player. 0 when the chosen search has no pick to show.
     int32_t NumEscolhas() const;
-    int32_t EscolhaAtual() const { return escolha_; }
-    // Moves the time layer to the pick's too, unless the layer is fixed.
+    const TReprodutor& Reprodutor() const { return reprodutor_; }
     void EscolhePasso(int32_t escolha);
-    // The next pick that refused a move, the next one that reaches a time layer no
-    // pick reached before, and the current pick's parent; -1 when there is none.
-    int32_t ProximaRecusa() const;
-    int32_t ProximaCamada() const;
-    int32_t PaiDaEscolha() const;
+    void EscolheTempo(int32_t tempo);
+    // "fixar camada": the layer stays where the learner put it while the picks change.
+    void FixaCamada(bool fixa);
+    void PoeVelocidade(int32_t velocidade);
+    void Executa(ComandoDoReprodutor comando);
+    // What the key means (ComandoDaTecla); false for a key that means nothing here.
+    bool Tecla(std::string_view tecla);
+    // While playing, once Reprodutor().Intervalo() has passed.
+    void Tique();
     std::string DescricaoDaEscolha() const;
     // The open list's first entries just before the current pick, in order.
     std::vector<TNohRegistrado> FrenteDosAbertos() const;
     // The current pick's candidates, at its t + 1.
     std::vector<TCandidatoVisto> Candidatos() const;
 
-    int32_t Tempo() const { return tempo_; }
-    int32_t TempoMaximo() const;
-    void EscolheTempo(int32_t tempo);
-    // "fixar camada": the layer stays where the learner put it while the picks change.
-    void FixaCamada(bool fixa) { camadaFixa_ = fixa; }
-    bool CamadaFixa() const { return camadaFixa_; }
     // The final route from the first pick on, rather than only at the last pick.
     void MostraRotaFinal(bool mostra);
     bool RotaFinalSempre() const { return rotaSempre_; }
 
     // The field at the chosen layer and pick, with Margem() cells around it.
-    int32_t Margem() const { return margem_; }
-    bool NaGrade(int32_t x, int32_t y) const;
+    int32_t Margem() const { return grade_.Margem; }
+    bool NaGrade(int32_t x, int32_t y) const { return grade_.Contem(x, y); }
     const TVistaCelula& Vista(int32_t x, int32_t y) const;
-    int32_t CalorMaximo() const { return calorMaximo_; }
+    int32_t CalorMaximo() const;
     // What stands on a cell and what the search made of it, for the mouse.
     std::string DescricaoDaCelula(int32_t x, int32_t y) const;
-    const TNosNaCamada& NosNaCamada() const { return nosNaCamada_; }
+    // The nodes of the chosen time layer once the current pick is taken.
+    TNosNaCamada NosNaCamada() const;
     std::string ResumoDaCamada() const;
     // The final route's cells, from the robot to the goal cell, while it is shown.
     const std::vector<TEstado>& Rota() const;
@@ -153,16 +150,20 @@ public:
 
 private:
     const TBuscaNaPartida* Busca() const;
+    TReprodutor::TEscolhas Escolhas() const;
     const TEscolhaRegistrada* Escolha() const;
     std::string ExplicacaoDe(int32_t busca) const;
     std::string SemEscolha() const;
     std::string GHF(int64_t g, int64_t h) const;
-    void CalculaMargem();
-    void Recalcula();
+    // The scene, its kick positions and the grid, as the chosen search or the record gives them.
+    void PreparaCena();
+    // The player moved: the marks follow its pick, and the field is drawn anew.
+    void Segue(const TMudancas& mudancas);
+    void Compoe();
     TVistaCelula* VistaMutavel(int64_t x, int64_t y);
     void MarcaCena(const TCenaRegistrada& cena);
     void MarcaCaminho(const std::vector<TEstado>& celulas);
-    void MarcaNos(const TBuscaNaPartida& busca);
+    void MarcaNos();
     void MarcaCandidatos(const TCenaRegistrada& cena);
     // The planner's H: the distance to the nearest kick position of the scene.
     int64_t Heuristica(const TEstado& celula) const;
@@ -171,18 +172,16 @@ private:
     int64_t execucao_ = -1;
     int32_t busca_ = -1;
     bool acompanha_ = true;
-    int32_t escolha_ = -1;
-    int32_t tempo_ = 0;
-    bool camadaFixa_ = false;
     bool rotaSempre_ = false;
     std::vector<std::string> explicacoes_;
+    TReprodutor reprodutor_;
+    TMudancas mudancas_ = TMudancas::Todas();
 
     std::optional<TAlvosDistintos> alvos_;
-    int32_t margem_ = 0;
+    TGradeInspetor grade_;
+    TMarcasDaBusca marcas_;
     std::vector<TVistaCelula> vistas_;
     std::vector<TEstado> caminho_;
-    int32_t calorMaximo_ = 0;
-    TNosNaCamada nosNaCamada_;
 };
 
 }  // namespace tardomil

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "ui/qt/icone.h"
+#include "ui/qt/comum/icone.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -2,6 +2,8 @@
 // What the page's script sees of the session: plain values, arrays and objects.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <string_view>
+#include <utility>
 
 #include "inspecao/textos.h"
 #include "web/sessao_web.h"
@@ -234,6 +236,49 @@ val BuscaComparada(const TBuscaComparada& busca) {
     return objeto;
 }
 
+// The player's state, read afresh by the page at each change and each tick.
+val Reprodutor(const TModeloInspetor& modelo) {
+    const TReprodutor& reprodutor = modelo.Reprodutor();
+    val objeto = val::object();
+    objeto.set("escolha", reprodutor.Escolha());
+    objeto.set("tempo", reprodutor.Tempo());
+    objeto.set("tempoMaximo", reprodutor.TempoMaximo());
+    objeto.set("velocidade", reprodutor.Velocidade());
+    objeto.set("velocidadeMinima", TReprodutor::VelocidadeMinima);
+    objeto.set("velocidadeMaxima", TReprodutor::AteOFim);
+    objeto.set("rotuloDaVelocidade", reprodutor.RotuloDaVelocidade());
+    objeto.set("reproduzindo", reprodutor.Reproduzindo());
+    objeto.set("intervalo", reprodutor.Intervalo());
+    return objeto;
+}
+
+// The player's commands under the names the page gives its buttons; false for any other.
+bool Executa(TModeloInspetor& modelo, const std::string& nome) {
+    static constexpr std::pair<std::string_view, ComandoDoReprodutor> Comandos[] = {
+        {"primeira", ComandoDoReprodutor::Primeira}, {"anterior", ComandoDoReprodutor::Anterior},
+        {"proxima", ComandoDoReprodutor::Proxima},   {"ultima", ComandoDoReprodutor::Ultima},
+        {"reproduz", ComandoDoReprodutor::Reproduz}, {"pausa", ComandoDoReprodutor::Pausa},
+    };
+    for (const auto& [nomeDoComando, comando] : Comandos)
+        if (nome == nomeDoComando) {
+            modelo.Executa(comando);
+            return true;
+        }
+    return false;
+}
+
+val TomaMudancas(TModeloInspetor& modelo) {
+    const TMudancas mudancas = modelo.TomaMudancas();
+    val objeto = val::object();
+    objeto.set("buscas", mudancas.Buscas);
+    objeto.set("busca", mudancas.Busca);
+    objeto.set("escolha", mudancas.Escolha);
+    objeto.set("camada", mudancas.Camada);
+    objeto.set("marcas", mudancas.Marcas);
+    objeto.set("reproducao", mudancas.Reproducao);
+    return objeto;
+}
+
 // The "Comparar" view of the chosen search; null while only the loaded scene is shown.
 val Comparacao(const TModeloInspetor& modelo) {
     const std::optional<TComparacaoBusca> comparacao = modelo.Comparacao();
@@ -253,6 +298,7 @@ val Comparacao(const TModeloInspetor& modelo) {
 EMSCRIPTEN_BINDINGS(inspetor) {
     emscripten::class_<TModeloInspetor>("Inspetor")
         .function("registroMudou", &TModeloInspetor::RegistroMudou)
+        .function("tomaMudancas", &TomaMudancas)
         .function("numBuscas", &TModeloInspetor::NumBuscas)
         .function("linha", &LinhaDeCiclo)
         .function("rotuloCurto", &TModeloInspetor::RotuloCurto)
@@ -260,14 +306,17 @@ EMSCRIPTEN_BINDINGS(inspetor) {
         .function("escolheBusca", &TModeloInspetor::EscolheBusca)
         .function("explicacao", &TModeloInspetor::Explicacao)
         .function("numEscolhas", &TModeloInspetor::NumEscolhas)
-        .function("escolhaAtual", &TModeloInspetor::EscolhaAtual)
+        .function("reprodutor", &Reprodutor)
         .function("escolhePasso", &TModeloInspetor::EscolhePasso)
+        .function("escolheTempo", &TModeloInspetor::EscolheTempo)
+        .function("poeVelocidade", &TModeloInspetor::PoeVelocidade)
+        .function("executa", &Executa)
+        .function(
+            "tecla", +[](TModeloInspetor& m, const std::string& tecla) { return m.Tecla(tecla); })
+        .function("tique", &TModeloInspetor::Tique)
         .function("descricaoDaEscolha", &TModeloInspetor::DescricaoDaEscolha)
         .function("frenteDosAbertos", &FrenteDosAbertos)
         .function("candidatos", &Candidatos)
-        .function("tempo", &TModeloInspetor::Tempo)
-        .function("tempoMaximo", &TModeloInspetor::TempoMaximo)
-        .function("escolheTempo", &TModeloInspetor::EscolheTempo)
         .function("margem", &TModeloInspetor::Margem)
         .function("vistas", &Vistas)
         .function("calorMaximo", &TModeloInspetor::CalorMaximo)

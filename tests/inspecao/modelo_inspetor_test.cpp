@@ -34,7 +34,7 @@ TEST_F(ModeloDoInspetor, NosAbertosEFechadosBatemComOTamanhoDaListaAberta) {
         const int32_t tamanho = registro.Buscas()[0].Busca.Escolhas[static_cast<size_t>(k)].TamanhoAbertos;
         int32_t abertos = 0;
         int32_t fechados = 0;
-        for (int32_t t = 0; t <= modelo.TempoMaximo(); ++t) {
+        for (int32_t t = 0; t <= modelo.Reprodutor().TempoMaximo(); ++t) {
             modelo.EscolheTempo(t);
             abertos += modelo.NosNaCamada().Abertos;
             fechados += modelo.NosNaCamada().Fechados;
@@ -122,10 +122,10 @@ TEST_F(ModeloDoInspetor, FixarCamadaMantemTAoMudarDeEscolha) {
     modelo.EscolheTempo(3);
     modelo.FixaCamada(true);
     modelo.EscolhePasso(5);
-    EXPECT_EQ(modelo.Tempo(), 3);
+    EXPECT_EQ(modelo.Reprodutor().Tempo(), 3);
     modelo.FixaCamada(false);
     modelo.EscolhePasso(0);
-    EXPECT_EQ(modelo.Tempo(), 0);
+    EXPECT_EQ(modelo.Reprodutor().Tempo(), 0);
 }
 
 TEST_F(ModeloDoInspetor, SaltosParaRecusaCamadaEPai) {
@@ -133,18 +133,22 @@ TEST_F(ModeloDoInspetor, SaltosParaRecusaCamadaEPai) {
     modelo.EscolheBusca(0);
     modelo.EscolhePasso(0);
     const auto& escolhas = registro.Buscas()[0].Busca.Escolhas;
-    const int32_t recusa = modelo.ProximaRecusa();
+    modelo.Executa(ComandoDoReprodutor::ProximaRecusa);
+    const int32_t recusa = modelo.Reprodutor().Escolha();
     ASSERT_GT(recusa, 0);
     for (int32_t i = 1; i < recusa; ++i)
         for (const TCandidatoRegistrado& c : escolhas[static_cast<size_t>(i)].Candidatos)
             EXPECT_FALSE(EhRecusa(c.Destino));
-    const int32_t camada = modelo.ProximaCamada();
+    modelo.Executa(ComandoDoReprodutor::Pai);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), escolhas[static_cast<size_t>(recusa)].Pai);
+    modelo.EscolhePasso(0);
+    modelo.Executa(ComandoDoReprodutor::ProximaCamada);
+    const int32_t camada = modelo.Reprodutor().Escolha();
     ASSERT_GT(camada, 0);
     EXPECT_EQ(escolhas[static_cast<size_t>(camada)].Noh.G, 1);
-    modelo.EscolhePasso(recusa);
-    EXPECT_EQ(modelo.PaiDaEscolha(), escolhas[static_cast<size_t>(recusa)].Pai);
     modelo.EscolhePasso(modelo.NumEscolhas() - 1);
-    EXPECT_EQ(modelo.ProximaRecusa(), -1);
+    modelo.Executa(ComandoDoReprodutor::ProximaRecusa);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), modelo.NumEscolhas() - 1) << "no refusal after the last pick";
 }
 
 TEST_F(ModeloDoInspetor, LinhaDaTabelaDizPorQueNaoHaRota) {

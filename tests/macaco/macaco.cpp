@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "ui/qt/campo.h"
-#include "ui/qt/cor_qt.h"
+#include "ui/qt/comum/cor_qt.h"
 #include "ui/qt/pastas.h"
 
 namespace tardomil {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "macaco.h"
-#include "ui/qt/aplicacao.h"
+#include "ui/qt/comum/aplicacao.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 
 #include "janela_teste.h"
-#include "ui/qt/cor_qt.h"
+#include "ui/qt/comum/cor_qt.h"
 
 using namespace tardomil;
 

@@ -13,9 +13,9 @@
 #include <QTableView>
 #include <cstdio>
 
-#include "ui/qt/aplicacao.h"
+#include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/form1.h"
-#include "ui/qt/inspetor_busca.h"
+#include "ui/qt/inspetor/inspetor_busca.h"
 #include "usuario.h"
 
 namespace {

@@ -22,8 +22,8 @@
 
 #include "janela_teste.h"
 #include "sistema_de_janelas.h"
-#include "ui/qt/grafico_escolhas.h"
-#include "ui/qt/inspetor_busca.h"
+#include "ui/qt/inspetor/grafico_escolhas.h"
+#include "ui/qt/inspetor/inspetor_busca.h"
 
 using namespace tardomil;
 
@@ -103,18 +103,18 @@ TEST_F(Inspetor, EscolherCicloEEscolhaMudaOQueOModeloMostra) {
     NoInspetor<QTableView>("TabelaCiclos").selectRow(0);
     ASSERT_EQ(modelo.BuscaEscolhida(), 0);
     EXPECT_EQ(modelo.Cena()->Robo, (TEstado{3, 7}));
-    EXPECT_EQ(modelo.EscolhaAtual(), modelo.NumEscolhas() - 1);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), modelo.NumEscolhas() - 1);
 
     NoInspetor<QPushButton>("BtnPrimeira").click();
-    EXPECT_EQ(modelo.EscolhaAtual(), 0);
-    EXPECT_EQ(modelo.Tempo(), 0);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), 0);
+    EXPECT_EQ(modelo.Reprodutor().Tempo(), 0);
     EXPECT_TRUE(modelo.Vista(3, 7).EscolhaAtual);
     EXPECT_EQ(modelo.Candidatos().size(), 9u);
     EXPECT_EQ(modelo.FrenteDosAbertos().size(), 1u) << "only the start node before the first pick";
 
     NoInspetor<QPushButton>("BtnProxima").click();
-    EXPECT_EQ(modelo.EscolhaAtual(), 1);
-    EXPECT_EQ(modelo.Tempo(), 1) << "the layer follows the pick";
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), 1);
+    EXPECT_EQ(modelo.Reprodutor().Tempo(), 1) << "the layer follows the pick";
     EXPECT_FALSE(modelo.Vista(3, 7).EscolhaAtual);
     EXPECT_EQ(NoInspetor<QSlider>("SliderEscolha").value(), 1);
     EXPECT_TRUE(NoInspetor<QLabel>("RotuloEscolha").text().startsWith("Escolha 1 de 0 a "));
@@ -154,14 +154,14 @@ TEST_F(Inspetor, NoPassoAPassoOReprodutorAndaEnquantoProximoPassoEstaAberto) {
         EXPECT_EQ(vista.texto, "Próximo Passo!");
         TModeloInspetor& modelo = Aberto().Modelo();
         Clique(NoInspetor("BtnPrimeira"));
-        escolhas.push_back(modelo.EscolhaAtual());
+        escolhas.push_back(modelo.Reprodutor().Escolha());
         Clique(NoInspetor("BtnProxima"));
         Clique(NoInspetor("BtnProxima"));
-        escolhas.push_back(modelo.EscolhaAtual());
+        escolhas.push_back(modelo.Reprodutor().Escolha());
         auto& camada = NoInspetor<QSlider>("SliderTempo");
         camada.setFocus();
         QTest::keyClick(Aberto().windowHandle(), Qt::Key_End);
-        tempo = modelo.Tempo();
+        tempo = modelo.Reprodutor().Tempo();
         Clique(Ctrl("BtnFim"));
         principalBloqueada = !janela.FimDeJogo;
     };
@@ -244,12 +244,23 @@ TEST_F(Inspetor, VelocidadeDoReprodutor) {
 
     Joga(ExemploResolvido, "1");
     TeclaF2();
+    const TModeloInspetor& modelo = Aberto().Modelo();
+    NoInspetor<QPushButton>("BtnPrimeira").click();
+    NoInspetor<QPushButton>("BtnReproduzir").click();
+    EXPECT_FALSE(Aberto().Reproduzindo()) << "\"até o fim\" plays nothing: the last pick is shown at once";
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), modelo.NumEscolhas() - 1);
+
+    // At any other speed the window's timer ticks the player on to the last pick.
+    velocidade.setValue(50);
     NoInspetor<QPushButton>("BtnPrimeira").click();
     NoInspetor<QPushButton>("BtnReproduzir").click();
     ASSERT_TRUE(Aberto().Reproduzindo());
+    EXPECT_EQ(NoInspetor<QPushButton>("BtnReproduzir").text(), "Pausar");
     // qWaitFor rather than QTRY_*, whose expansion narrows a duration under Qt 6.8.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Aberto().Reproduzindo(); }));
-    EXPECT_EQ(Aberto().Modelo().EscolhaAtual(), Aberto().Modelo().NumEscolhas() - 1);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), modelo.NumEscolhas() - 1);
+    EXPECT_EQ(NoInspetor<QPushButton>("BtnReproduzir").text(), "Reproduzir");
+    velocidade.setValue(velocidade.maximum());
     {
         TForm1 outra;
         outra.AbreInspetor();
@@ -267,11 +278,11 @@ TEST_F(Inspetor, FixarCamadaGuardaTEntreEscolhas) {
     NoInspetor<QCheckBox>("CBFixarCamada").setChecked(true);
     NoInspetor<QPushButton>("BtnProxima").click();
     NoInspetor<QPushButton>("BtnProxima").click();
-    EXPECT_EQ(modelo.EscolhaAtual(), 2);
-    EXPECT_EQ(modelo.Tempo(), 4);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), 2);
+    EXPECT_EQ(modelo.Reprodutor().Tempo(), 4);
     NoInspetor<QCheckBox>("CBFixarCamada").setChecked(false);
     NoInspetor<QPushButton>("BtnPrimeira").click();
-    EXPECT_EQ(modelo.Tempo(), 0);
+    EXPECT_EQ(modelo.Reprodutor().Tempo(), 0);
 }
 
 TEST_F(Inspetor, NovaCenaLimpaOGrafico) {

@@ -12,8 +12,8 @@
 #include <QStyle>
 
 #include "janela_teste.h"
-#include "ui/qt/aplicacao.h"
-#include "ui/qt/cor_qt.h"
+#include "ui/qt/comum/aplicacao.h"
+#include "ui/qt/comum/cor_qt.h"
 
 using namespace tardomil;
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "ui/qt/aplicacao.h"
+#include "ui/qt/comum/aplicacao.h"
 
 int main(int argc, char* argv[]) {
     // The windows are real but need no screen. The headless one is a desk's full-HD

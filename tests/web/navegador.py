@@ -116,6 +116,26 @@ class Pagina(unittest.TestCase):
         self.assertEqual(len(self.b.find_elements(By.CSS_SELECTOR, "#candidatos li")), 9)
         self.assertGreater(len(self.b.find_elements(By.CSS_SELECTOR, "#abertos tbody tr")), 0)
         self.assertNotEqual(self.b.find_element(By.ID, "descricao-escolha").text, "")
+        # The player's keys, with the focus on the button just clicked.
+        ultima = escolha.get_property("max")
+        tocar = self.b.find_element(By.ID, "tocar")
+        for tecla, esperada in ((Keys.ARROW_RIGHT, "2"), (Keys.ARROW_LEFT, "1"), (Keys.END, ultima),
+                                (Keys.HOME, "0")):
+            ActionChains(self.b).send_keys(tecla).perform()
+            self.assertEqual(escolha.get_property("value"), esperada)
+        ActionChains(self.b).send_keys(Keys.ARROW_UP).perform()
+        self.assertEqual(self.b.find_element(By.ID, "tempo").get_property("value"), "1")
+        ActionChains(self.b).send_keys(Keys.SPACE).perform()
+        self.assertEqual(tocar.text, "❚❚ Pausar")
+        ActionChains(self.b).send_keys(Keys.SPACE).perform()
+        self.assertEqual(tocar.text, "▶ Tocar")
+        # "até o fim" shows the last pick at once.
+        self.b.find_element(By.ID, "velocidade-tocar").send_keys(Keys.END)
+        self.assertEqual(self.b.find_element(By.ID, "rotulo-velocidade").text, "até o fim")
+        self.b.find_element(By.ID, "primeira").click()
+        tocar.click()
+        self.assertEqual(escolha.get_property("value"), ultima)
+        self.assertEqual(tocar.text, "▶ Tocar")
 
     def test_comparar_mostra_a_busca_escolhida_por_cada_planejador(self):
         self.joga_e_abre_o_inspetor("?semente=42&ataque", "adversarios_atacantes.txt")

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/qt/cor_qt.h"
+#include "ui/qt/comum/cor_qt.h"
 
 namespace tardomil {
 

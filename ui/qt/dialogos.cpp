@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 
-#include "ui/qt/aplicacao.h"
+#include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/icones_de_arquivo.h"
 #include "ui/qt/pastas.h"
 

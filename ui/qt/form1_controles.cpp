@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/qt/aplicacao.h"
 #include "ui/qt/barra_de_rolagem.h"
 #include "ui/qt/campo.h"
 #include "ui/qt/campo_numerico.h"
+#include "ui/qt/comum/aplicacao.h"
+#include "ui/qt/comum/cor_qt.h"
 #include "ui/qt/controles.h"
-#include "ui/qt/cor_qt.h"
 #include "ui/qt/form1.h"
 
 namespace tardomil {

@@ -7,8 +7,8 @@
 #include "simulation/registro_partida.h"
 #include "ui/qt/campo.h"
 #include "ui/qt/form1.h"
-#include "ui/qt/inspetor_busca.h"
-#include "ui/qt/sinais_registro.h"
+#include "ui/qt/inspetor/inspetor_busca.h"
+#include "ui/qt/inspetor/sinais_registro.h"
 
 namespace tardomil {
 

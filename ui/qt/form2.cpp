@@ -5,7 +5,7 @@
 #include <QHideEvent>
 #include <QPushButton>
 
-#include "ui/qt/aplicacao.h"
+#include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/controles.h"
 
 namespace tardomil {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
-#include "ui/qt/aplicacao.h"
+#include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/form1.h"
 
 int main(int argc, char* argv[]) {

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "ui/qt/ajustes.h"
+#include "ui/qt/comum/ajustes.h"
 
 namespace tardomil {
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search inspector: draws what the core's inspector model says of the latest
-// match, and forwards the learner's choices (search, pick, time layer) to it.
+// match, and forwards the learner's choices (search, pick, time layer, the player's
+// buttons and keys) to it. The model's player says how long to wait between picks;
+// the page waits and ticks it, and redraws what the model says has changed.
 import { VistaComparar } from "./comparar.js";
-import type { Inspetor, Vista } from "./tardomil_pagina.js";
+import type { ComandoDoReprodutor, Inspetor, Vista } from "./tardomil_pagina.js";
 
 const COLUNAS = 25;
 const LINHAS = 15;
@@ -10,9 +12,7 @@ const LINHAS = 15;
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
 export class PainelInspetor {
-  private tocando: number | null = null;
-  private ultimaBusca = -2;
-  private ultimoNumero = -1;
+  private relogio: number | null = null;
   private readonly comparar: VistaComparar;
 
   constructor(private readonly modelo: Inspetor) {
@@ -23,31 +23,35 @@ export class PainelInspetor {
       this.comparar.mostra();
     });
     const buscas = elemento<HTMLSelectElement>("buscas");
-    buscas.addEventListener("change", () => this.escolheBusca(buscas.selectedIndex));
-    const passo = (calcula: () => number) => () => {
-      this.modelo.escolhePasso(calcula());
-      this.mostra();
-    };
-    elemento("primeira").addEventListener("click", passo(() => 0));
-    elemento("anterior").addEventListener("click", passo(() => Math.max(this.modelo.escolhaAtual() - 1, 0)));
-    elemento("proxima").addEventListener("click", passo(() => this.modelo.escolhaAtual() + 1));
-    elemento("ultima").addEventListener("click", passo(() => this.modelo.numEscolhas() - 1));
-    elemento("tocar").addEventListener("click", () => this.alternaTocar());
+    buscas.addEventListener("change", () => this.faz((m) => m.escolheBusca(buscas.selectedIndex)));
+    const comandos: [string, ComandoDoReprodutor][] =
+      [["primeira", "primeira"], ["anterior", "anterior"], ["proxima", "proxima"], ["ultima", "ultima"],
+        ["tocar", "reproduz"]];
+    for (const [id, comando] of comandos)
+      elemento(id).addEventListener("click", () => this.faz((m) => m.executa(comando)));
     const escolha = elemento<HTMLInputElement>("escolha");
-    escolha.addEventListener("input", () => {
-      this.modelo.escolhePasso(Number(escolha.value));
-      this.mostra();
-    });
+    escolha.addEventListener("input", () => this.faz((m) => m.escolhePasso(Number(escolha.value))));
     const tempo = elemento<HTMLInputElement>("tempo");
-    tempo.addEventListener("input", () => {
-      this.modelo.escolheTempo(Number(tempo.value));
+    tempo.addEventListener("input", () => this.faz((m) => m.escolheTempo(Number(tempo.value))));
+    const velocidade = elemento<HTMLInputElement>("velocidade-tocar");
+    const reprodutor = modelo.reprodutor();
+    velocidade.min = String(reprodutor.velocidadeMinima);
+    velocidade.max = String(reprodutor.velocidadeMaxima);
+    velocidade.addEventListener("input", () => this.faz((m) => m.poeVelocidade(Number(velocidade.value))));
+    // The player's keys anywhere in the inspector but on a slider or the list, which
+    // keep their own use of them.
+    elemento("inspetor").addEventListener("keydown", (e) => {
+      if (e.target instanceof HTMLInputElement || e.target instanceof HTMLSelectElement) return;
+      if (e.ctrlKey || e.altKey || e.metaKey || !this.modelo.tecla(e.key)) return;
+      e.preventDefault();
       this.mostra();
     });
     const grafico = elemento<HTMLCanvasElement>("grafico");
     grafico.addEventListener("click", (e) => {
       const caixa = grafico.getBoundingClientRect();
       const n = this.modelo.numBuscas();
-      if (n > 0) this.escolheBusca(Math.min(Math.floor(((e.clientX - caixa.left) / caixa.width) * n), n - 1));
+      const busca = Math.min(Math.floor(((e.clientX - caixa.left) / caixa.width) * n), n - 1);
+      if (n > 0) this.faz((m) => m.escolheBusca(busca));
     });
     const campo = elemento<HTMLCanvasElement>("campo-inspetor");
     campo.addEventListener("mousemove", (e) => {
@@ -70,69 +74,71 @@ export class PainelInspetor {
     if (this.aberto()) this.mostra();
   }
 
-  private escolheBusca(busca: number): void {
-    this.modelo.escolheBusca(busca);
+  private faz(acao: (m: Inspetor) => void): void {
+    acao(this.modelo);
     this.mostra();
   }
 
-  private alternaTocar(): void {
-    const botao = elemento("tocar");
-    if (this.tocando !== null) {
-      clearInterval(this.tocando);
-      this.tocando = null;
-      botao.textContent = "▶ Tocar";
-      return;
-    }
-    botao.textContent = "❚❚ Pausar";
-    const velocidade = Number(elemento<HTMLInputElement>("velocidade-tocar").value);
-    this.tocando = window.setInterval(() => {
-      if (this.modelo.escolhaAtual() + 1 >= this.modelo.numEscolhas()) {
-        this.alternaTocar();
-        return;
-      }
-      this.modelo.escolhePasso(this.modelo.escolhaAtual() + 1);
-      this.mostra();
-    }, 1000 / velocidade);
+  // Waits what the player says, from now; a hidden inspector pauses instead of playing on.
+  private arma(): void {
+    if (this.relogio !== null) clearTimeout(this.relogio);
+    this.relogio = null;
+    const reprodutor = this.modelo.reprodutor();
+    if (!reprodutor.reproduzindo) return;
+    this.relogio = window.setTimeout(() => {
+      this.relogio = null;
+      this.faz((m) => (this.aberto() ? m.tique() : m.executa("pausa")));
+      this.arma();
+    }, reprodutor.intervalo);
   }
 
+  // Only what the model says has changed since it was last drawn.
   mostra(): void {
     const m = this.modelo;
-    this.mostraBuscas();
-    elemento("explicacao").textContent = m.explicacao();
-    const escolha = elemento<HTMLInputElement>("escolha");
-    escolha.max = String(Math.max(m.numEscolhas() - 1, 0));
-    escolha.value = String(Math.max(m.escolhaAtual(), 0));
-    const tempo = elemento<HTMLInputElement>("tempo");
-    tempo.max = String(m.tempoMaximo());
-    tempo.value = String(m.tempo());
-    elemento("tempo").previousElementSibling?.replaceChildren(`t = ${m.tempo()}`);
-    elemento("descricao-escolha").textContent = m.descricaoDaEscolha();
-    elemento("resumo-camada").textContent = m.resumoDaCamada();
-    this.mostraAbertos();
-    this.mostraCandidatos();
-    this.desenhaCampo();
-    this.desenhaGrafico();
-    this.comparar.mostra();
+    const mudancas = m.tomaMudancas();
+    if (mudancas.buscas) this.mostraBuscas();
+    if (mudancas.busca) {
+      elemento<HTMLSelectElement>("buscas").selectedIndex = m.buscaEscolhida();
+      elemento("explicacao").textContent = m.explicacao();
+      elemento<HTMLInputElement>("escolha").max = String(Math.max(m.numEscolhas() - 1, 0));
+      elemento<HTMLInputElement>("tempo").max = String(m.reprodutor().tempoMaximo);
+      this.comparar.mostra();
+    }
+    if (mudancas.buscas || mudancas.busca) this.desenhaGrafico();
+    if (mudancas.escolha) {
+      elemento<HTMLInputElement>("escolha").value = String(Math.max(m.reprodutor().escolha, 0));
+      elemento("descricao-escolha").textContent = m.descricaoDaEscolha();
+      this.mostraAbertos();
+      this.mostraCandidatos();
+    }
+    if (mudancas.camada) {
+      const t = m.reprodutor().tempo;
+      elemento<HTMLInputElement>("tempo").value = String(t);
+      elemento("tempo").previousElementSibling?.replaceChildren(`t = ${t}`);
+    }
+    if (mudancas.camada || mudancas.marcas) elemento("resumo-camada").textContent = m.resumoDaCamada();
+    if (mudancas.marcas) this.desenhaCampo();
+    if (mudancas.reproducao) this.mostraReproducao();
+  }
+
+  private mostraReproducao(): void {
+    const reprodutor = this.modelo.reprodutor();
+    elemento("tocar").textContent = reprodutor.reproduzindo ? "❚❚ Pausar" : "▶ Tocar";
+    elemento<HTMLInputElement>("velocidade-tocar").value = String(reprodutor.velocidade);
+    elemento("rotulo-velocidade").textContent = reprodutor.rotuloDaVelocidade;
+    this.arma();
   }
 
   private mostraBuscas(): void {
+    const opcoes: HTMLOptionElement[] = [];
+    for (let i = 0; i < this.modelo.numBuscas(); ++i) {
+      const l = this.modelo.linha(i);
+      opcoes.push(new Option(`${l.ciclo.padEnd(7)} ${l.robo.padEnd(8)} ${String(l.escolhas).padStart(5)} ` +
+        `${String(l.abertos).padStart(5)}  ${l.desfecho}`));
+    }
     const lista = elemento<HTMLSelectElement>("buscas");
-    const n = this.modelo.numBuscas();
-    if (n !== this.ultimoNumero) {
-      const opcoes: HTMLOptionElement[] = [];
-      for (let i = 0; i < n; ++i) {
-        const l = this.modelo.linha(i);
-        opcoes.push(new Option(`${l.ciclo.padEnd(7)} ${l.robo.padEnd(8)} ${String(l.escolhas).padStart(5)} ` +
-          `${String(l.abertos).padStart(5)}  ${l.desfecho}`));
-      }
-      lista.replaceChildren(...opcoes);
-      this.ultimoNumero = n;
-    }
-    const escolhida = this.modelo.buscaEscolhida();
-    if (escolhida !== this.ultimaBusca) {
-      lista.selectedIndex = escolhida;
-      this.ultimaBusca = escolhida;
-    }
+    lista.replaceChildren(...opcoes);
+    lista.selectedIndex = this.modelo.buscaEscolhida();
   }
 
   private mostraAbertos(): void {

@@ -71,8 +71,29 @@ export interface Comparacao {
   buscas: BuscaComparada[];
 }
 
+// What changed since the page last drew the inspector.
+export interface Mudancas {
+  buscas: boolean; busca: boolean; escolha: boolean; camada: boolean; marcas: boolean; reproducao: boolean;
+}
+
+export interface Reprodutor {
+  escolha: number;
+  tempo: number;
+  tempoMaximo: number;
+  velocidade: number;
+  velocidadeMinima: number;
+  velocidadeMaxima: number;
+  rotuloDaVelocidade: string;
+  reproduzindo: boolean;
+  // Milliseconds to wait before the next tique() while playing.
+  intervalo: number;
+}
+
+export type ComandoDoReprodutor = "primeira" | "anterior" | "proxima" | "ultima" | "reproduz" | "pausa";
+
 export interface Inspetor {
   registroMudou(): void;
+  tomaMudancas(): Mudancas;
   numBuscas(): number;
   linha(busca: number): { ciclo: string; robo: string; escolhas: number; abertos: number; desfecho: string;
     explicacao: string; rota: boolean };
@@ -81,14 +102,17 @@ export interface Inspetor {
   escolheBusca(busca: number): void;
   explicacao(): string;
   numEscolhas(): number;
-  escolhaAtual(): number;
+  reprodutor(): Reprodutor;
   escolhePasso(escolha: number): void;
+  escolheTempo(tempo: number): void;
+  poeVelocidade(velocidade: number): void;
+  executa(comando: ComandoDoReprodutor): boolean;
+  // A key as KeyboardEvent.key names it; false for one the player gives no meaning.
+  tecla(tecla: string): boolean;
+  tique(): void;
   descricaoDaEscolha(): string;
   frenteDosAbertos(): { x: number; y: number; g: number; h: number; f: number }[];
   candidatos(): { x: number; y: number; mantido: boolean; texto: string }[];
-  tempo(): number;
-  tempoMaximo(): number;
-  escolheTempo(tempo: number): void;
   margem(): number;
   vistas(): Vista[];
   descricaoDaCelula(x: number, y: number): string;

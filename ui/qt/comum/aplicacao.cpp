@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/aplicacao.h"
+#include "ui/qt/comum/aplicacao.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include "ui/qt/icone.h"
+#include "ui/qt/comum/icone.h"
 
 namespace tardomil {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/grafico_escolhas.h"
+#include "ui/qt/inspetor/grafico_escolhas.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/qt/cor_qt.h"
-#include "ui/qt/pintura_inspetor.h"
+#include "ui/qt/comum/cor_qt.h"
+#include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
 
@@ -65,7 +65,10 @@ TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai)
     eixoY_->setRange(0, 1);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(2, 2, 2, 2));
+    // The view gives up the chart it began with without deleting it.
+    QChart* inicial = chart();
     setChart(grafico);
+    delete inicial;
     // Short labels may touch their neighbours rather than turn into "...".
     eixoX_->setTruncateLabels(false);
     setRenderHint(QPainter::Antialiasing);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/pintura_inspetor.h"
+#include "ui/qt/inspetor/pintura_inspetor.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/qt/cor_qt.h"
+#include "ui/qt/comum/cor_qt.h"
 
 namespace tardomil {
 

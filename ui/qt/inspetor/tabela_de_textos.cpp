@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/tabela_de_textos.h"
+#include "ui/qt/inspetor/tabela_de_textos.h"
 
 namespace tardomil {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/legenda_inspetor.h"
+#include "ui/qt/inspetor/legenda_inspetor.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/qt/cor_qt.h"
-#include "ui/qt/pintura_inspetor.h"
+#include "ui/qt/comum/cor_qt.h"
+#include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
 

@@ -21,23 +21,19 @@ class TSinaisDoRegistro;
 class TTabelaDeTextos;
 
 // "Inspetor da Busca": the A* search of each cycle of the latest match, pick by pick
-// and layer by layer, as the model tells it. Non-modal; it follows a running match as
-// the record grows, redrawing only while it is shown, and keeps the match once it has
-// ended.
+// and layer by layer, as the model tells it; the model's player says where each button,
+// key and tick leads, and the window redraws what the model says has changed. Non-modal;
+// it follows a running match as the record grows, redrawing only while it is shown, and
+// keeps the match once it has ended.
 class TInspetorBusca : public QWidget {
     Q_OBJECT
 
 public:
-    // The player's speeds, in picks a second; one more step on the slider plays
-    // "até o fim", as fast as the window redraws.
-    static constexpr int EscolhasPorSegundoMinimo = 1;
-    static constexpr int EscolhasPorSegundoMaximo = 50;
-
     explicit TInspetorBusca(TSinaisDoRegistro& sinais);
     ~TInspetorBusca() override;
 
     TModeloInspetor& Modelo() { return modelo_; }
-    // The player's interval between picks, in milliseconds.
+    // The timer that calls the player's ticks: its wait in milliseconds, and whether it runs.
     int IntervaloDoReprodutor() const { return reproducao_.interval(); }
     bool Reproduzindo() const { return reproducao_.isActive(); }
 
@@ -55,15 +51,21 @@ private:
 
     // The record grew or a new run began.
     void RegistroMudou();
-    // Shows what the model says now.
+    // Has the model do what the user asked, then shows what that changed.
+    template <typename Acao>
+    void Faz(Acao acao) {
+        acao(modelo_);
+        Mostra();
+    }
+    void Executa(ComandoDoReprodutor comando);
+    // Shows what the model says has changed since the last time.
     void Mostra();
-    void MostraListas();
+    void MostraBuscas();
+    void MostraBusca();
+    void MostraEscolha();
+    void MostraCamada();
+    void MostraReproducao();
     void MostraMouse();
-    void EscolheBusca(int32_t busca);
-    void EscolhePasso(int32_t escolha);
-    void MudaCamada(int32_t passo);
-    void AlternaReproducao();
-    void PoeVelocidade(int posicao);
 
     TSinaisDoRegistro& sinais_;
     TModeloInspetor modelo_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/sinais_registro.h"
+#include "ui/qt/inspetor/sinais_registro.h"
 
 namespace tardomil {
 

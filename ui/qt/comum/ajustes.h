@@ -20,7 +20,7 @@ public:
     QByteArray GeometriaDoInspetor() const;
     QByteArray DivisoesDoInspetor() const;
     void LembraInspetor(const QByteArray& geometria, const QByteArray& divisoes);
-    int EscolhasPorSegundo() const;
+    int EscolhasPorSegundo(int padrao) const;
     void LembraEscolhasPorSegundo(int escolhas);
 
 private:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/comparar_planejadores.h"
+#include "ui/qt/inspetor/comparar_planejadores.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,8 +10,8 @@
 
 #include "inspecao/textos.h"
 #include "janela/janela.h"
-#include "ui/qt/cor_qt.h"
-#include "ui/qt/pintura_inspetor.h"
+#include "ui/qt/comum/cor_qt.h"
+#include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
 

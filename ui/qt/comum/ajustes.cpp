@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/ajustes.h"
+#include "ui/qt/comum/ajustes.h"
 
 namespace tardomil {
 
@@ -9,7 +9,6 @@ const QString ChaveDaPasta = QStringLiteral("dialogos/pasta");
 const QString ChaveDaGeometria = QStringLiteral("inspetor/geometria");
 const QString ChaveDasDivisoes = QStringLiteral("inspetor/divisoes");
 const QString ChaveDaVelocidade = QStringLiteral("inspetor/escolhas_por_segundo");
-constexpr int VelocidadePadrao = 7;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void TAjustes::LembraInspetor(const QByteArray& geometria, const QByteArray& div
     arquivo_.setValue(ChaveDasDivisoes, divisoes);
 }
 
-int TAjustes::EscolhasPorSegundo() const { return arquivo_.value(ChaveDaVelocidade, VelocidadePadrao).toInt(); }
+int TAjustes::EscolhasPorSegundo(int padrao) const { return arquivo_.value(ChaveDaVelocidade, padrao).toInt(); }
 
 void TAjustes::LembraEscolhasPorSegundo(int escolhas) { arquivo_.setValue(ChaveDaVelocidade, escolhas); }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/campo_inspetor.h"
+#include "ui/qt/inspetor/campo_inspetor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/qt/pintura_inspetor.h"
+#include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
 

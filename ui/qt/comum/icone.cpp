@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/icone.h"
+#include "ui/qt/comum/icone.h"
 
 #include <QPixmap>
 
-#include "ui/qt/cor_qt.h"
+#include "ui/qt/comum/cor_qt.h"
 
 namespace tardomil {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/inspetor_busca.h"
+#include "ui/qt/inspetor/inspetor_busca.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,14 +18,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/qt/ajustes.h"
-#include "ui/qt/aplicacao.h"
-#include "ui/qt/campo_inspetor.h"
-#include "ui/qt/comparar_planejadores.h"
-#include "ui/qt/grafico_escolhas.h"
-#include "ui/qt/legenda_inspetor.h"
-#include "ui/qt/sinais_registro.h"
-#include "ui/qt/tabela_de_textos.h"
+#include "ui/qt/comum/ajustes.h"
+#include "ui/qt/comum/aplicacao.h"
+#include "ui/qt/inspetor/campo_inspetor.h"
+#include "ui/qt/inspetor/comparar_planejadores.h"
+#include "ui/qt/inspetor/grafico_escolhas.h"
+#include "ui/qt/inspetor/legenda_inspetor.h"
+#include "ui/qt/inspetor/sinais_registro.h"
+#include "ui/qt/inspetor/tabela_de_textos.h"
 
 namespace tardomil {
 
@@ -96,16 +96,16 @@ TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais) : sinais_(sinais), mod
     (new QVBoxLayout(this))->addWidget(divisoes_);
     CriaTeclas();
 
+    // Armed anew after each tick, so that a change of speed counts from the next pick on.
+    reproducao_.setSingleShot(true);
     connect(&reproducao_, &QTimer::timeout, this, [this] {
-        if (modelo_.EscolhaAtual() + 1 >= modelo_.NumEscolhas())
-            AlternaReproducao();
-        else
-            EscolhePasso(modelo_.EscolhaAtual() + 1);
+        modelo_.Tique();
+        Mostra();
+        if (modelo_.Reprodutor().Reproduzindo()) reproducao_.start(modelo_.Reprodutor().Intervalo());
     });
 
     const TAjustes ajustes;
-    velocidade_->setValue(std::clamp(ajustes.EscolhasPorSegundo(), EscolhasPorSegundoMinimo, velocidade_->maximum()));
-    PoeVelocidade(velocidade_->value());
+    modelo_.PoeVelocidade(ajustes.EscolhasPorSegundo(TReprodutor::VelocidadeInicial));
     if (!restoreGeometry(ajustes.GeometriaDoInspetor())) PoeNoTamanhoInicial();
     divisoes_->restoreState(ajustes.DivisoesDoInspetor());
 
@@ -130,10 +130,10 @@ QWidget* TInspetorBusca::CriaTabelaECiclos() {
                                    QStringLiteral("Nós escolhidos"), QStringLiteral("Lista aberta no fim")},
                                   this);
     tabela_ = Tabela("TabelaCiclos", ciclos_);
-    connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& atual) {
-                if (atual.isValid() && atual.row() != modelo_.BuscaEscolhida()) EscolheBusca(atual.row());
-            });
+    connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
+        if (atual.isValid() && atual.row() != modelo_.BuscaEscolhida())
+            Faz([busca = atual.row()](TModeloInspetor& m) { m.EscolheBusca(busca); });
+    });
     explicacaoDaTabela_ = Frase("ExplicacaoDaTabela");
     auto* painel = new QWidget;
     auto* coluna = new QVBoxLayout(painel);
@@ -142,7 +142,7 @@ QWidget* TInspetorBusca::CriaTabelaECiclos() {
     coluna->addWidget(explicacaoDaTabela_);
 
     grafico_ = new TGraficoEscolhas(modelo_, nullptr);
-    grafico_->AoEscolher = [this](int32_t busca) { EscolheBusca(busca); };
+    grafico_->AoEscolher = [this](int32_t busca) { Faz([busca](TModeloInspetor& m) { m.EscolheBusca(busca); }); };
     auto* divisao = new QSplitter(Qt::Vertical);
     divisao->addWidget(Grupo(QStringLiteral("Buscas da partida"), painel));
     divisao->addWidget(grafico_);
@@ -174,10 +174,8 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
         MostraMouse();
     };
     connect(calor_, &QCheckBox::toggled, campo_, &TCampoInspetor::MostraCalor);
-    connect(rotaFinal_, &QCheckBox::toggled, this, [this](bool mostra) {
-        modelo_.MostraRotaFinal(mostra);
-        Mostra();
-    });
+    connect(rotaFinal_, &QCheckBox::toggled, this,
+            [this](bool mostra) { Faz([mostra](TModeloInspetor& m) { m.MostraRotaFinal(mostra); }); });
     coluna->addWidget(campo_, 1);
 
     mouse_ = Frase("RotuloMouse");
@@ -191,19 +189,15 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
     tempo_->setObjectName(QStringLiteral("SliderTempo"));
     tempo_->setToolTip(QStringLiteral("Camada de tempo t: adversários previstos em t e nós com G = t (↑ ↓)"));
     tempo_->setFocusPolicy(Qt::NoFocus);
-    connect(tempo_, &QSlider::valueChanged, this, [this](int t) {
-        modelo_.EscolheTempo(t);
-        Mostra();
-    });
+    connect(tempo_, &QSlider::valueChanged, this,
+            [this](int t) { Faz([t](TModeloInspetor& m) { m.EscolheTempo(t); }); });
     filaTempo->addWidget(tempo_, 1);
     fixaCamada_ = new QCheckBox(QStringLiteral("Fixar camada"));
     fixaCamada_->setObjectName(QStringLiteral("CBFixarCamada"));
     fixaCamada_->setToolTip(QStringLiteral("A camada t fica onde você a pôs enquanto as escolhas mudam."));
     fixaCamada_->setFocusPolicy(Qt::NoFocus);
-    connect(fixaCamada_, &QCheckBox::toggled, this, [this](bool fixa) {
-        modelo_.FixaCamada(fixa);
-        Mostra();
-    });
+    connect(fixaCamada_, &QCheckBox::toggled, this,
+            [this](bool fixa) { Faz([fixa](TModeloInspetor& m) { m.FixaCamada(fixa); }); });
     filaTempo->addWidget(fixaCamada_);
     coluna->addLayout(filaTempo);
 
@@ -229,36 +223,34 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
     filas->setContentsMargins(0, 0, 0, 0);
     auto* botoes = new QHBoxLayout;
     filas->addLayout(botoes);
-    connect(Botao(botoes, "BtnPrimeira", QStringLiteral("« Primeira"), QStringLiteral("Home")),
-            &QPushButton::clicked, this, [this] { EscolhePasso(0); });
-    connect(Botao(botoes, "BtnAnterior", QStringLiteral("‹ Anterior"), QStringLiteral("←")), &QPushButton::clicked,
-            this, [this] { EscolhePasso(modelo_.EscolhaAtual() - 1); });
-    reproduzir_ = Botao(botoes, "BtnReproduzir", QStringLiteral("Reproduzir"), QStringLiteral("Espaço"));
-    connect(reproduzir_, &QPushButton::clicked, this, &TInspetorBusca::AlternaReproducao);
-    connect(Botao(botoes, "BtnProxima", QStringLiteral("Próxima ›"), QStringLiteral("→")), &QPushButton::clicked,
-            this, [this] { EscolhePasso(modelo_.EscolhaAtual() + 1); });
-    connect(Botao(botoes, "BtnUltima", QStringLiteral("Última »"), QStringLiteral("End")), &QPushButton::clicked,
-            this, [this] { EscolhePasso(modelo_.NumEscolhas() - 1); });
+    auto comando = [this](QPushButton* botao, ComandoDoReprodutor c) {
+        connect(botao, &QPushButton::clicked, this, [this, c] { Executa(c); });
+        return botao;
+    };
+    using enum ComandoDoReprodutor;
+    comando(Botao(botoes, "BtnPrimeira", QStringLiteral("« Primeira"), QStringLiteral("Home")), Primeira);
+    comando(Botao(botoes, "BtnAnterior", QStringLiteral("‹ Anterior"), QStringLiteral("←")), Anterior);
+    reproduzir_ =
+        comando(Botao(botoes, "BtnReproduzir", QStringLiteral("Reproduzir"), QStringLiteral("Espaço")), Reproduz);
+    comando(Botao(botoes, "BtnProxima", QStringLiteral("Próxima ›"), QStringLiteral("→")), Proxima);
+    comando(Botao(botoes, "BtnUltima", QStringLiteral("Última »"), QStringLiteral("End")), Ultima);
     botoes->addSpacing(12);
     escolha_ = new QSlider(Qt::Horizontal);
     escolha_->setObjectName(QStringLiteral("SliderEscolha"));
     escolha_->setToolTip(QStringLiteral("Qualquer escolha da busca"));
     escolha_->setFocusPolicy(Qt::NoFocus);
-    connect(escolha_, &QSlider::valueChanged, this, [this](int escolha) { EscolhePasso(escolha); });
+    connect(escolha_, &QSlider::valueChanged, this,
+            [this](int escolha) { Faz([escolha](TModeloInspetor& m) { m.EscolhePasso(escolha); }); });
     botoes->addWidget(escolha_, 1);
     botoes = new QHBoxLayout;
     filas->addLayout(botoes);
-    auto salto = [this](int32_t destino) {
-        if (destino >= 0) EscolhePasso(destino);
-    };
-    connect(Botao(botoes, "BtnProximaRecusa", QStringLiteral("Próxima recusa"),
+    comando(Botao(botoes, "BtnProximaRecusa", QStringLiteral("Próxima recusa"),
                   QStringLiteral("A próxima escolha com um candidato recusado")),
-            &QPushButton::clicked, this, [this, salto] { salto(modelo_.ProximaRecusa()); });
-    connect(Botao(botoes, "BtnProximaCamada", QStringLiteral("Próxima camada"),
+            ProximaRecusa);
+    comando(Botao(botoes, "BtnProximaCamada", QStringLiteral("Próxima camada"),
                   QStringLiteral("A próxima escolha que chega a um t ainda não alcançado")),
-            &QPushButton::clicked, this, [this, salto] { salto(modelo_.ProximaCamada()); });
-    connect(Botao(botoes, "BtnPai", QStringLiteral("Pai"), QStringLiteral("A escolha que gerou o nó atual")),
-            &QPushButton::clicked, this, [this, salto] { salto(modelo_.PaiDaEscolha()); });
+            ProximaCamada);
+    comando(Botao(botoes, "BtnPai", QStringLiteral("Pai"), QStringLiteral("A escolha que gerou o nó atual")), Pai);
     botoes->addSpacing(12);
     connect(Botao(botoes, "BtnComparar", QStringLiteral("Comparar"),
                   QStringLiteral("A mesma cena buscada por cada planejador, lado a lado")),
@@ -271,9 +263,12 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
     botoes->addWidget(new QLabel(QStringLiteral("Velocidade")));
     velocidade_ = new QSlider(Qt::Horizontal);
     velocidade_->setObjectName(QStringLiteral("SliderVelocidade"));
-    velocidade_->setRange(EscolhasPorSegundoMinimo, EscolhasPorSegundoMaximo + 1);
+    velocidade_->setRange(TReprodutor::VelocidadeMinima, TReprodutor::AteOFim);
     velocidade_->setFocusPolicy(Qt::NoFocus);
-    connect(velocidade_, &QSlider::valueChanged, this, &TInspetorBusca::PoeVelocidade);
+    connect(velocidade_, &QSlider::valueChanged, this, [this](int velocidade) {
+        Faz([velocidade](TModeloInspetor& m) { m.PoeVelocidade(velocidade); });
+        TAjustes().LembraEscolhasPorSegundo(modelo_.Reprodutor().Velocidade());
+    });
     botoes->addWidget(velocidade_, 1);
     rotuloVelocidade_ = new QLabel;
     rotuloVelocidade_->setObjectName(QStringLiteral("RotuloVelocidade"));
@@ -286,19 +281,19 @@ QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
     return grupo;
 }
 
+// Each key under the name the model knows it by.
 void TInspetorBusca::CriaTeclas() {
-    auto tecla = [this](QKeySequence sequencia, auto acao) {
-        auto* atalho = new QShortcut(sequencia, this);
-        atalho->setContext(Qt::WindowShortcut);
-        connect(atalho, &QShortcut::activated, this, acao);
+    const std::pair<Qt::Key, const char*> teclas[] = {
+        {Qt::Key_Left, "ArrowLeft"}, {Qt::Key_Right, "ArrowRight"}, {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},
+        {Qt::Key_Space, " "},        {Qt::Key_Up, "ArrowUp"},       {Qt::Key_Down, "ArrowDown"},
     };
-    tecla(Qt::Key_Right, [this] { EscolhePasso(modelo_.EscolhaAtual() + 1); });
-    tecla(Qt::Key_Left, [this] { EscolhePasso(modelo_.EscolhaAtual() - 1); });
-    tecla(Qt::Key_Home, [this] { EscolhePasso(0); });
-    tecla(Qt::Key_End, [this] { EscolhePasso(modelo_.NumEscolhas() - 1); });
-    tecla(Qt::Key_Up, [this] { MudaCamada(1); });
-    tecla(Qt::Key_Down, [this] { MudaCamada(-1); });
-    tecla(Qt::Key_Space, [this] { AlternaReproducao(); });
+    for (const auto& tecla : teclas) {
+        const char* nome = tecla.second;
+        auto* atalho = new QShortcut(tecla.first, this);
+        atalho->setContext(Qt::WindowShortcut);
+        connect(atalho, &QShortcut::activated, this,
+                [this, nome] { Faz([nome](TModeloInspetor& m) { m.Tecla(nome); }); });
+    }
 }
 
 QWidget* TInspetorBusca::CriaListas() {
@@ -311,9 +306,11 @@ QWidget* TInspetorBusca::CriaListas() {
     legenda->setWidgetResizable(true);
 
     auto* coluna = new QSplitter(Qt::Vertical);
-    coluna->addWidget(Grupo(QStringLiteral("Início da lista aberta antes da escolha"), Tabela("TabelaAbertos", abertos_)));
+    coluna->addWidget(
+        Grupo(QStringLiteral("Início da lista aberta antes da escolha"), Tabela("TabelaAbertos", abertos_)));
     coluna->addWidget(Grupo(QStringLiteral("Candidatos da escolha atual"), Tabela("TabelaCandidatos", candidatos_)));
-    coluna->addWidget(Grupo(QStringLiteral("Recusas da busca, por célula e motivo"), Tabela("TabelaRecusas", recusas_)));
+    coluna->addWidget(
+        Grupo(QStringLiteral("Recusas da busca, por célula e motivo"), Tabela("TabelaRecusas", recusas_)));
     coluna->addWidget(Grupo(QStringLiteral("Legenda"), legenda));
     coluna->setMinimumWidth(250);
     return coluna;
@@ -325,7 +322,28 @@ void TInspetorBusca::RegistroMudou() {
         return;
     }
     pendente_ = false;
-    modelo_.RegistroMudou();
+    Faz([](TModeloInspetor& m) { m.RegistroMudou(); });
+}
+
+void TInspetorBusca::Executa(ComandoDoReprodutor comando) {
+    Faz([comando](TModeloInspetor& m) { m.Executa(comando); });
+}
+
+void TInspetorBusca::Mostra() {
+    const TMudancas mudancas = modelo_.TomaMudancas();
+    if (mudancas.Buscas) MostraBuscas();
+    if (mudancas.Busca) MostraBusca();
+    if (mudancas.Escolha) MostraEscolha();
+    if (mudancas.Camada) MostraCamada();
+    if (mudancas.Camada || mudancas.Marcas) resumo_->setText(Texto(modelo_.ResumoDaCamada()));
+    if (mudancas.Marcas) {
+        campo_->Atualiza();
+        MostraMouse();
+    }
+    if (mudancas.Reproducao) MostraReproducao();
+}
+
+void TInspetorBusca::MostraBuscas() {
     const TRegistroPartida& registro = sinais_.Registro();
     const bool nova = registro.Execucoes() != execucaoMostrada_;
     if (nova) {
@@ -345,10 +363,11 @@ void TInspetorBusca::RegistroMudou() {
         ciclos_->Acrescenta(std::move(linhas));
     }
     grafico_->Sincroniza(nova);
-    Mostra();
 }
 
-void TInspetorBusca::Mostra() {
+// The search's table row and bar, its sentence, its refusals, and how far its picks
+// and layers go.
+void TInspetorBusca::MostraBusca() {
     const int32_t busca = modelo_.BuscaEscolhida();
     {
         const QSignalBlocker bloqueio(tabela_->selectionModel());
@@ -361,45 +380,62 @@ void TInspetorBusca::Mostra() {
     }
     grafico_->Destaca(busca);
 
-    const QSignalBlocker bloqueioTempo(tempo_);
-    tempo_->setRange(0, modelo_.TempoMaximo());
-    tempo_->setValue(modelo_.Tempo());
-    rotuloTempo_->setText(QStringLiteral("t = %1").arg(modelo_.Tempo()));
-    resumo_->setText(Texto(modelo_.ResumoDaCamada()));
-
-    const int32_t escolhas = modelo_.NumEscolhas();
-    const QSignalBlocker bloqueioEscolha(escolha_);
-    escolha_->setRange(0, std::max(0, escolhas - 1));
-    escolha_->setValue(std::max(0, modelo_.EscolhaAtual()));
-    botoes_->setEnabled(escolhas > 0);
-    escolha_->setEnabled(escolhas > 0);
-    if (escolhas == 0 && reproducao_.isActive()) AlternaReproducao();
-
     const QString explicacao = Texto(modelo_.Explicacao());
     explicacao_->setText(explicacao);
-    explicacao_->setStyleSheet(busca >= 0 && modelo_.Linha(busca).Fim != FimDaBusca::Rota
-                                   ? QStringLiteral("color: #8b0000;")
-                                   : QString());
+    explicacao_->setStyleSheet(
+        busca >= 0 && modelo_.Linha(busca).Fim != FimDaBusca::Rota ? QStringLiteral("color: #8b0000;") : QString());
     explicacaoDaTabela_->setText(busca >= 0 ? explicacao : QString());
-    rotuloEscolha_->setText(escolhas > 0 ? Texto(modelo_.DescricaoDaEscolha()) : QString());
-    MostraListas();
-    campo_->Atualiza();
-    MostraMouse();
+    std::vector<TLinhaDeTextos> recusas;
+    for (const TRecusaVista& r : modelo_.Recusas())
+        recusas.push_back({{Celula(r.Celula), QString::number(r.Vezes), Texto(r.Motivo)}, {}, {}});
+    recusas_->Troca(std::move(recusas));
+
+    const int32_t escolhas = modelo_.NumEscolhas();
+    botoes_->setEnabled(escolhas > 0);
+    escolha_->setEnabled(escolhas > 0);
+    const QSignalBlocker bloqueioEscolha(escolha_);
+    escolha_->setRange(0, std::max(0, escolhas - 1));
+    const QSignalBlocker bloqueioTempo(tempo_);
+    tempo_->setRange(0, modelo_.Reprodutor().TempoMaximo());
 }
 
-void TInspetorBusca::MostraListas() {
+void TInspetorBusca::MostraEscolha() {
+    const QSignalBlocker bloqueio(escolha_);
+    escolha_->setValue(std::max(0, modelo_.Reprodutor().Escolha()));
+    rotuloEscolha_->setText(modelo_.NumEscolhas() > 0 ? Texto(modelo_.DescricaoDaEscolha()) : QString());
     std::vector<TLinhaDeTextos> frente;
     for (const TNohRegistrado& noh : modelo_.FrenteDosAbertos())
-        frente.push_back({{QString::number(noh.F), QString::number(noh.G), QString::number(noh.H), Celula(noh.Celula)}, {}, {}});
+        frente.push_back(
+            {{QString::number(noh.F), QString::number(noh.G), QString::number(noh.H), Celula(noh.Celula)}, {}, {}});
     abertos_->Troca(std::move(frente));
     std::vector<TLinhaDeTextos> candidatos;
     for (const TCandidatoVisto& c : modelo_.Candidatos())
         candidatos.push_back({{Celula(c.Celula), Texto(c.Texto)}, c.Mantido ? QColor(Qt::darkGreen) : SemRota, {}});
     candidatos_->Troca(std::move(candidatos));
-    std::vector<TLinhaDeTextos> recusas;
-    for (const TRecusaVista& r : modelo_.Recusas())
-        recusas.push_back({{Celula(r.Celula), QString::number(r.Vezes), Texto(r.Motivo)}, {}, {}});
-    recusas_->Troca(std::move(recusas));
+}
+
+void TInspetorBusca::MostraCamada() {
+    const QSignalBlocker bloqueio(tempo_);
+    tempo_->setValue(modelo_.Reprodutor().Tempo());
+    rotuloTempo_->setText(QStringLiteral("t = %1").arg(modelo_.Reprodutor().Tempo()));
+    const QSignalBlocker bloqueioFixa(fixaCamada_);
+    fixaCamada_->setChecked(modelo_.Reprodutor().CamadaFixa());
+}
+
+// The timer waits what the player says, from now.
+void TInspetorBusca::MostraReproducao() {
+    const TReprodutor& reprodutor = modelo_.Reprodutor();
+    reproduzir_->setText(reprodutor.Reproduzindo() ? QStringLiteral("Pausar") : QStringLiteral("Reproduzir"));
+    {
+        const QSignalBlocker bloqueio(velocidade_);
+        velocidade_->setValue(reprodutor.Velocidade());
+    }
+    rotuloVelocidade_->setText(Texto(reprodutor.RotuloDaVelocidade()));
+    reproducao_.setInterval(reprodutor.Intervalo());
+    if (reprodutor.Reproduzindo())
+        reproducao_.start();
+    else
+        reproducao_.stop();
 }
 
 void TInspetorBusca::MostraMouse() {
@@ -408,49 +444,13 @@ void TInspetorBusca::MostraMouse() {
                                   : Texto(texto));
 }
 
-void TInspetorBusca::EscolheBusca(int32_t busca) {
-    modelo_.EscolheBusca(busca);
-    Mostra();
-}
-
-void TInspetorBusca::EscolhePasso(int32_t escolha) {
-    if (modelo_.NumEscolhas() == 0) return;
-    modelo_.EscolhePasso(escolha);
-    Mostra();
-}
-
-void TInspetorBusca::MudaCamada(int32_t passo) {
-    modelo_.EscolheTempo(modelo_.Tempo() + passo);
-    Mostra();
-}
-
-void TInspetorBusca::PoeVelocidade(int posicao) {
-    const bool ateOFim = posicao > EscolhasPorSegundoMaximo;
-    reproducao_.setInterval(ateOFim ? 0 : 1000 / posicao);
-    rotuloVelocidade_->setText(ateOFim ? QStringLiteral("até o fim") : QStringLiteral("%1 escolhas/s").arg(posicao));
-    if (posicao == 1) rotuloVelocidade_->setText(QStringLiteral("1 escolha/s"));
-    TAjustes().LembraEscolhasPorSegundo(posicao);
-}
-
-void TInspetorBusca::AlternaReproducao() {
-    if (reproducao_.isActive()) {
-        reproducao_.stop();
-        reproduzir_->setText(QStringLiteral("Reproduzir"));
-        return;
-    }
-    if (modelo_.NumEscolhas() == 0) return;
-    if (modelo_.EscolhaAtual() + 1 >= modelo_.NumEscolhas()) EscolhePasso(0);
-    reproducao_.start();
-    reproduzir_->setText(QStringLiteral("Pausar"));
-}
-
 void TInspetorBusca::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (pendente_) RegistroMudou();
 }
 
 void TInspetorBusca::hideEvent(QHideEvent* evento) {
-    if (reproducao_.isActive()) AlternaReproducao();
+    Executa(ComandoDoReprodutor::Pausa);
     TAjustes().LembraInspetor(saveGeometry(), divisoes_->saveState());
     QWidget::hideEvent(evento);
 }
