@@ -103,41 +103,6 @@ std::optional<int64_t> InteiroNoIntervalo(const std::string& texto, int64_t mini
     return valor;
 }
 
-// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no
-// surrogate, nothing above U+10FFFF.
-bool EhUtf8(std::string_view texto) {
-    for (size_t i = 0; i < texto.size();) {
-        const auto primeiro = static_cast<unsigned char>(texto[i]);
-        size_t continuacoes = 0;
-        uint32_t codigo = 0;
-        if (primeiro < 0x80) {
-            ++i;
-            continue;
-        } else if (primeiro >= 0xC2 && primeiro <= 0xDF) {
-            continuacoes = 1;
-            codigo = primeiro & 0x1Fu;
-        } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
-            continuacoes = 2;
-            codigo = primeiro & 0x0Fu;
-        } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
-            continuacoes = 3;
-            codigo = primeiro & 0x07u;
-        } else {
-            return false;
-        }
-        if (texto.size() - i <= continuacoes) return false;
-        for (size_t k = 1; k <= continuacoes; ++k) {
-            const auto byte = static_cast<unsigned char>(texto[i + k]);
-            if ((byte & 0xC0u) != 0x80u) return false;
-            codigo = (codigo << 6) | (byte & 0x3Fu);
-        }
-        const bool curto = (continuacoes == 2 && codigo < 0x800) || (continuacoes == 3 && codigo < 0x10000);
-        if (curto || (codigo >= 0xD800 && codigo <= 0xDFFF) || codigo > 0x10FFFF) return false;
-        i += continuacoes + 1;
-    }
-    return true;
-}
-
 template <typename Opcao>
 const Opcao* Procura(const auto& tabela, std::string_view nome) {
     for (const Opcao& opcao : tabela)

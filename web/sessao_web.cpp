@@ -60,15 +60,6 @@ const NomeDoControle& ControleDeNome(const std::string& nome) {
     throw EErro("controle desconhecido: " + nome);
 }
 
-// The page's text area breaks lines with "\n" alone.
-std::vector<std::string> LinhasDoTextoDaPagina(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::string linha;
-    std::istringstream entrada(texto);
-    while (std::getline(entrada, linha)) linhas.push_back(linha);
-    return linhas;
-}
-
 }  // namespace
 
 // What a match tells as it runs: its event log and its trace.
@@ -100,16 +91,9 @@ int32_t TSessaoWeb::Controle(const std::string& nome) const {
     return janela_.Controles.at(ControleDeNome(nome).controle);
 }
 
-void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = LinhasDoTextoDaPagina(texto); }
+void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = DivideLinhas(texto); }
 
-std::string TSessaoWeb::Texto() const {
-    std::string texto;
-    for (const std::string& linha : janela_.Configuracao) {
-        if (&linha != &janela_.Configuracao.front()) texto += '\n';
-        texto += linha;
-    }
-    return texto;
-}
+std::string TSessaoWeb::Texto() const { return JuntaLinhas(janela_.Configuracao); }
 
 bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
@@ -175,16 +159,7 @@ void TSessaoWeb::TerminaPartida() {
 }
 
 std::optional<std::string> TSessaoWeb::ArquivoParaSalvar(const std::string& texto) const {
-    // Every line, the empty one after a final break included, so that the break is
-    // written too.
-    std::vector<std::string> linhas(1);
-    for (char c : texto) {
-        if (c == '\n')
-            linhas.emplace_back();
-        else
-            linhas.back() += c;
-    }
-    return ConteudoDoArquivo(linhas);
+    return ConteudoDoArquivo(DivideLinhas(texto, QuebraFinal::AbreUmaLinha));
 }
 
 std::string TSessaoWeb::Redesenha() {
