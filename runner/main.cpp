@@ -7,6 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"

@@ -23,9 +23,7 @@ uint32_t HoraDoDiaMs() {
 void PreparaJanela(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio,
                    TJanelaMemoria& janela) {
     janela.GuardaMensagens = false;
-    for (const auto& [caixa, marcada] : opcoes.Caixas) janela.Caixas[caixa] = marcada;
-    for (const auto& [controle, posicao] : opcoes.Controles) janela.Controles[controle] = posicao;
-    if (opcoes.Timeout) janela.Timeout = *opcoes.Timeout;
+    janela.DefineOpcoes(opcoes);
     janela.Configuracao = linhas;
     janela.Relogio = relogio;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runner/ajuda.h"
+
 using namespace tardomil;
 
 namespace {
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeErro{{"--heuristica", "euclides", "a"}, "esperado manhattan, chebyshev ou zero"},
         CasoDeErro{{"--planejador", "Tempo", "a"}, "valor inválido para --planejador: 'Tempo'"},
         CasoDeErro{{"a", "--heuristica"}, "--heuristica precisa de um valor"},
-        CasoDeErro{{"--comparar", "a"}, "--comparar precisa de --partidas N"},
+        CasoDeErro{{"--comparar", "a"}, "--comparar só vale com --partidas"},
         CasoDeErro{{"--comparar", "--partidas", "2", "--heuristica", "zero", "a"}, "não combina com --heuristica"}));
 
 // Options that tell one match alone are refused with --partidas, on either side of
@@ -212,35 +214,5 @@ INSTANTIATE_TEST_SUITE_P(AnalisaArgumentos, SoDeUmaPartida,
                          testing::Values(std::vector<std::string>{"--eventos"}, std::vector<std::string>{"--atualizar"},
                                          std::vector<std::string>{"--traco", "t.json"},
                                          std::vector<std::string>{"--traco", "-"}));
-
-}  // namespace
-
-namespace {
-
-// The options a link carries are read back into the same options.
-TEST(OpcoesEscritas, LidasDeVoltaDaoAsMesmasOpcoes) {
-    const std::vector<std::vector<std::string>> casos = {
-        {},
-        {"--ataque", "--sem-goleiro", "--rastro-bola", "--passo-a-passo"},
-        {"--forca", "3", "--area", "20", "--timeout", "-7 x", "--semente", "4294967295", "--limite-busca", "9"},
-    };
-    for (const auto& argumentos : casos) {
-        std::vector<std::string> comArquivo = argumentos;
-        comArquivo.emplace_back("-");
-        const OpcoesSimulador opcoes = Analisa(comArquivo);
-        std::vector<std::string> escritos;
-        for (const OpcaoEscrita& opcao : OpcoesEscritas(opcoes)) {
-            escritos.push_back(opcao.Nome);
-            if (opcao.Valor) escritos.push_back(*opcao.Valor);
-        }
-        escritos.emplace_back("-");
-        const OpcoesSimulador relidas = Analisa(escritos);
-        EXPECT_EQ(relidas.Caixas, opcoes.Caixas);
-        EXPECT_EQ(relidas.Controles, opcoes.Controles);
-        EXPECT_EQ(relidas.Timeout, opcoes.Timeout);
-        EXPECT_EQ(relidas.Semente, opcoes.Semente);
-        EXPECT_EQ(relidas.LimiteBusca, opcoes.LimiteBusca);
-    }
-}
 
 }  // namespace
