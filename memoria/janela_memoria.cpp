@@ -10,8 +10,7 @@ namespace tardomil {
 TJanelaMemoria::TJanelaMemoria() : Timeout(TimeoutDaTabela().Padrao) {
     for (const TOpcao& opcao : TabelaDeOpcoes()) {
         if (const auto* caixa = std::get_if<TNaCaixa>(&opcao.Alvo)) Caixas[caixa->Qual] = caixa->Padrao;
-        if (const auto* controle = std::get_if<TNoControle>(&opcao.Alvo))
-            Controles[controle->Qual] = controle->Padrao;
+        if (const auto* controle = std::get_if<TNoControle>(&opcao.Alvo)) Controles[controle->Qual] = controle->Padrao;
     }
     for (auto& coluna : campo_) coluna.fill(clGreen);
 }

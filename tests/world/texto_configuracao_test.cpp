@@ -23,15 +23,14 @@ TEST_P(DivideLinhasTest, QuebraEmCrLfLfOuCr) {
     EXPECT_EQ(DivideLinhas(GetParam().texto, QuebraFinal::AbreUmaLinha), GetParam().salvas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, DivideLinhasTest,
-                         testing::Values(CasoLinhas{"", {}, {""}}, CasoLinhas{"a", {"a"}, {"a"}},
-                                         CasoLinhas{"a\r\nb", {"a", "b"}, {"a", "b"}},
-                                         CasoLinhas{"a\nb\n", {"a", "b"}, {"a", "b", ""}},
-                                         CasoLinhas{"a\rb\r", {"a", "b"}, {"a", "b", ""}},
-                                         CasoLinhas{"a\r\n\r\nb", {"a", "", "b"}, {"a", "", "b"}},
-                                         CasoLinhas{"\n", {""}, {"", ""}},
-                                         CasoLinhas{"a\r\n", {"a"}, {"a", ""}},
-                                         CasoLinhas{"a\n\r\nb\r\rc", {"a", "", "b", "", "c"}, {"a", "", "b", "", "c"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DivideLinhasTest,
+    testing::Values(CasoLinhas{"", {}, {""}}, CasoLinhas{"a", {"a"}, {"a"}},
+                    CasoLinhas{"a\r\nb", {"a", "b"}, {"a", "b"}}, CasoLinhas{"a\nb\n", {"a", "b"}, {"a", "b", ""}},
+                    CasoLinhas{"a\rb\r", {"a", "b"}, {"a", "b", ""}},
+                    CasoLinhas{"a\r\n\r\nb", {"a", "", "b"}, {"a", "", "b"}}, CasoLinhas{"\n", {""}, {"", ""}},
+                    CasoLinhas{"a\r\n", {"a"}, {"a", ""}},
+                    CasoLinhas{"a\n\r\nb\r\rc", {"a", "", "b", "", "c"}, {"a", "", "b", "", "c"}}));
 
 TEST(JuntaLinhas, DevolveOTextoQueSeSalva) {
     for (const std::string texto : {"", "a", "a\nb\n", "\n\n", "1\n3 7\n"})

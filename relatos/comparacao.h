@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "planner/variante.h"
-#include "runner/resumo_arquivo.h"
+#include "relatos/resumo_arquivo.h"
 
 namespace tardomil {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "runner/distribuicao.h"
-#include "runner/medida_partida.h"
+#include "relatos/distribuicao.h"
+#include "relatos/medida_partida.h"
 
 namespace tardomil {
 

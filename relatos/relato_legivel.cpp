@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/relato_legivel.h"
+#include "relatos/relato_legivel.h"
 
 #include <string>
 
@@ -52,7 +52,7 @@ TRelatoLegivel::TRelatoLegivel(std::ostream& saida, bool cores) : saida_(saida),
     for (auto& coluna : grade_) coluna.fill(clGreen);
 }
 
-void TRelatoLegivel::Comecou(const OpcoesSimulador& opcoes, uint32_t relogioInicial) {
+void TRelatoLegivel::Comecou(const TOpcoesEscolhidas& opcoes, uint32_t relogioInicial) {
     if (opcoes.Atualizar)
         saida_ << "Atualização do campo\n";
     else

@@ -5,9 +5,9 @@
 
 #include "memoria/ouvinte_janela.h"
 #include "planner/busca_a.h"
-#include "runner/desfecho.h"
-#include "runner/opcoes_simulador.h"
+#include "relatos/desfecho.h"
 #include "simulation/colisoes.h"
+#include "simulation/opcoes_escolhidas.h"
 #include "world/arquivo_dados.h"
 
 namespace tardomil {
@@ -17,7 +17,7 @@ namespace tardomil {
 class TRelato : public TOuvinteJanela {
 public:
     // Before anything is shown, with the clock's first reading.
-    virtual void Comecou(const OpcoesSimulador& opcoes, uint32_t relogioInicial) = 0;
+    virtual void Comecou(const TOpcoesEscolhidas& opcoes, uint32_t relogioInicial) = 0;
 
     // After each search; then what the window shows follows through TOuvinteJanela.
     virtual void BuscaFeita(const TBuscaA& busca) = 0;

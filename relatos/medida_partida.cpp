@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/medida_partida.h"
+#include "relatos/medida_partida.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/resumo_arquivo.h"
+#include "relatos/resumo_arquivo.h"
 
 namespace tardomil {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "runner/medida_partida.h"
+#include "relatos/medida_partida.h"
 
 namespace tardomil {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/intervalo_wilson.h"
+#include "relatos/intervalo_wilson.h"
 
 #include <gtest/gtest.h>
 

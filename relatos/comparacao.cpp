@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/comparacao.h"
+#include "relatos/comparacao.h"
 
-#include "runner/formato_numeros.h"
-#include "runner/intervalo_wilson.h"
-#include "runner/tabela_texto.h"
+#include "relatos/formato_numeros.h"
+#include "relatos/intervalo_wilson.h"
+#include "relatos/tabela_texto.h"
 
 namespace tardomil {
 

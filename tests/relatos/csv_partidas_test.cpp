@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/csv_partidas.h"
+#include "relatos/csv_partidas.h"
 
 #include <gtest/gtest.h>
 

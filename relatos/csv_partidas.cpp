@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/csv_partidas.h"
+#include "relatos/csv_partidas.h"
 
-#include "runner/desfecho.h"
+#include "relatos/desfecho.h"
 
 namespace tardomil {
 

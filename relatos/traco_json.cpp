@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/traco_json.h"
+#include "relatos/traco_json.h"
 
 #include <nlohmann/json.hpp>
 

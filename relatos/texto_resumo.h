@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/resumo_arquivo.h"
+#include "relatos/resumo_arquivo.h"
 
 namespace tardomil {
 

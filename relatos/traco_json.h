@@ -2,7 +2,7 @@
 #pragma once
 #include <ostream>
 
-#include "runner/desfecho.h"
+#include "relatos/desfecho.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {

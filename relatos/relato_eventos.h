@@ -2,7 +2,7 @@
 #pragma once
 #include <ostream>
 
-#include "runner/relato.h"
+#include "relatos/relato.h"
 
 namespace tardomil {
 
@@ -13,7 +13,7 @@ class TRelatoEventos : public TRelato {
 public:
     explicit TRelatoEventos(std::ostream& saida) : saida_(saida) {}
 
-    void Comecou(const OpcoesSimulador&, uint32_t) override {}
+    void Comecou(const TOpcoesEscolhidas&, uint32_t) override {}
     void CampoLimpo() override;
     void CelulaPintada(int32_t X, int32_t Y, TColor cor) override;
     void MensagemMostrada(const std::string& texto) override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/formato_numeros.h"
+#include "relatos/formato_numeros.h"
 
 #include <algorithm>
 #include <cstdio>

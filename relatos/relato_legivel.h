@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runner/desenho_campo.h"
-#include "runner/relato.h"
+#include "relatos/desenho_campo.h"
+#include "relatos/relato.h"
 
 namespace tardomil {
 
@@ -17,7 +17,7 @@ public:
     // With cores, the field is drawn in the window's colours (for a terminal).
     TRelatoLegivel(std::ostream& saida, bool cores);
 
-    void Comecou(const OpcoesSimulador& opcoes, uint32_t relogioInicial) override;
+    void Comecou(const TOpcoesEscolhidas& opcoes, uint32_t relogioInicial) override;
     void CampoLimpo() override;
     void CelulaPintada(int32_t X, int32_t Y, TColor cor) override;
     void MensagemMostrada(const std::string& texto) override;

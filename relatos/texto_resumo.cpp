@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/texto_resumo.h"
+#include "relatos/texto_resumo.h"
 
-#include "runner/desfecho.h"
-#include "runner/formato_numeros.h"
-#include "runner/intervalo_wilson.h"
-#include "runner/tabela_texto.h"
+#include "relatos/desfecho.h"
+#include "relatos/formato_numeros.h"
+#include "relatos/intervalo_wilson.h"
+#include "relatos/tabela_texto.h"
 
 namespace tardomil {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/distribuicao.h"
+#include "relatos/distribuicao.h"
 
 #include <gtest/gtest.h>
 

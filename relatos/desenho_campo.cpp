@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/desenho_campo.h"
+#include "relatos/desenho_campo.h"
 
 #include <cstdio>
 #include <iterator>

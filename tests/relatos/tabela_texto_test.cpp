@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/tabela_texto.h"
+#include "relatos/tabela_texto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/desfecho.h"
+#include "relatos/desfecho.h"
 
 namespace tardomil {
 
