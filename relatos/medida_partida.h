@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "runner/opcoes_simulador.h"
-#include "simulation/opcoes_partida.h"
+#include "planner/variante.h"
+#include "simulation/partida.h"
 
 namespace tardomil {
 
@@ -29,9 +28,5 @@ struct TMedidaPartida {
     int64_t EscolhasTotal() const;
     int32_t EscolhasMax() const;
 };
-
-// Plays one match of the scenario with the options' controls, its clock starting at
-// relogio, on a window of its own, and measures it.
-TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio);
 
 }  // namespace tardomil
