@@ -106,7 +106,8 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
     }
     if (!(opcao->Onde & kNoLink)) return chave + ": opção do tardomil-sim que a página ainda não joga";
     if (!TomaValor(*opcao)) {
-        if (parte.Valor && !parte.Valor->empty()) return chave + ": não leva valor (o link traz '" + *parte.Valor + "')";
+        if (parte.Valor && !parte.Valor->empty())
+            return chave + ": não leva valor (o link traz '" + *parte.Valor + "')";
         LigaChave(*opcao, opcoes);
         return "";
     }

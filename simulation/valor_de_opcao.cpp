@@ -12,6 +12,9 @@ template <typename... Casos>
 struct Visita : Casos... {
     using Casos::operator()...;
 };
+// Clang before 17 deduces no aggregate's arguments by itself.
+template <typename... Casos>
+Visita(Casos...) -> Visita<Casos...>;
 
 // Plain decimal digits within the range; a sign, a space or a point is refused.
 std::optional<int64_t> InteiroNoIntervalo(std::string_view texto, int64_t minimo, int64_t maximo) {
@@ -52,26 +55,25 @@ void LigaChave(const TOpcao& opcao, TOpcoesEscolhidas& opcoes) {
 }
 
 bool DefineValor(const TOpcao& opcao, std::string_view texto, TOpcoesEscolhidas& opcoes) {
-    return std::visit(
-        Visita{
-            [&](const TNoControle& c) {
-                const auto valor = InteiroNoIntervalo(texto, c.Minimo, c.Maximo);
-                if (valor) opcoes.Controles[c.Qual] = static_cast<int32_t>(*valor);
-                return valor.has_value();
-            },
-            [&](const TNoTexto& t) {
-                opcoes.*(t.Campo) = std::string(texto);
-                return true;
-            },
-            [&](const TNoInteiro& i) {
-                const auto valor = InteiroNoIntervalo(texto, i.Minimo, i.Maximo);
-                if (valor) i.Define(opcoes, *valor);
-                return valor.has_value();
-            },
-            [&](const TNoNome& n) { return n.Define(opcoes, texto); },
-            [](const auto&) { return false; },
-        },
-        opcao.Alvo);
+    return std::visit(Visita{
+                          [&](const TNoControle& c) {
+                              const auto valor = InteiroNoIntervalo(texto, c.Minimo, c.Maximo);
+                              if (valor) opcoes.Controles[c.Qual] = static_cast<int32_t>(*valor);
+                              return valor.has_value();
+                          },
+                          [&](const TNoTexto& t) {
+                              opcoes.*(t.Campo) = std::string(texto);
+                              return true;
+                          },
+                          [&](const TNoInteiro& i) {
+                              const auto valor = InteiroNoIntervalo(texto, i.Minimo, i.Maximo);
+                              if (valor) i.Define(opcoes, *valor);
+                              return valor.has_value();
+                          },
+                          [&](const TNoNome& n) { return n.Define(opcoes, texto); },
+                          [](const auto&) { return false; },
+                      },
+                      opcao.Alvo);
 }
 
 std::string ValoresAceitos(const TOpcao& opcao) {
