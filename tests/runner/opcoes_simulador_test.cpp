@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runner/ajuda.h"
+#include "simulation/tabela_de_opcoes.h"
 
 using namespace tardomil;
 
@@ -140,6 +141,29 @@ TEST(AnalisaArgumentos, AjudaVenceOResto) {
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"--ajuda"})));
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"a.txt", "--ajuda", "b.txt"})));
     EXPECT_NE(TextoDeAjuda().find("--parar-apos"), std::string::npos);
+}
+
+// Every option of the command line is in --ajuda, and each control of the window
+// and the timeout with the range and the default the options table gives them.
+TEST(TextoDeAjuda, CadaOpcaoComAFaixaEOPadraoDaTabela) {
+    const std::string ajuda = TextoDeAjuda();
+    for (const TOpcao& opcao : TabelaDeOpcoes()) {
+        if (opcao.Longa.empty()) continue;
+        const std::string longa(opcao.Longa);
+        ASSERT_NE(ajuda.find(longa), std::string::npos) << longa;
+        std::string esperado;
+        if (const auto* controle = std::get_if<TNoControle>(&opcao.Alvo))
+            esperado = std::to_string(controle->Minimo) + " a " + std::to_string(controle->Maximo) + " (padrão " +
+                       std::to_string(controle->Padrao) + ")";
+        else if (const auto* texto = std::get_if<TNoTexto>(&opcao.Alvo); texto && !texto->Nome.empty())
+            esperado = "(padrão " + std::string(texto->Padrao) + ")";
+        else
+            continue;
+        const size_t linha = ajuda.find("  " + longa + " " + std::string(opcao.Valor) + " ");
+        ASSERT_NE(linha, std::string::npos) << longa;
+        EXPECT_NE(ajuda.substr(linha, ajuda.find('\n', linha) - linha).find(esperado), std::string::npos)
+            << longa << ": " << esperado;
+    }
 }
 
 struct CasoDeErro {
