@@ -7,6 +7,7 @@
 #include "planner/variante.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "simulation/valor_de_opcao.h"
+#include "world/enumeracao.h"
 
 namespace tardomil {
 
@@ -14,16 +15,6 @@ namespace {
 
 // Where an option's text begins, after the names.
 constexpr size_t kColunaDoTexto = 26;
-
-// "--a, --b nem --c"
-std::string Enumera(const std::vector<std::string_view>& nomes) {
-    std::string texto;
-    for (size_t i = 0; i < nomes.size(); ++i) {
-        if (i > 0) texto += i + 1 == nomes.size() ? " nem " : ", ";
-        texto += nomes[i];
-    }
-    return texto;
-}
 
 std::string TituloDaSecao(SecaoDaAjuda secao) {
     switch (secao) {
@@ -33,7 +24,7 @@ std::string TituloDaSecao(SecaoDaAjuda secao) {
             std::vector<std::string_view> soDeUma;
             for (const TOpcao& opcao : TabelaDeOpcoes())
                 if ((opcao.Onde & kNoSimulador) == kNumaPartida) soDeUma.push_back(opcao.Longa);
-            return "Muitas partidas (não combina com " + Enumera(soDeUma) + "):";
+            return "Muitas partidas (não combina com " + Enumera(soDeUma, "nem") + "):";
         }
         case SecaoDaAjuda::Planejador: {
             const TVariantePlanejador doPrograma;

@@ -35,43 +35,40 @@ constexpr TNoInteiro Inteiro(int64_t minimo, int64_t maximo) {
     return {minimo, maximo, define, le};
 }
 
-constexpr TNoNome kHeuristica = {
-    &NomesDasHeuristicas,
-    [](TOpcoesEscolhidas& o, std::string_view nome) {
-        const auto heuristica = HeuristicaDoNome(nome);
-        if (heuristica) {
-            o.Variante.Heuristica = *heuristica;
+// A part of the planner, chosen by its name.
+template <auto Campo, auto DoNome, auto Nome>
+constexpr TNoNome ParteDoPlanejador(std::vector<std::string_view> (*nomes)()) {
+    const auto define = [](TOpcoesEscolhidas& o, std::string_view nome) {
+        const auto lida = DoNome(nome);
+        if (lida) {
+            o.Variante.*Campo = *lida;
             o.VarianteEscolhida = true;
         }
-        return heuristica.has_value();
-    },
-    [](const TOpcoesEscolhidas& o) { return NomeDaHeuristica(o.Variante.Heuristica); },
-};
-
-constexpr TNoNome kPlanejador = {
-    &NomesDosPlanejadores,
-    [](TOpcoesEscolhidas& o, std::string_view nome) {
-        const auto planejador = PlanejadorDoNome(nome);
-        if (planejador) {
-            o.Variante.Planejador = *planejador;
-            o.VarianteEscolhida = true;
-        }
-        return planejador.has_value();
-    },
-    [](const TOpcoesEscolhidas& o) { return NomeDoPlanejador(o.Variante.Planejador); },
-};
+        return lida.has_value();
+    };
+    return {nomes, define, [](const TOpcoesEscolhidas& o) { return Nome(o.Variante.*Campo); }};
+}
 
 using O = TOpcoesEscolhidas;
 using S = SecaoDaAjuda;
 
-// The options, in the order --ajuda lists them within each group. To add one, add
-// its row: its long option and what --ajuda calls its value, its link key, where it
-// may be given, its group and text in --ajuda, and what it sets (a check box or a
-// control of the main window with its range and default, or a field of
-// TOpcoesEscolhidas, added there for it). The command line, --ajuda, links and the
-// defaults follow; what reads the value (the match, the runner, the page) is its use.
-// An option the page cannot play yet keeps its link key without kNoLink: a link that
-// carries it is refused with a message instead of being dropped.
+// The options, one row each, in the order --ajuda lists them within each group.
+//
+// To add an option, add its row, in the order of TOpcao's fields:
+//   1. its long option on tardomil-sim's command line ("--x"; "" for none), and what
+//      --ajuda calls its value ("N", "TEXTO", "ARQUIVO", "NOME"; "" for a switch);
+//   2. its key in a link to the page ("x"; "" for none);
+//   3. where it may be given: kNoLink, kNumaPartida, kNasPartidas, or a sum of them
+//      (kNoSimulador, kEmTodos). A link key without kNoLink is refused in a link with a
+//      message: an option the page cannot play yet;
+//   4. its group in --ajuda and its text there ({faixa}, {padrao}, "\n" as TOpcao says);
+//   5. what it sets: TNaCaixa or TNoControle for a control of the main window, named as
+//      the logic reads it, with its default (and range); otherwise a field of
+//      TOpcoesEscolhidas, added there for it, as TNoTexto, Inteiro<&O::Campo>(min, max),
+//      a name of a list (ParteDoPlanejador) or TNaChave.
+// The command line, --ajuda and so the manual page, links, the main window's and the
+// page's controls and the in-memory window's defaults follow from the row; what is left
+// is its use, the code that reads the value.
 constexpr TOpcao kOpcoes[] = {
     // The main window's controls.
     {"--timeout", "TEXTO", "timeout", kEmTodos, S::Partida, "texto do campo \"Timeout (iterações)\" (padrão {padrao})",
@@ -139,10 +136,10 @@ constexpr TOpcao kOpcoes[] = {
     {"--heuristica", "NOME", "heuristica", kNoSimulador, S::Planejador,
      "manhattan (distância em colunas e linhas até a posição de\nchute mais próxima), chebyshev (passos de rei "
      "até o\nobjetivo da busca) ou zero (busca de custo uniforme)",
-     kHeuristica},
+     ParteDoPlanejador<&TVariantePlanejador::Heuristica, &HeuristicaDoNome, &NomeDaHeuristica>(&NomesDasHeuristicas)},
     {"--planejador", "NOME", "planejador", kNoSimulador, S::Planejador,
      "tempo (prevê os adversários a cada passo) ou sem-tempo\n(as células atuais dos adversários viram paredes)",
-     kPlanejador},
+     ParteDoPlanejador<&TVariantePlanejador::Planejador, &PlanejadorDoNome, &NomeDoPlanejador>(&NomesDosPlanejadores)},
     {"--comparar", "", "", kNasPartidas, S::Planejador,
      "com --partidas: joga cada arquivo com tempo × manhattan,\nchebyshev e zero e com sem-tempo × manhattan, nas "
      "mesmas\nsementes, e compara numa tabela",

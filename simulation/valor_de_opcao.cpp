@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "world/enumeracao.h"
+
 namespace tardomil {
 
 namespace {
@@ -27,16 +29,6 @@ std::optional<int64_t> InteiroNoIntervalo(std::string_view texto, int64_t minimo
 }
 
 std::string Faixa(int64_t minimo, int64_t maximo) { return std::to_string(minimo) + " a " + std::to_string(maximo); }
-
-// "a, b ou c"
-std::string Lista(const std::vector<std::string_view>& nomes) {
-    std::string texto;
-    for (size_t i = 0; i < nomes.size(); ++i) {
-        if (i > 0) texto += i + 1 == nomes.size() ? " ou " : ", ";
-        texto += nomes[i];
-    }
-    return texto;
-}
 
 void Substitui(std::string& texto, std::string_view marca, const std::string& valor) {
     if (const size_t onde = texto.find(marca); onde != std::string::npos) texto.replace(onde, marca.size(), valor);
@@ -80,7 +72,7 @@ std::string ValoresAceitos(const TOpcao& opcao) {
     return std::visit(Visita{
                           [](const TNoControle& c) { return "um inteiro de " + Faixa(c.Minimo, c.Maximo); },
                           [](const TNoInteiro& i) { return "um inteiro de " + Faixa(i.Minimo, i.Maximo); },
-                          [](const TNoNome& n) { return Lista(n.Nomes()); },
+                          [](const TNoNome& n) { return Enumera(n.Nomes(), "ou"); },
                           [](const auto&) { return std::string("um texto"); },
                       },
                       opcao.Alvo);
