@@ -208,7 +208,9 @@ TEST(Traco, ColisoesDeCadaPassoComSuasCelulas) {
         }
     }
     EXPECT_GT(colisoes, 0);
-    for (const json& ciclo : Executa(parede).traco.at("ciclos")) EXPECT_EQ(ciclo.at("colisoes"), json::array());
+    // Held, not looped over in place: the run's result would end before the loop.
+    const json comTempo = Executa(parede).traco.at("ciclos");
+    for (const json& ciclo : comTempo) EXPECT_EQ(ciclo.at("colisoes"), json::array());
 }
 
 TEST(Traco, SemSaidaAteOLimite) {
