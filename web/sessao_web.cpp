@@ -16,12 +16,13 @@ namespace tardomil {
 
 namespace {
 
-const TNaCaixa& CaixaDoNome(const std::string& nome) {
+// The control the page names; a name no control has is the page's mistake.
+const TNaCaixa& CaixaDaPagina(const std::string& nome) {
     if (const TNaCaixa* caixa = CaixaDeNome(nome)) return *caixa;
     throw EErro("caixa desconhecida: " + nome);
 }
 
-const TNoControle& ControleDoNome(const std::string& nome) {
+const TNoControle& ControleDaPagina(const std::string& nome) {
     if (const TNoControle* controle = ControleDeNome(nome)) return *controle;
     throw EErro("controle desconhecido: " + nome);
 }
@@ -45,17 +46,19 @@ TSessaoWeb::~TSessaoWeb() {
 }
 
 void TSessaoWeb::DefineCaixa(const std::string& nome, bool marcada) {
-    janela_.Caixas[CaixaDoNome(nome).Qual] = marcada;
+    janela_.Caixas[CaixaDaPagina(nome).Qual] = marcada;
 }
 
-bool TSessaoWeb::Caixa(const std::string& nome) const { return janela_.Caixas.at(CaixaDoNome(nome).Qual); }
+bool TSessaoWeb::Caixa(const std::string& nome) const { return janela_.Caixas.at(CaixaDaPagina(nome).Qual); }
 
 void TSessaoWeb::DefineControle(const std::string& nome, int32_t posicao) {
-    const TNoControle& controle = ControleDoNome(nome);
+    const TNoControle& controle = ControleDaPagina(nome);
     janela_.Controles[controle.Qual] = std::clamp(posicao, controle.Minimo, controle.Maximo);
 }
 
-int32_t TSessaoWeb::Controle(const std::string& nome) const { return janela_.Controles.at(ControleDoNome(nome).Qual); }
+int32_t TSessaoWeb::Controle(const std::string& nome) const {
+    return janela_.Controles.at(ControleDaPagina(nome).Qual);
+}
 
 void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = DivideLinhas(texto); }
 
