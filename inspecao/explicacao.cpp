@@ -7,6 +7,7 @@
 
 #include "inspecao/caminho.h"
 #include "inspecao/textos.h"
+#include "world/enumeracao.h"
 
 namespace tardomil {
 
@@ -32,15 +33,6 @@ bool AdversarioParadoEm(const TCenaRegistrada& cena, const TEstado& celula) {
     });
 }
 
-std::string ListaComE(const std::vector<std::string>& partes) {
-    std::string texto;
-    for (size_t i = 0; i < partes.size(); ++i) {
-        if (i > 0) texto += i + 1 == partes.size() ? " e " : ", ";
-        texto += partes[i];
-    }
-    return texto;
-}
-
 // Why the moves onto a cell never got the search there.
 std::string MotivoDaCelula(const TBuscaNaPartida& entrada, const std::vector<TRecusaContada>& recusas,
                            const TEstado& celula) {
@@ -53,7 +45,7 @@ std::string MotivoDaCelula(const TBuscaNaPartida& entrada, const std::vector<TRe
         motivos.push_back(std::string(TextoDoDestino(recusa.Destino)));
     }
     if (total == 0) return "nunca chegou a ser candidata";
-    return "foi recusada " + Contagem(total, "vez", "vezes") + " (" + ListaComE(motivos) + ")";
+    return "foi recusada " + Contagem(total, "vez", "vezes") + " (" + Enumera(motivos, "e") + ")";
 }
 
 std::string PosicaoComMotivo(const TBuscaNaPartida& entrada, const std::vector<TRecusaContada>& recusas,
@@ -73,7 +65,7 @@ std::string PorQueNaoChegou(const TBuscaNaPartida& entrada) {
         const std::string objetivo =
             "a célula objetivo " + TextoDaCelula(cena.Objetivo) + " " + MotivoDaCelula(entrada, recusas, cena.Objetivo);
         if (alcancadas.size() == 1) return "a posição de chute " + alcancadas[0] + " foi alcançada, mas " + objetivo;
-        return "as posições de chute " + ListaComE(alcancadas) + " foram alcançadas, mas " + objetivo;
+        return "as posições de chute " + Enumera(alcancadas, "e") + " foram alcançadas, mas " + objetivo;
     }
     if (cena.Alvos.size() == 1) return "a única posição de chute " + PosicaoComMotivo(entrada, recusas, cena.Alvos[0]);
     std::vector<std::string> motivos;

@@ -23,11 +23,12 @@ enum class Caixa {
     CBGoleiro,
 };
 
-// Integer controls the logic reads, by name.
+// Integer controls the logic reads, by name. Their ranges and defaults, and those of
+// the check boxes, are in the options table (simulation/tabela_de_opcoes.cpp).
 enum class Controle {
-    ScrollBarVelocidade,  // 40..400, pause per frame = position x 5 ms
-    ScrollBola,           // 1..3, kick strength
-    SpinEdit1,            // 1..20, goalkeeper's area in columns
+    ScrollBarVelocidade,  // pause per frame = position x 5 ms
+    ScrollBola,           // kick strength
+    SpinEdit1,            // goalkeeper's area in columns
 };
 
 // What the game logic reads and paints on the main window at once. The Qt window, the

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memoria/janela_memoria.h"
 
+#include <variant>
+
+#include "simulation/tabela_de_opcoes.h"
+
 namespace tardomil {
 
-TJanelaMemoria::TJanelaMemoria()
-    : Caixas{{Caixa::CBPlan, false},       {Caixa::CBPassoAPasso, false},
-             {Caixa::CBRastroRobo, false}, {Caixa::CBRastroAdversario, false},
-             {Caixa::CBRastroBola, false}, {Caixa::CBRastroGoleiro, false},
-             {Caixa::CBAdversario, false}, {Caixa::CBProtetor, false},
-             {Caixa::CBAtaque, false},     {Caixa::CBPoschute, true},
-             {Caixa::CBGoleiro, true}},
-      Controles{{Controle::ScrollBarVelocidade, 200}, {Controle::ScrollBola, 2}, {Controle::SpinEdit1, 4}} {
+TJanelaMemoria::TJanelaMemoria() : Timeout(TimeoutDaTabela().Padrao) {
+    for (const TOpcao& opcao : TabelaDeOpcoes()) {
+        if (const auto* caixa = std::get_if<TNaCaixa>(&opcao.Alvo)) Caixas[caixa->Qual] = caixa->Padrao;
+        if (const auto* controle = std::get_if<TNoControle>(&opcao.Alvo)) Controles[controle->Qual] = controle->Padrao;
+    }
     for (auto& coluna : campo_) coluna.fill(clGreen);
+}
+
+void TJanelaMemoria::DefineOpcoes(const TOpcoesEscolhidas& opcoes) {
+    for (const auto& [caixa, marcada] : opcoes.Caixas) Caixas[caixa] = marcada;
+    for (const auto& [controle, posicao] : opcoes.Controles) Controles[controle] = posicao;
+    if (opcoes.Timeout) Timeout = *opcoes.Timeout;
 }
 
 // Told as one event rather than 375 paints.

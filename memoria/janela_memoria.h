@@ -10,6 +10,7 @@
 #include "janela/janela.h"
 #include "memoria/ouvinte_janela.h"
 #include "simulation/espera.h"
+#include "simulation/opcoes_escolhidas.h"
 #include "simulation/tarefa.h"
 
 namespace tardomil {
@@ -26,8 +27,11 @@ public:
     // Options, with the main window's defaults.
     std::map<Caixa, bool> Caixas;
     std::map<Controle, int32_t> Controles;
-    std::string Timeout = "30";
+    std::string Timeout;
     std::vector<std::string> Configuracao;
+
+    // Sets the controls that the options name.
+    void DefineOpcoes(const TOpcoesEscolhidas& opcoes);
 
     // What the window showed. A long run told to an Ouvinte need not keep its
     // messages and errors here as well.

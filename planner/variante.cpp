@@ -33,12 +33,21 @@ std::optional<Tipo> DoNome(const std::array<std::pair<Tipo, std::string_view>, N
     return std::nullopt;
 }
 
+template <typename Tipo, size_t N>
+std::vector<std::string_view> Nomes(const std::array<std::pair<Tipo, std::string_view>, N>& tabela) {
+    std::vector<std::string_view> nomes;
+    for (const auto& par : tabela) nomes.push_back(par.second);
+    return nomes;
+}
+
 }  // namespace
 
 std::string_view NomeDaHeuristica(TipoHeuristica heuristica) { return Nome(kHeuristicas, heuristica); }
 std::string_view NomeDoPlanejador(TipoPlanejador planejador) { return Nome(kPlanejadores, planejador); }
 std::optional<TipoHeuristica> HeuristicaDoNome(std::string_view nome) { return DoNome(kHeuristicas, nome); }
 std::optional<TipoPlanejador> PlanejadorDoNome(std::string_view nome) { return DoNome(kPlanejadores, nome); }
+std::vector<std::string_view> NomesDasHeuristicas() { return Nomes(kHeuristicas); }
+std::vector<std::string_view> NomesDosPlanejadores() { return Nomes(kPlanejadores); }
 
 std::string NomeDaVariante(const TVariantePlanejador& variante) {
     std::string nome(NomeDoPlanejador(variante.Planejador));

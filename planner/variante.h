@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tardomil {
 
@@ -51,6 +52,9 @@ std::string_view NomeDaHeuristica(TipoHeuristica heuristica);
 std::string_view NomeDoPlanejador(TipoPlanejador planejador);
 std::optional<TipoHeuristica> HeuristicaDoNome(std::string_view nome);
 std::optional<TipoPlanejador> PlanejadorDoNome(std::string_view nome);
+// Every name, in order.
+std::vector<std::string_view> NomesDasHeuristicas();
+std::vector<std::string_view> NomesDosPlanejadores();
 
 // "tempo × manhattan"
 std::string NomeDaVariante(const TVariantePlanejador& variante);

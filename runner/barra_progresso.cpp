@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "runner/formato_numeros.h"
+#include "relatos/formato_numeros.h"
 
 namespace tardomil {
 

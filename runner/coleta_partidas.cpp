@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/coleta_partidas.h"
 
-#include "runner/csv_partidas.h"
+#include "relatos/csv_partidas.h"
 
 namespace tardomil {
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "runner/medida_partida.h"
-#include "runner/resumo_arquivo.h"
+#include "relatos/medida_partida.h"
+#include "relatos/resumo_arquivo.h"
 
 namespace tardomil {
 

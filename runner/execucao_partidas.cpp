@@ -8,13 +8,14 @@
 #include <thread>
 #include <unistd.h>
 
+#include "memoria/hora_do_dia.h"
+#include "relatos/comparacao.h"
+#include "relatos/csv_partidas.h"
+#include "relatos/texto_resumo.h"
 #include "runner/arquivo_substituto.h"
-#include "runner/comparacao.h"
-#include "runner/csv_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/partidas.h"
 #include "runner/simulador.h"
-#include "runner/texto_resumo.h"
 
 namespace tardomil {
 

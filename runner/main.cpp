@@ -7,13 +7,14 @@
 #include <memory>
 #include <unistd.h>
 
+#include "relatos/relato_eventos.h"
+#include "relatos/relato_legivel.h"
+#include "relatos/traco_json.h"
+#include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
-#include "runner/relato_eventos.h"
-#include "runner/relato_legivel.h"
 #include "runner/simulador.h"
-#include "runner/traco_json.h"
 
 using namespace tardomil;
 

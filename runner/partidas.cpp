@@ -7,7 +7,7 @@
 #include "runner/barra_progresso.h"
 #include "runner/coleta_partidas.h"
 #include "runner/em_paralelo.h"
-#include "runner/medida_partida.h"
+#include "runner/simulador.h"
 
 namespace tardomil {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "relatos/resumo_arquivo.h"
 #include "runner/opcoes_simulador.h"
-#include "runner/resumo_arquivo.h"
 
 namespace tardomil {
 

@@ -1,31 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/simulador.h"
 
-#include <chrono>
-#include <ctime>
 #include <utility>
 
+#include "memoria/hora_do_dia.h"
+#include "planner/busca_a.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
 
 namespace tardomil {
 
-uint32_t HoraDoDiaMs() {
-    using namespace std::chrono;
-    const auto agora = system_clock::now();
-    const std::time_t segundos = system_clock::to_time_t(agora);
-    std::tm local{};
-    localtime_r(&segundos, &local);
-    const auto ms = duration_cast<milliseconds>(agora.time_since_epoch()).count() % 1000;
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
-}
+namespace {
+
+// No route, yet nodes still open: only the bound ends a search that way. (One whose
+// open list ran empty on its last allowed pick gave up for want of nodes.)
+bool ParouNoLimite(const TBuscaA& busca) { return busca.NohFinal == nullptr && !busca.Abertos().empty(); }
+
+}  // namespace
 
 void PreparaJanela(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio,
                    TJanelaMemoria& janela) {
     janela.GuardaMensagens = false;
-    for (const auto& [caixa, marcada] : opcoes.Caixas) janela.Caixas[caixa] = marcada;
-    for (const auto& [controle, posicao] : opcoes.Controles) janela.Controles[controle] = posicao;
-    if (opcoes.Timeout) janela.Timeout = *opcoes.Timeout;
+    janela.DefineOpcoes(opcoes);
     janela.Configuracao = linhas;
     janela.Relogio = relogio;
 }
@@ -66,6 +62,23 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     }
     relato.Terminou(desfecho);
     return desfecho;
+}
+
+TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio) {
+    TJanelaMemoria janela;
+    PreparaJanela(opcoes, linhas, relogio, janela);
+    TMedidaPartida medida;
+    OpcoesPartida partida;
+    medida.Variante = opcoes.Variante;
+    partida.AposBusca = [&medida](const TBuscaA& busca) {
+        medida.EscolhasPorBusca.push_back(busca.Escolhas());
+        if (ParouNoLimite(busca)) ++medida.BuscasNoLimite;
+        if (busca.NohFinal) medida.PassosPorRota.push_back(static_cast<int32_t>(busca.NohFinal->G));
+    };
+    partida.AoColidir = [&medida](const TColisao&) { ++medida.Colisoes; };
+    partida.AposCiclo = [&medida](const TArquivoDados&, int32_t) { ++medida.Ciclos; };
+    medida.Fim = JogaPartida(opcoes, janela, std::move(partida));
+    return medida;
 }
 
 }  // namespace tardomil

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "memoria/janela_memoria.h"
+#include "relatos/medida_partida.h"
+#include "relatos/relato.h"
 #include "runner/opcoes_simulador.h"
-#include "runner/relato.h"
 #include "simulation/opcoes_partida.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
-
-// What the window's clock would read now: milliseconds since local midnight. The
-// clock starts there when no seed is given.
-uint32_t HoraDoDiaMs();
 
 // Makes the window hold the scenario, with its controls as the options set them and
 // its clock starting at relogio. Messages are acknowledged at once and not kept, so
@@ -31,5 +28,9 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& jane
 // registro, every search goes there too.
 Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
                         TRegistroPartida* registro = nullptr);
+
+// Plays one match of the scenario with the options' controls, its clock starting at
+// relogio, on a window of its own, and measures it.
+TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio);
 
 }  // namespace tardomil

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "inspecao/textos.h"
+#include "simulation/tabela_de_opcoes.h"
 #include "web/sessao_web.h"
 
 namespace tardomil {
@@ -102,17 +103,40 @@ void DefineSemente(TSessaoWeb& sessao, const val& semente) {
     sessao.DefineSemente(semente.isNull() ? std::nullopt : std::optional<uint32_t>(semente.as<uint32_t>()));
 }
 
-std::string AplicaArgumentos(TSessaoWeb& sessao, const val& argumentos) {
-    return sessao.AplicaArgumentos(emscripten::vecFromJSArray<std::string>(argumentos));
+// {erro} when the link was not read, else {cena}: its scene's text, or null.
+val AbreLink(TSessaoWeb& sessao, const std::string& consulta) {
+    const TLinkLido lido = sessao.AbreLink(consulta);
+    val resultado = val::object();
+    if (!lido.Erro.empty())
+        resultado.set("erro", lido.Erro);
+    else
+        resultado.set("cena", lido.Cena ? val(*lido.Cena) : val::null());
+    return resultado;
 }
 
-// Each option as {nome, valor}, the name without its dashes, the value null for a switch.
-val OpcoesDoLink(const TSessaoWeb& sessao) {
+// {endereco}, or {erro} with the reason there is none.
+val Link(const TSessaoWeb& sessao, const std::string& endereco, const std::string& cena) {
+    const TLinkEscrito link = sessao.Link(endereco, cena);
+    val resultado = val::object();
+    if (!link.Erro.empty())
+        resultado.set("erro", link.Erro);
+    else
+        resultado.set("endereco", link.Endereco);
+    return resultado;
+}
+
+// The window's integer controls with their ranges and defaults, as the options
+// table gives them.
+val Controles() {
     val lista = val::array();
-    for (const OpcaoEscrita& opcao : sessao.OpcoesDoLink()) {
+    for (const TOpcao& opcao : TabelaDeOpcoes()) {
+        const auto* controle = std::get_if<TNoControle>(&opcao.Alvo);
+        if (!controle) continue;
         val objeto = val::object();
-        objeto.set("nome", opcao.Nome.substr(2));
-        objeto.set("valor", opcao.Valor ? val(*opcao.Valor) : val::null());
+        objeto.set("nome", std::string(controle->Nome));
+        objeto.set("minimo", controle->Minimo);
+        objeto.set("maximo", controle->Maximo);
+        objeto.set("padrao", controle->Padrao);
         lista.call<void>("push", objeto);
     }
     return lista;
@@ -359,8 +383,9 @@ EMSCRIPTEN_BINDINGS(tardomil) {
         .function(
             "defineVelocidade", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
                                     int32_t dy) { return sessao.DefineVelocidade(Entidade(entidade), dx, dy); })
-        .function("aplicaArgumentos", &AplicaArgumentos)
-        .function("opcoesDoLink", &OpcoesDoLink)
+        .function("abreLink", &AbreLink)
+        .function("link", &Link)
+        .class_function("controles", &Controles)
         .function("eventos", &TSessaoWeb::Eventos)
         .function("traco", &TSessaoWeb::Traco)
         .function(

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <sstream>
 #include <utility>
-#include <variant>
 
-#include "runner/relato_eventos.h"
-#include "runner/simulador.h"
-#include "runner/traco_json.h"
+#include "memoria/hora_do_dia.h"
+#include "relatos/relato_eventos.h"
+#include "relatos/traco_json.h"
+#include "simulation/tabela_de_opcoes.h"
 #include "world/erro.h"
 #include "world/texto_configuracao.h"
 
@@ -16,57 +16,15 @@ namespace tardomil {
 
 namespace {
 
-struct NomeDaCaixa {
-    const char* nome;
-    enum Caixa caixa;
-};
-
-constexpr NomeDaCaixa kCaixas[] = {
-    {"CBPlan", Caixa::CBPlan},
-    {"CBPassoAPasso", Caixa::CBPassoAPasso},
-    {"CBRastroRobo", Caixa::CBRastroRobo},
-    {"CBRastroAdversario", Caixa::CBRastroAdversario},
-    {"CBRastroBola", Caixa::CBRastroBola},
-    {"CBRastroGoleiro", Caixa::CBRastroGoleiro},
-    {"CBAdversario", Caixa::CBAdversario},
-    {"CBProtetor", Caixa::CBProtetor},
-    {"CBAtaque", Caixa::CBAtaque},
-    {"CBPoschute", Caixa::CBPoschute},
-    {"CBGoleiro", Caixa::CBGoleiro},
-};
-
-struct NomeDoControle {
-    const char* nome;
-    enum Controle controle;
-    int32_t minimo;
-    int32_t maximo;
-};
-
-constexpr NomeDoControle kControles[] = {
-    {"ScrollBarVelocidade", Controle::ScrollBarVelocidade, 40, 400},
-    {"ScrollBola", Controle::ScrollBola, 1, 3},
-    {"SpinEdit1", Controle::SpinEdit1, 1, 20},
-};
-
-enum Caixa CaixaDeNome(const std::string& nome) {
-    for (const NomeDaCaixa& caixa : kCaixas)
-        if (nome == caixa.nome) return caixa.caixa;
+// The control the page names; a name no control has is the page's mistake.
+const TNaCaixa& CaixaDaPagina(const std::string& nome) {
+    if (const TNaCaixa* caixa = CaixaDeNome(nome)) return *caixa;
     throw EErro("caixa desconhecida: " + nome);
 }
 
-const NomeDoControle& ControleDeNome(const std::string& nome) {
-    for (const NomeDoControle& controle : kControles)
-        if (nome == controle.nome) return controle;
+const TNoControle& ControleDaPagina(const std::string& nome) {
+    if (const TNoControle* controle = ControleDeNome(nome)) return *controle;
     throw EErro("controle desconhecido: " + nome);
-}
-
-// The page's text area breaks lines with "\n" alone.
-std::vector<std::string> LinhasDoTextoDaPagina(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::string linha;
-    std::istringstream entrada(texto);
-    while (std::getline(entrada, linha)) linhas.push_back(linha);
-    return linhas;
 }
 
 }  // namespace
@@ -87,29 +45,24 @@ TSessaoWeb::~TSessaoWeb() {
     partida_.reset();
 }
 
-void TSessaoWeb::DefineCaixa(const std::string& nome, bool marcada) { janela_.Caixas[CaixaDeNome(nome)] = marcada; }
+void TSessaoWeb::DefineCaixa(const std::string& nome, bool marcada) {
+    janela_.Caixas[CaixaDaPagina(nome).Qual] = marcada;
+}
 
-bool TSessaoWeb::Caixa(const std::string& nome) const { return janela_.Caixas.at(CaixaDeNome(nome)); }
+bool TSessaoWeb::Caixa(const std::string& nome) const { return janela_.Caixas.at(CaixaDaPagina(nome).Qual); }
 
 void TSessaoWeb::DefineControle(const std::string& nome, int32_t posicao) {
-    const NomeDoControle& controle = ControleDeNome(nome);
-    janela_.Controles[controle.controle] = std::clamp(posicao, controle.minimo, controle.maximo);
+    const TNoControle& controle = ControleDaPagina(nome);
+    janela_.Controles[controle.Qual] = std::clamp(posicao, controle.Minimo, controle.Maximo);
 }
 
 int32_t TSessaoWeb::Controle(const std::string& nome) const {
-    return janela_.Controles.at(ControleDeNome(nome).controle);
+    return janela_.Controles.at(ControleDaPagina(nome).Qual);
 }
 
-void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = LinhasDoTextoDaPagina(texto); }
+void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = DivideLinhas(texto); }
 
-std::string TSessaoWeb::Texto() const {
-    std::string texto;
-    for (const std::string& linha : janela_.Configuracao) {
-        if (&linha != &janela_.Configuracao.front()) texto += '\n';
-        texto += linha;
-    }
-    return texto;
-}
+std::string TSessaoWeb::Texto() const { return JuntaLinhas(janela_.Configuracao); }
 
 bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
@@ -175,16 +128,7 @@ void TSessaoWeb::TerminaPartida() {
 }
 
 std::optional<std::string> TSessaoWeb::ArquivoParaSalvar(const std::string& texto) const {
-    // Every line, the empty one after a final break included, so that the break is
-    // written too.
-    std::vector<std::string> linhas(1);
-    for (char c : texto) {
-        if (c == '\n')
-            linhas.emplace_back();
-        else
-            linhas.back() += c;
-    }
-    return ConteudoDoArquivo(linhas);
+    return ConteudoDoArquivo(DivideLinhas(texto, QuebraFinal::AbreUmaLinha));
 }
 
 std::string TSessaoWeb::Redesenha() {
@@ -243,35 +187,23 @@ bool TSessaoWeb::DefineVelocidade(const EntidadeNaCena& adversario, int32_t dx, 
     });
 }
 
-std::string TSessaoWeb::AplicaArgumentos(const std::vector<std::string>& argumentos) {
-    std::vector<std::string> comArquivo = argumentos;
-    comArquivo.emplace_back("-");
-    const LinhaDeComando linha = AnalisaArgumentos(comArquivo);
-    if (const auto* erro = std::get_if<ErroDeUso>(&linha)) return erro->Mensagem;
-    const auto* opcoes = std::get_if<OpcoesSimulador>(&linha);
-    if (!opcoes) return "o link pede a ajuda do tardomil-sim, que não cabe numa página";
-    if (opcoes->Atualizar || opcoes->Eventos || opcoes->PararApos || opcoes->Partidas || opcoes->Tarefas ||
-        opcoes->Csv || opcoes->Traco)
-        return "o link traz uma opção do tardomil-sim que não é da janela";
-    for (const auto& [caixa, marcada] : opcoes->Caixas) janela_.Caixas[caixa] = marcada;
-    for (const auto& [controle, posicao] : opcoes->Controles) janela_.Controles[controle] = posicao;
-    if (opcoes->Timeout) janela_.Timeout = *opcoes->Timeout;
-    semente_ = opcoes->Semente;
-    limiteBusca_ = opcoes->LimiteBusca;
-    return "";
+TLinkLido TSessaoWeb::AbreLink(const std::string& consulta) {
+    TLinkLido lido = LeLink(consulta);
+    if (!lido.Erro.empty()) return lido;
+    janela_.DefineOpcoes(lido.Opcoes);
+    semente_ = lido.Opcoes.Semente;
+    limiteBusca_ = lido.Opcoes.LimiteBusca;
+    return lido;
 }
 
-std::vector<OpcaoEscrita> TSessaoWeb::OpcoesDoLink() const {
-    const TJanelaMemoria padrao;
-    OpcoesSimulador opcoes;
-    for (const auto& [caixa, marcada] : janela_.Caixas)
-        if (padrao.Caixas.at(caixa) != marcada) opcoes.Caixas[caixa] = marcada;
-    for (const auto& [controle, posicao] : janela_.Controles)
-        if (padrao.Controles.at(controle) != posicao) opcoes.Controles[controle] = posicao;
-    if (janela_.Timeout != padrao.Timeout) opcoes.Timeout = janela_.Timeout;
+TLinkEscrito TSessaoWeb::Link(const std::string& endereco, const std::string& cena) const {
+    TOpcoesEscolhidas opcoes;
+    opcoes.Caixas = janela_.Caixas;
+    opcoes.Controles = janela_.Controles;
+    opcoes.Timeout = janela_.Timeout;
     opcoes.Semente = semente_;
     opcoes.LimiteBusca = limiteBusca_;
-    return OpcoesEscritas(opcoes);
+    return EscreveLink(endereco, cena, opcoes);
 }
 
 }  // namespace tardomil

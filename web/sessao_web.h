@@ -9,9 +9,9 @@
 #include "inspecao/modelo_inspetor.h"
 #include "memoria/janela_memoria.h"
 #include "planner/limite_busca.h"
-#include "runner/opcoes_simulador.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/espera.h"
+#include "simulation/link_de_opcoes.h"
 #include "simulation/partida.h"
 #include "simulation/registro_partida.h"
 #include "simulation/tarefa.h"
@@ -78,11 +78,11 @@ public:
     bool RemoveAdversario(const EntidadeNaCena& adversario);
     bool DefineVelocidade(const EntidadeNaCena& adversario, int32_t dx, int32_t dy);
 
-    // A link's options in tardomil-sim's words (--forca 3, --ataque...): set on the
-    // controls; the reason in Portuguese when they cannot be read ("" when fine).
-    std::string AplicaArgumentos(const std::vector<std::string>& argumentos);
-    // The options that differ from the window's defaults, in those words.
-    std::vector<OpcaoEscrita> OpcoesDoLink() const;
+    // Reads a link's query (location.search): its options set on the controls, and
+    // its scene for the page's text area. A link not read sets nothing.
+    TLinkLido AbreLink(const std::string& consulta);
+    // The link to the scene with the options that differ from the window's defaults.
+    TLinkEscrito Link(const std::string& endereco, const std::string& cena) const;
 
     // The latest finished match as tardomil-sim --eventos and --traco tell it.
     const std::string& Eventos() const { return eventos_; }

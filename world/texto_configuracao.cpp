@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world/texto_configuracao.h"
 
+#include <cstdint>
+
 namespace tardomil {
 
-std::vector<std::string> DivideLinhas(const std::string& texto) {
+std::vector<std::string> DivideLinhas(const std::string& texto, QuebraFinal quebraFinal) {
     std::vector<std::string> linhas;
     std::string atual;
     for (size_t i = 0; i < texto.size(); ++i) {
@@ -16,8 +18,50 @@ std::vector<std::string> DivideLinhas(const std::string& texto) {
         linhas.push_back(std::move(atual));
         atual.clear();
     }
-    if (!atual.empty()) linhas.push_back(std::move(atual));
+    if (!atual.empty() || quebraFinal == QuebraFinal::AbreUmaLinha) linhas.push_back(std::move(atual));
     return linhas;
+}
+
+std::string JuntaLinhas(const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (i > 0) texto += '\n';
+        texto += linhas[i];
+    }
+    return texto;
+}
+
+bool EhUtf8(std::string_view texto) {
+    for (size_t i = 0; i < texto.size();) {
+        const auto primeiro = static_cast<unsigned char>(texto[i]);
+        size_t continuacoes = 0;
+        uint32_t codigo = 0;
+        if (primeiro < 0x80) {
+            ++i;
+            continue;
+        } else if (primeiro >= 0xC2 && primeiro <= 0xDF) {
+            continuacoes = 1;
+            codigo = primeiro & 0x1Fu;
+        } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
+            continuacoes = 2;
+            codigo = primeiro & 0x0Fu;
+        } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
+            continuacoes = 3;
+            codigo = primeiro & 0x07u;
+        } else {
+            return false;
+        }
+        if (texto.size() - i <= continuacoes) return false;
+        for (size_t k = 1; k <= continuacoes; ++k) {
+            const auto byte = static_cast<unsigned char>(texto[i + k]);
+            if ((byte & 0xC0u) != 0x80u) return false;
+            codigo = (codigo << 6) | (byte & 0x3Fu);
+        }
+        const bool curto = (continuacoes == 2 && codigo < 0x800) || (continuacoes == 3 && codigo < 0x10000);
+        if (curto || (codigo >= 0xD800 && codigo <= 0xDFFF) || codigo > 0x10FFFF) return false;
+        i += continuacoes + 1;
+    }
+    return true;
 }
 
 std::string Latin1ParaUtf8(const std::string& bytes) {

@@ -2,13 +2,30 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tardomil {
 
-// Splits a text at its line breaks (CR LF, lone LF or lone CR); a final line break
-// begins no further line, so an empty text has no line.
-std::vector<std::string> DivideLinhas(const std::string& texto);
+// What a line break at the very end of a text does.
+enum class QuebraFinal {
+    // It ends the last line, as a file's last line ends: "a\n" is one line, and an
+    // empty text has none. How a text is read.
+    FechaALinha,
+    // It begins one more line, empty: "a\n" is "a" and "", and an empty text is one
+    // empty line. How a text area is saved, so that its final break is written too.
+    AbreUmaLinha,
+};
+
+// Splits a text at its line breaks: CR LF, lone LF or lone CR.
+std::vector<std::string> DivideLinhas(const std::string& texto, QuebraFinal quebraFinal = QuebraFinal::FechaALinha);
+
+// The lines with "\n" between them, as a text area holds them.
+std::string JuntaLinhas(const std::vector<std::string>& linhas);
+
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool EhUtf8(std::string_view texto);
 
 // A configuration file holds 8-bit text: every byte is one character (Latin-1).
 // The program works in UTF-8.

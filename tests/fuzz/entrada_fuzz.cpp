@@ -5,6 +5,7 @@
 
 #include "memoria/janela_memoria.h"
 #include "simulation/partida.h"
+#include "simulation/tabela_de_opcoes.h"
 #include "world/texto_configuracao.h"
 
 namespace tardomil {
@@ -30,8 +31,13 @@ uint8_t EntradaFuzz::Byte() { return lidos_ < tamanho_ ? dados_[lidos_++] : 0; }
 void EntradaFuzz::Prepara(TJanelaMemoria& janela, OpcoesPartida& opcoes) {
     const uint16_t caixas = static_cast<uint16_t>(Byte() | (Byte() << 8));
     for (size_t i = 0; i < kCaixas.size(); ++i) janela.Caixas[kCaixas[i]] = (caixas >> i) & 1;
-    janela.Controles[Controle::ScrollBola] = Byte() % 3 + 1;
-    janela.Controles[Controle::SpinEdit1] = Byte() % 20 + 1;
+    // A position within the control's range, as the window keeps it.
+    const auto posicao = [this](Controle controle) {
+        const TNoControle& faixa = ControleDaTabela(controle);
+        return faixa.Minimo + Byte() % (faixa.Maximo - faixa.Minimo + 1);
+    };
+    janela.Controles[Controle::ScrollBola] = posicao(Controle::ScrollBola);
+    janela.Controles[Controle::SpinEdit1] = posicao(Controle::SpinEdit1);
     janela.Timeout = kTimeouts[Byte() % kTimeouts.size()];
     opcoes.LimiteBusca = kLimitesDeBusca[Byte() % kLimitesDeBusca.size()];
     const int64_t pararApos = Byte() % 96 + 1;

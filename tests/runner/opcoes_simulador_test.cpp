@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "runner/ajuda.h"
+#include "simulation/tabela_de_opcoes.h"
+
 using namespace tardomil;
 
 namespace {
@@ -140,6 +143,29 @@ TEST(AnalisaArgumentos, AjudaVenceOResto) {
     EXPECT_NE(TextoDeAjuda().find("--parar-apos"), std::string::npos);
 }
 
+// Every option of the command line is in --ajuda, and each control of the window
+// and the timeout with the range and the default the options table gives them.
+TEST(TextoDeAjuda, CadaOpcaoComAFaixaEOPadraoDaTabela) {
+    const std::string ajuda = TextoDeAjuda();
+    for (const TOpcao& opcao : TabelaDeOpcoes()) {
+        if (opcao.Longa.empty()) continue;
+        const std::string longa(opcao.Longa);
+        ASSERT_NE(ajuda.find(longa), std::string::npos) << longa;
+        std::string esperado;
+        if (const auto* controle = std::get_if<TNoControle>(&opcao.Alvo))
+            esperado = std::to_string(controle->Minimo) + " a " + std::to_string(controle->Maximo) + " (padrão " +
+                       std::to_string(controle->Padrao) + ")";
+        else if (const auto* texto = std::get_if<TNoTexto>(&opcao.Alvo); texto && !texto->Nome.empty())
+            esperado = "(padrão " + std::string(texto->Padrao) + ")";
+        else
+            continue;
+        const size_t linha = ajuda.find("  " + longa + " " + std::string(opcao.Valor) + " ");
+        ASSERT_NE(linha, std::string::npos) << longa;
+        EXPECT_NE(ajuda.substr(linha, ajuda.find('\n', linha) - linha).find(esperado), std::string::npos)
+            << longa << ": " << esperado;
+    }
+}
+
 struct CasoDeErro {
     std::vector<std::string> argumentos;
     std::string trecho;  // part of the message that names the problem
@@ -186,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeErro{{"--heuristica", "euclides", "a"}, "esperado manhattan, chebyshev ou zero"},
         CasoDeErro{{"--planejador", "Tempo", "a"}, "valor inválido para --planejador: 'Tempo'"},
         CasoDeErro{{"a", "--heuristica"}, "--heuristica precisa de um valor"},
-        CasoDeErro{{"--comparar", "a"}, "--comparar precisa de --partidas N"},
+        CasoDeErro{{"--comparar", "a"}, "--comparar só vale com --partidas"},
         CasoDeErro{{"--comparar", "--partidas", "2", "--heuristica", "zero", "a"}, "não combina com --heuristica"}));
 
 // Options that tell one match alone are refused with --partidas, on either side of
@@ -212,35 +238,5 @@ INSTANTIATE_TEST_SUITE_P(AnalisaArgumentos, SoDeUmaPartida,
                          testing::Values(std::vector<std::string>{"--eventos"}, std::vector<std::string>{"--atualizar"},
                                          std::vector<std::string>{"--traco", "t.json"},
                                          std::vector<std::string>{"--traco", "-"}));
-
-}  // namespace
-
-namespace {
-
-// The options a link carries are read back into the same options.
-TEST(OpcoesEscritas, LidasDeVoltaDaoAsMesmasOpcoes) {
-    const std::vector<std::vector<std::string>> casos = {
-        {},
-        {"--ataque", "--sem-goleiro", "--rastro-bola", "--passo-a-passo"},
-        {"--forca", "3", "--area", "20", "--timeout", "-7 x", "--semente", "4294967295", "--limite-busca", "9"},
-    };
-    for (const auto& argumentos : casos) {
-        std::vector<std::string> comArquivo = argumentos;
-        comArquivo.emplace_back("-");
-        const OpcoesSimulador opcoes = Analisa(comArquivo);
-        std::vector<std::string> escritos;
-        for (const OpcaoEscrita& opcao : OpcoesEscritas(opcoes)) {
-            escritos.push_back(opcao.Nome);
-            if (opcao.Valor) escritos.push_back(*opcao.Valor);
-        }
-        escritos.emplace_back("-");
-        const OpcoesSimulador relidas = Analisa(escritos);
-        EXPECT_EQ(relidas.Caixas, opcoes.Caixas);
-        EXPECT_EQ(relidas.Controles, opcoes.Controles);
-        EXPECT_EQ(relidas.Timeout, opcoes.Timeout);
-        EXPECT_EQ(relidas.Semente, opcoes.Semente);
-        EXPECT_EQ(relidas.LimiteBusca, opcoes.LimiteBusca);
-    }
-}
 
 }  // namespace

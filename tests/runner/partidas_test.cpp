@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "relatos/csv_partidas.h"
 #include "runner/coleta_partidas.h"
-#include "runner/csv_partidas.h"
 #include "runner/em_paralelo.h"
-#include "runner/medida_partida.h"
+#include "runner/simulador.h"
 #include "world/texto_configuracao.h"
 
 using namespace tardomil;

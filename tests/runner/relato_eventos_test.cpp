@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runner/relato_eventos.h"
+#include "relatos/relato_eventos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trace (--traco) as tools read it: parsed back and checked against the event
 // log of the same run and against the rules of the search.
-#include "runner/traco_json.h"
+#include "relatos/traco_json.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "runner/relato_eventos.h"
+#include "relatos/relato_eventos.h"
 #include "runner/simulador.h"
 #include "world/texto_configuracao.h"
 
@@ -208,7 +208,9 @@ TEST(Traco, ColisoesDeCadaPassoComSuasCelulas) {
         }
     }
     EXPECT_GT(colisoes, 0);
-    for (const json& ciclo : Executa(parede).traco.at("ciclos")) EXPECT_EQ(ciclo.at("colisoes"), json::array());
+    // Held, not looped over in place: the run's result would end before the loop.
+    const json comTempo = Executa(parede).traco.at("ciclos");
+    for (const json& ciclo : comTempo) EXPECT_EQ(ciclo.at("colisoes"), json::array());
 }
 
 TEST(Traco, SemSaidaAteOLimite) {

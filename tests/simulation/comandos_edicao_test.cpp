@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "memoria/janela_memoria.h"
-#include "world/texto_configuracao.h"
 
 using namespace tardomil;
 
@@ -74,35 +73,6 @@ TEST(PintaCelula, ForaDoCampoNaoFazNada) {
     for (int32_t x = 0; x < 25; ++x)
         for (int32_t y = 0; y < 15; ++y) vermelhas += janela.Cor(x, y) == clRed;
     EXPECT_EQ(vermelhas, 0);
-}
-
-struct CasoLinhas {
-    std::string texto;
-    std::vector<std::string> linhas;
-};
-
-class DivideLinhasTest : public testing::TestWithParam<CasoLinhas> {};
-
-TEST_P(DivideLinhasTest, QuebraEmCrLfLfOuCr) { EXPECT_EQ(DivideLinhas(GetParam().texto), GetParam().linhas); }
-
-INSTANTIATE_TEST_SUITE_P(Casos, DivideLinhasTest,
-                         testing::Values(CasoLinhas{"", {}}, CasoLinhas{"a", {"a"}}, CasoLinhas{"a\r\nb", {"a", "b"}},
-                                         CasoLinhas{"a\nb\n", {"a", "b"}}, CasoLinhas{"a\rb\r", {"a", "b"}},
-                                         CasoLinhas{"a\r\n\r\nb", {"a", "", "b"}}, CasoLinhas{"\n", {""}},
-                                         CasoLinhas{"a\n\r\nb\r\rc", {"a", "", "b", "", "c"}}));
-
-TEST(ArquivoDeConfiguracao, IdaEVoltaEmLatin1ComCrLf) {
-    const std::string bytes = "2\r\n3 7\r\nol\xE1 \xFF";
-    const auto linhas = DivideLinhas(Latin1ParaUtf8(bytes));
-    EXPECT_EQ(linhas, (std::vector<std::string>{"2", "3 7", "olá ÿ"}));
-    EXPECT_EQ(ConteudoDoArquivo(linhas), bytes);
-    EXPECT_EQ(ConteudoDoArquivo({}), "");
-    EXPECT_EQ(ConteudoDoArquivo({"a", ""}), "a\r\n");
-}
-
-TEST(ArquivoDeConfiguracao, CaractereForaDoLatin1NaoCabe) {
-    EXPECT_FALSE(ConteudoDoArquivo({"2", "€"}).has_value());
-    EXPECT_FALSE(ConteudoDoArquivo({"\xC3"}).has_value());
 }
 
 }  // namespace

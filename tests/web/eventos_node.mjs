@@ -21,13 +21,25 @@ const conjuntosDeOpcoes = [
 ];
 const sementes = ["42", "3000000000"];
 
+// The options as a link carries them: "--forca", "3" is forca=3, "--ataque" is ataque.
+function comoLink(argumentos) {
+  const partes = [];
+  for (let i = 0; i < argumentos.length; ++i) {
+    const chave = argumentos[i].replace(/^--/, "");
+    if (i + 1 < argumentos.length && !argumentos[i + 1].startsWith("--"))
+      partes.push(chave + "=" + encodeURIComponent(argumentos[++i]));
+    else partes.push(chave);
+  }
+  return "?" + partes.join("&");
+}
+
 // The page's text area holds the file's lines broken by "\n".
 const textoDaPagina = (arquivo) => readFileSync(arquivo).toString("latin1").replace(/\r\n?/g, "\n");
 
 function naPagina(arquivo, argumentos, pararNosEventos) {
   const sessao = new modulo.Sessao();
-  const erro = sessao.aplicaArgumentos(argumentos);
-  if (erro) throw new Error(erro);
+  const link = sessao.abreLink(comoLink(argumentos));
+  if (link.erro) throw new Error(link.erro);
   sessao.defineTexto(textoDaPagina(arquivo));
   sessao.iniciarSimulacao();
   let eventos = 0;

@@ -198,12 +198,26 @@ class Pagina(unittest.TestCase):
         with open(salvo, "rb") as arquivo:
             self.assertEqual(arquivo.read(), conteudo)
 
+    def test_controles_com_a_faixa_e_o_padrao_da_tabela(self):
+        self.abre()
+        faixas = self.b.execute_script("return window.tardomil.controles()")
+        nomes = [e.get_property("id") for e in self.b.find_elements(By.CSS_SELECTOR, "input[data-controle]")]
+        self.assertEqual(sorted(nomes), sorted(f["nome"] for f in faixas))
+        for faixa in faixas:
+            with self.subTest(controle=faixa["nome"]):
+                controle = self.b.find_element(By.ID, faixa["nome"])
+                self.assertEqual([controle.get_property(p) for p in ("min", "max", "value")],
+                                 [str(faixa[c]) for c in ("minimo", "maximo", "padrao")])
+
     def test_link_copiado_abre_a_mesma_cena_noutro_navegador(self):
         self.abre("?semente=7&ataque&forca=3")
         self.escolhe_exemplo("defesa_do_goleiro.txt")
+        self.b.execute_script("const v = document.getElementById('ScrollBarVelocidade');"
+                              "v.value = 100; v.dispatchEvent(new Event('input'));")
         self.b.find_element(By.ID, "BtnLink").click()
         link = self.b.find_element(By.ID, "link").get_property("value")
         self.assertIn("semente=7", link)
+        self.assertIn("velocidade=100", link)
         outro = navegador(tempfile.mkdtemp())
         try:
             outro.get(link)
@@ -212,6 +226,7 @@ class Pagina(unittest.TestCase):
             marcada = "return document.querySelector('[data-caixa=CBAtaque]').checked"
             self.assertTrue(outro.execute_script(marcada))
             self.assertEqual(outro.find_element(By.ID, "ScrollBola").get_property("value"), "3")
+            self.assertEqual(outro.find_element(By.ID, "ScrollBarVelocidade").get_property("value"), "100")
         finally:
             outro.quit()
 
@@ -225,7 +240,8 @@ class Pagina(unittest.TestCase):
 
     def test_link_grande_ou_malformado_deixa_a_cena_vazia(self):
         for consulta, aviso in (("?cena=" + "1" * 17000, "mais de 16 KB"), ("?cena=%E0%A4%A", "malformado"),
-                                ("?forca=9&cena=1", "valor inválido para --forca")):
+                                ("?forca=9&cena=1", "forca: valor inválido '9' (esperado um inteiro de 1 a 3)"),
+                                ("?heuristica=zero&cena=1", "heuristica: opção do tardomil-sim que a página ainda não joga")):
             with self.subTest(consulta=consulta[:30]):
                 self.abre(consulta)
                 self.assertIn(aviso, self.b.find_element(By.ID, "aviso-link").text)

@@ -21,18 +21,14 @@ QString LeArquivoDeConfiguracao(const QString& caminho) {
     if (!arquivo.open(QIODevice::ReadOnly)) throw EErro("Cannot open file " + Caminho(caminho));
     const QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError) throw EErro("Cannot open file " + Caminho(caminho));
-    QString texto = QString::fromLatin1(bytes);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return texto;
+    // A final break stays, so that the file saved back keeps it.
+    return QString::fromStdString(
+        JuntaLinhas(DivideLinhas(Latin1ParaUtf8(bytes.toStdString()), QuebraFinal::AbreUmaLinha)));
 }
 
 void GravaArquivoDeConfiguracao(const QString& caminho, const QString& texto) {
-    // Every line, the empty one after a final break included, so that the break
-    // is written too.
-    std::vector<std::string> linhas;
-    for (const QString& linha : texto.split(QLatin1Char('\n'))) linhas.push_back(linha.toStdString());
-    const std::optional<std::string> conteudo = ConteudoDoArquivo(linhas);
+    const std::optional<std::string> conteudo =
+        ConteudoDoArquivo(DivideLinhas(texto.toStdString(), QuebraFinal::AbreUmaLinha));
     if (!conteudo)
         throw EErro(
             "A configuração tem um caractere que um arquivo de texto de 8 bits não comporta; "

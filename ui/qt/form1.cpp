@@ -16,6 +16,7 @@
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
 #include "simulation/registro_partida.h"
+#include "simulation/tabela_de_opcoes.h"
 #include "ui/qt/arquivo_configuracao.h"
 #include "ui/qt/barra_de_rolagem.h"
 #include "ui/qt/campo.h"
@@ -48,7 +49,7 @@ TForm1::TForm1() {
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    TimeOutEdit->setText(QStringLiteral("30"));
+    TimeOutEdit->setText(QString::fromStdString(std::string(TimeoutDaTabela().Padrao)));
     LimpaCampo();
 }
 

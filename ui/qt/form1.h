@@ -78,8 +78,8 @@ private:
     void LigaInspetor();
     // Where a field update keeps its scene: not the record a running match is filling.
     TRegistroPartida* RegistroDaAtualizacao();
-    QCheckBox* CriaCaixa(QWidget* grupo, Caixa caixa, const char* nome, int topo, int largura, int altura,
-                         const QString& texto);
+    // Named, and checked or not, as the options table says.
+    QCheckBox* CriaCaixa(QWidget* grupo, Caixa caixa, int topo, int largura, int altura, const QString& texto);
 
     TCampo* campo_ = nullptr;
     std::map<Caixa, QCheckBox*> caixas_;

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
 
+#include "simulation/tabela_de_opcoes.h"
 #include "ui/qt/barra_de_rolagem.h"
 #include "ui/qt/campo.h"
 #include "ui/qt/campo_numerico.h"
@@ -33,13 +35,14 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, int esquerda, int topo, i
     return botao;
 }
 
-TBarraDeRolagem* CriaBarra(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int minimo, int maximo,
-                           int posicao) {
-    auto* barra = Cria<TBarraDeRolagem>(pai, nome, esquerda, topo, largura, 17);
-    barra->setRange(minimo, maximo);
+// Named, with the range and the position the options table gives the control.
+TBarraDeRolagem* CriaBarra(QWidget* pai, Controle controle, int esquerda, int topo, int largura) {
+    const TNoControle& faixa = ControleDaTabela(controle);
+    auto* barra = Cria<TBarraDeRolagem>(pai, std::string(faixa.Nome).c_str(), esquerda, topo, largura, 17);
+    barra->setRange(faixa.Minimo, faixa.Maximo);
     barra->setSingleStep(1);
     barra->setPageStep(1);
-    barra->setValue(posicao);
+    barra->setValue(faixa.Padrao);
     return barra;
 }
 
@@ -78,10 +81,11 @@ const char* const OrdemDeTabulacao[] = {
 
 }  // namespace
 
-QCheckBox* TForm1::CriaCaixa(QWidget* grupo, Caixa caixa, const char* nome, int topo, int largura, int altura,
-                             const QString& texto) {
-    auto* controle = Cria<QCheckBox>(grupo, nome, 8, topo, largura, altura);
+QCheckBox* TForm1::CriaCaixa(QWidget* grupo, Caixa caixa, int topo, int largura, int altura, const QString& texto) {
+    const TNaCaixa& daTabela = CaixaDaTabela(caixa);
+    auto* controle = Cria<QCheckBox>(grupo, std::string(daTabela.Nome).c_str(), 8, topo, largura, altura);
     controle->setText(texto);
+    controle->setChecked(daTabela.Padrao);
     caixas_[caixa] = controle;
     return controle;
 }
@@ -110,38 +114,35 @@ void TForm1::CriaOpcoes() {
     auto* opcoes = CriaGrupo(this, "GroupBox2", 8, 240, 377, 241, QStringLiteral("Opções"));
 
     auto* rastros = CriaGrupo(opcoes, "GroupBox3", 8, 16, 185, 89, QStringLiteral("Rastros"));
-    CriaCaixa(rastros, Caixa::CBRastroBola, "CBRastroBola", 16, 137, 17, QStringLiteral("Deixar Rastros da Bola"));
-    CriaCaixa(rastros, Caixa::CBRastroRobo, "CBRastroRobo", 32, 145, 17, QStringLiteral("Deixar Rastros do Robô"));
-    CriaCaixa(rastros, Caixa::CBRastroAdversario, "CBRastroAdversario", 48, 169, 17,
-              QStringLiteral("Deixar Rastros dos Adversários"));
-    CriaCaixa(rastros, Caixa::CBRastroGoleiro, "CBRastroGoleiro", 64, 169, 17,
-              QStringLiteral("Deixar Rastros do Goleiro"));
+    CriaCaixa(rastros, Caixa::CBRastroBola, 16, 137, 17, QStringLiteral("Deixar Rastros da Bola"));
+    CriaCaixa(rastros, Caixa::CBRastroRobo, 32, 145, 17, QStringLiteral("Deixar Rastros do Robô"));
+    CriaCaixa(rastros, Caixa::CBRastroAdversario, 48, 169, 17, QStringLiteral("Deixar Rastros dos Adversários"));
+    CriaCaixa(rastros, Caixa::CBRastroGoleiro, 64, 169, 17, QStringLiteral("Deixar Rastros do Goleiro"));
 
     auto* velocidade = CriaGrupo(opcoes, "GBVelocidade", 200, 16, 169, 81, QStringLiteral("Velocidade de Execução"));
-    CriaCaixa(velocidade, Caixa::CBPassoAPasso, "CBPassoAPasso", 16, 145, 17, QStringLiteral("Execução Passo-a-Passo"));
-    ScrollBarVelocidade = CriaBarra(velocidade, "ScrollBarVelocidade", 8, 40, 137, 40, 400, 200);
+    CriaCaixa(velocidade, Caixa::CBPassoAPasso, 16, 145, 17, QStringLiteral("Execução Passo-a-Passo"));
+    ScrollBarVelocidade = CriaBarra(velocidade, Controle::ScrollBarVelocidade, 8, 40, 137);
     CriaRotulo(velocidade, "Label11", 8, 64, QStringLiteral("Rápido"));
     CriaRotulo(velocidade, "Label10", 120, 64, QStringLiteral("Lento"));
 
     auto* comportamento =
         CriaGrupo(opcoes, "GroupBox4", 8, 112, 185, 73, QStringLiteral("Comportamento do Time Adversário"));
-    CriaCaixa(comportamento, Caixa::CBProtetor, "CBProtetor", 16, 97, 17, QStringLiteral("Protetor"));
-    CriaCaixa(comportamento, Caixa::CBAtaque, "CBAtaque", 32, 97, 17, QStringLiteral("Ataque"));
-    CriaCaixa(comportamento, Caixa::CBAdversario, "CBAdversario", 48, 145, 17, QStringLiteral("Movimento Aleatório"));
+    CriaCaixa(comportamento, Caixa::CBProtetor, 16, 97, 17, QStringLiteral("Protetor"));
+    CriaCaixa(comportamento, Caixa::CBAtaque, 32, 97, 17, QStringLiteral("Ataque"));
+    CriaCaixa(comportamento, Caixa::CBAdversario, 48, 145, 17, QStringLiteral("Movimento Aleatório"));
 
     auto* planejamento = CriaGrupo(opcoes, "GBPlan", 200, 104, 169, 65, QStringLiteral("Planejamento de Rotas"));
-    CriaCaixa(planejamento, Caixa::CBPlan, "CBPlan", 16, 137, 17, QStringLiteral("Mostrar Rota Planejada"));
-    CriaCaixa(planejamento, Caixa::CBPoschute, "CBPoschute", 32, 153, 25, QStringLiteral("Replanejamento Pós-Chute"))
-        ->setChecked(true);
+    CriaCaixa(planejamento, Caixa::CBPlan, 16, 137, 17, QStringLiteral("Mostrar Rota Planejada"));
+    CriaCaixa(planejamento, Caixa::CBPoschute, 32, 153, 25, QStringLiteral("Replanejamento Pós-Chute"));
 
     auto* bola = CriaGrupo(opcoes, "GroupBox5", 200, 176, 169, 57, QStringLiteral("Velocidade da Bola"));
-    ScrollBola = CriaBarra(bola, "ScrollBola", 10, 16, 135, 1, 3, 2);
+    ScrollBola = CriaBarra(bola, Controle::ScrollBola, 10, 16, 135);
     CriaRotulo(bola, "Label8", 8, 40, QStringLiteral("Fraco"));
     CriaRotulo(bola, "Label7", 64, 40, QStringLiteral("Médio"));
     CriaRotulo(bola, "Label6", 120, 40, QStringLiteral("Forte"));
 
     auto* goleiro = CriaGrupo(opcoes, "GroupBox6", 8, 192, 185, 41, QStringLiteral("Goleiro"));
-    CriaCaixa(goleiro, Caixa::CBGoleiro, "CBGoleiro", 16, 145, 17, QStringLiteral("Ativar Goleiro"))->setChecked(true);
+    CriaCaixa(goleiro, Caixa::CBGoleiro, 16, 145, 17, QStringLiteral("Ativar Goleiro"));
 }
 
 void TForm1::CriaConfiguracao() {
@@ -185,9 +186,10 @@ void TForm1::CriaBotoes() {
     CriaRotulo(this, "Label1", 392, 352, QStringLiteral("Timeout (iterações)"));
     TimeOutEdit = Cria<QLineEdit>(this, "TimeOutEdit", 392, 368, 121, 21);
     CriaRotulo(this, "Label12", 392, 400, QStringLiteral("Área do Goleiro (espaços)"));
-    SpinEdit1 = Cria<TCampoNumerico>(this, "SpinEdit1", 392, 416, 121, 22);
-    SpinEdit1->setRange(1, 20);
-    SpinEdit1->setValue(4);
+    const TNoControle& area = ControleDaTabela(Controle::SpinEdit1);
+    SpinEdit1 = Cria<TCampoNumerico>(this, std::string(area.Nome).c_str(), 392, 416, 121, 22);
+    SpinEdit1->setRange(area.Minimo, area.Maximo);
+    SpinEdit1->setValue(area.Padrao);
 }
 
 void TForm1::OrdenaTabulacao() {

@@ -2,12 +2,11 @@
 // The page: loads the core, shows its field and controls, and forwards every input
 // to it. Whatever comes from a link or a file is set as text, never as markup.
 import Tardomil from "./tardomil_pagina.js";
-import type { Sessao } from "./tardomil_pagina.js";
+import type { FaixaDoControle, Sessao } from "./tardomil_pagina.js";
 import { Campo } from "./campo.js";
 import { conduz } from "./conducao.js";
 import { confirmaMensagem, mostraMensagem, preparaDialogos } from "./dialogos.js";
 import { PainelInspetor } from "./inspetor.js";
-import { LIMITE_DO_LINK, leLink, montaLink } from "./link.js";
 
 declare global {
   interface Window {
@@ -15,6 +14,7 @@ declare global {
       eventos(): string;
       traco(): string;
       emCurso(): boolean;
+      controles(): FaixaDoControle[];
       primeiroCampoMs: number;
     };
   }
@@ -23,7 +23,8 @@ declare global {
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 const LIMITE_DO_ARQUIVO = 1024 * 1024;
 
-function preparaControles(sessao: Sessao): void {
+// The ranges come from the core; the position is the session's, a link's or the default.
+function preparaControles(sessao: Sessao, faixas: FaixaDoControle[]): void {
   for (const caixa of document.querySelectorAll<HTMLInputElement>("input[data-caixa]")) {
     const nome = caixa.dataset.caixa ?? "";
     caixa.checked = sessao.caixa(nome);
@@ -31,6 +32,11 @@ function preparaControles(sessao: Sessao): void {
   }
   for (const controle of document.querySelectorAll<HTMLInputElement>("input[data-controle]")) {
     const nome = controle.dataset.controle ?? "";
+    const faixa = faixas.find((f) => f.nome === nome);
+    if (faixa) {
+      controle.min = String(faixa.minimo);
+      controle.max = String(faixa.maximo);
+    }
     controle.value = String(sessao.controle(nome));
     const aplica = () => {
       sessao.defineControle(nome, parseInt(controle.value, 10) || 0);
@@ -108,15 +114,11 @@ async function inicia(): Promise<void> {
     avisoLink.hidden = false;
   };
 
-  const link = leLink(location.search);
-  if ("erro" in link) {
-    avisaNoLink(link.erro);
-  } else {
-    const erro = sessao.aplicaArgumentos(link.argumentos);
-    if (erro) avisaNoLink("As opções do link não foram lidas e a cena ficou vazia: " + erro);
-    else if (link.cena !== null) memo.value = link.cena;
-  }
-  preparaControles(sessao);
+  const link = sessao.abreLink(location.search);
+  if ("erro" in link) avisaNoLink(link.erro);
+  else if (link.cena !== null) memo.value = link.cena;
+  const faixas = modulo.Sessao.controles();
+  preparaControles(sessao, faixas);
   preparaDialogos();
   if (memo.value !== "") {
     sessao.defineTexto(memo.value);
@@ -180,22 +182,23 @@ async function inicia(): Promise<void> {
   });
 
   elemento("BtnLink").addEventListener("click", () => {
-    const endereco = montaLink(location.origin + location.pathname, memo.value, sessao.opcoesDoLink());
+    const link = sessao.link(location.origin + location.pathname, memo.value);
     const campoDoLink = elemento<HTMLInputElement>("link");
-    if (endereco.length > LIMITE_DO_LINK) {
+    if ("erro" in link) {
       campoDoLink.value = "";
-      avisaNoLink("A cena não cabe num link (mais de 16 KB); salve-a num arquivo.");
+      avisaNoLink(link.erro);
       return;
     }
-    campoDoLink.value = endereco;
+    campoDoLink.value = link.endereco;
     campoDoLink.select();
-    navigator.clipboard?.writeText(endereco).catch(() => undefined);
+    navigator.clipboard?.writeText(link.endereco).catch(() => undefined);
   });
 
   window.tardomil = {
     eventos: () => sessao.eventos(),
     traco: () => sessao.traco(),
     emCurso: () => rodando,
+    controles: () => faixas,
     // From the start of the page's loading, as the browser counts it.
     primeiroCampoMs: performance.now(),
   };

@@ -37,8 +37,8 @@ export interface Sessao {
   adicionaAdversario(x: number, y: number): boolean;
   removeAdversario(entidade: Entidade): boolean;
   defineVelocidade(entidade: Entidade, dx: number, dy: number): boolean;
-  aplicaArgumentos(argumentos: string[]): string;
-  opcoesDoLink(): { nome: string; valor: string | null }[];
+  abreLink(consulta: string): { erro: string } | { cena: string | null };
+  link(endereco: string, cena: string): { endereco: string } | { erro: string };
   eventos(): string;
   traco(): string;
   inspetor(): Inspetor;
@@ -120,8 +120,11 @@ export interface Inspetor {
   comparacao(): Comparacao | null;
 }
 
+// An integer control of the window with its range and default.
+export interface FaixaDoControle { nome: string; minimo: number; maximo: number; padrao: number }
+
 export interface ModuloTardomil {
-  Sessao: new () => Sessao;
+  Sessao: { new (): Sessao; controles(): FaixaDoControle[] };
 }
 
 export default function Tardomil(opcoes?: object): Promise<ModuloTardomil>;

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "relatos/csv_partidas.h"
+
+#include "relatos/desfecho.h"
+
+namespace tardomil {
+
+std::string CampoCsv(std::string_view texto) {
+    if (texto.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(texto);
+    std::string citado = "\"";
+    for (char c : texto) {
+        if (c == '"') citado += '"';
+        citado += c;
+    }
+    return citado += '"';
+}
+
+std::string CabecalhoCsv() {
+    return "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
+           "heuristica,colisoes\n";
+}
+
+std::string LinhaCsv(std::string_view arquivo, int64_t partida, uint32_t semente, const TMedidaPartida& medida) {
+    std::string linha = CampoCsv(arquivo);
+    for (const std::string& campo :
+         {std::to_string(partida), std::to_string(semente), std::string(PalavraDoDesfecho(medida.Fim)),
+          std::to_string(medida.Ciclos), std::to_string(medida.Buscas()), std::to_string(medida.EscolhasTotal()),
+          std::to_string(medida.EscolhasMax()), std::to_string(medida.BuscasNoLimite),
+          std::string(NomeDoPlanejador(medida.Variante.Planejador)),
+          std::string(NomeDaHeuristica(medida.Variante.Heuristica)), std::to_string(medida.Colisoes)}) {
+        linha += ',';
+        linha += campo;
+    }
+    return linha += '\n';
+}
+
+}  // namespace tardomil

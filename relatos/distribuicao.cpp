@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "relatos/distribuicao.h"
+
+namespace tardomil {
+
+void TDistribuicao::Anota(int64_t valor) {
+    ++vezesPorValor_[valor];
+    ++quantos_;
+    soma_ += valor;
+}
+
+double TDistribuicao::Media() const {
+    return quantos_ == 0 ? 0.0 : static_cast<double>(soma_) / static_cast<double>(quantos_);
+}
+
+int64_t TDistribuicao::Maximo() const { return vezesPorValor_.empty() ? 0 : vezesPorValor_.rbegin()->first; }
+
+int64_t TDistribuicao::Percentil(int32_t porCento) const {
+    if (quantos_ == 0) return 0;
+    // The rank, porCento x quantos / 100 rounded up, in whole numbers so that no
+    // binary fraction moves it.
+    const int64_t posicao = (porCento * quantos_ + 99) / 100;
+    int64_t vistos = 0;
+    for (const auto& [valor, vezes] : vezesPorValor_) {
+        vistos += vezes;
+        if (vistos >= posicao) return valor;
+    }
+    return Maximo();
+}
+
+}  // namespace tardomil

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "relatos/distribuicao.h"
+#include "relatos/medida_partida.h"
+
+namespace tardomil {
+
+// The matches of one scenario file, added up. Whole-number counts alone, so the sum
+// is the same whatever order the matches finish in.
+struct TResumoArquivo {
+    std::string Arquivo;
+    TVariantePlanejador Variante;
+    std::map<ResultadoPartida, int64_t> Desfechos;
+    TDistribuicao CiclosPorPartida;
+    TDistribuicao EscolhasPorBusca;
+    int64_t BuscasNoLimite = 0;
+    TDistribuicao PassosPorRota;
+    int64_t Colisoes = 0;
+    // Wall time of all its matches.
+    double Segundos = 0.0;
+
+    void Anota(const TMedidaPartida& medida);
+    int64_t Partidas() const { return CiclosPorPartida.Quantos(); }
+    int64_t Quantas(ResultadoPartida fim) const;
+};
+
+}  // namespace tardomil

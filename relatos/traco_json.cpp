@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "relatos/traco_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "inspecao/explicacao.h"
+
+namespace tardomil {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json Celula(const TEstado& celula) { return json::array({celula.X, celula.Y}); }
+
+template <typename Celulas>
+json ListaDeCelulas(const Celulas& celulas) {
+    json lista = json::array();
+    for (const TEstado& celula : celulas) lista.push_back(Celula(celula));
+    return lista;
+}
+
+// A stable word for tools; the Portuguese reason goes beside it.
+std::string_view PalavraDoDestino(DestinoCandidato destino) {
+    switch (destino) {
+        case DestinoCandidato::Novo: return "novo";
+        case DestinoCandidato::Objetivo: return "objetivo";
+        case DestinoCandidato::Repetido: return "repetido";
+        case DestinoCandidato::RecusaBola: return "bola";
+        case DestinoCandidato::RecusaChegada: return "chegada";
+        case DestinoCandidato::RecusaCruzamento: return "cruzamento";
+    }
+    return "";
+}
+
+std::string_view PalavraDoFim(FimDaBusca fim) {
+    switch (fim) {
+        case FimDaBusca::Rota: return "rota";
+        case FimDaBusca::Limite: return "limite";
+        case FimDaBusca::Esgotada: break;
+    }
+    return "esgotada";
+}
+
+json Candidato(const TCandidatoRegistrado& candidato) {
+    return {{"x", candidato.Celula.X},
+            {"y", candidato.Celula.Y},
+            {"destino", PalavraDoDestino(candidato.Destino)},
+            {"motivo", EhMantido(candidato.Destino) ? json(nullptr) : json(TextoDoDestino(candidato.Destino))}};
+}
+
+json Escolha(const TEscolhaRegistrada& escolha) {
+    json candidatos = json::array();
+    for (const TCandidatoRegistrado& candidato : escolha.Candidatos) candidatos.push_back(Candidato(candidato));
+    return {{"x", escolha.Noh.Celula.X},
+            {"y", escolha.Noh.Celula.Y},
+            {"g", escolha.Noh.G},
+            {"h", escolha.Noh.H},
+            {"f", escolha.Noh.F},
+            {"pai", escolha.Pai < 0 ? json(nullptr) : json(escolha.Pai)},
+            {"abertos", escolha.TamanhoAbertos},
+            {"candidatos", std::move(candidatos)}};
+}
+
+json Recusas(const TRegistroBusca& busca) {
+    json recusas = json::array();
+    for (const TRecusaContada& recusa : ContaRecusas(busca))
+        recusas.push_back({{"x", recusa.Celula.X},
+                           {"y", recusa.Celula.Y},
+                           {"destino", PalavraDoDestino(recusa.Destino)},
+                           {"vezes", recusa.Vezes}});
+    return recusas;
+}
+
+json Busca(const TBuscaNaPartida& entrada) {
+    const TRegistroBusca& busca = entrada.Busca;
+    json escolhidos = json::array();
+    for (const TEscolhaRegistrada& escolha : busca.Escolhas) escolhidos.push_back(Escolha(escolha));
+    return {{"escolhas", entrada.Escolhas},
+            {"resultado", PalavraDoFim(busca.Fim)},
+            {"rota", busca.Fim == FimDaBusca::Rota ? ListaDeCelulas(busca.Rota) : json(nullptr)},
+            {"explicacao", ExplicaBusca(entrada)},
+            {"recusas", Recusas(busca)},
+            {"escolhidos", std::move(escolhidos)}};
+}
+
+json Colisoes(const std::vector<TColisao>& colisoes) {
+    json lista = json::array();
+    for (const TColisao& c : colisoes)
+        lista.push_back({{"x", c.Celula.X},
+                         {"y", c.Celula.Y},
+                         {"adversario", c.Adversario},
+                         {"tipo", c.Cruzamento ? "cruzamento" : "chegada"}});
+    return lista;
+}
+
+json Cena(const TCenaRegistrada& cena) {
+    json adversarios = json::array();
+    for (const TAdversario& a : cena.Adversarios) adversarios.push_back({a.X, a.Y, a.Dx, a.Dy});
+    return {{"robo", Celula(cena.Robo)},
+            {"bola", json::array({cena.Bola.X, cena.Bola.Y})},
+            {"goleiro", cena.Goleiro ? json::array({cena.Goleiro->X, cena.Goleiro->Y}) : json(nullptr)},
+            {"adversarios", std::move(adversarios)},
+            {"alvos", ListaDeCelulas(cena.Alvos)},
+            {"objetivo", Celula(cena.Objetivo)}};
+}
+
+}  // namespace
+
+TTracoJson::TTracoJson(std::ostream& saida) : saida_(saida) { saida_ << "{\"ciclos\":["; }
+
+void TTracoJson::Acompanha(TRegistroPartida& registro) {
+    registro.EscolhasGuardadas = 0;
+    registro.AoCompletar = [this](const TBuscaNaPartida& busca) { EscreveBusca(busca); };
+}
+
+void TTracoJson::EscreveBusca(const TBuscaNaPartida& entrada) {
+    json ciclo = {{"ciclo", entrada.Ciclo}, {"voo", entrada.Voo}};
+    ciclo.update(Cena(entrada.Cena));
+    ciclo["busca"] = Busca(entrada);
+    ciclo["passo"] = entrada.Passo ? Celula(*entrada.Passo) : json(nullptr);
+    ciclo["colisoes"] = Colisoes(entrada.Colisoes);
+    saida_ << (primeira_ ? "\n" : ",\n") << ciclo.dump();
+    primeira_ = false;
+}
+
+void TTracoJson::Termina(const TRegistroPartida& registro, Desfecho desfecho) {
+    const json cena = registro.Cena() ? Cena(*registro.Cena()) : json(nullptr);
+    saida_ << "\n],\"cena\":" << cena.dump() << ",\"fim\":" << json(PalavraDoDesfecho(desfecho)).dump() << "}\n";
+    saida_.flush();
+}
+
+}  // namespace tardomil

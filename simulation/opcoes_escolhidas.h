@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "janela/janela.h"
+#include "planner/limite_busca.h"
+#include "planner/variante.h"
+
+namespace tardomil {
+
+// The options a command line or a link chose, each where the options table
+// (tabela_de_opcoes.h) says it goes. What is not named keeps its default.
+struct TOpcoesEscolhidas {
+    // The match's. The controls named are set; every other one keeps the main
+    // window's default.
+    std::map<Caixa, bool> Caixas;
+    std::map<Controle, int32_t> Controles;
+    std::optional<std::string> Timeout;
+    // Start of the virtual clock; without it, the time of day in milliseconds.
+    std::optional<uint32_t> Semente;
+    int32_t LimiteBusca = LimiteBuscaPadrao;
+    // The planner the matches play with, and whether it was chosen.
+    TVariantePlanejador Variante;
+    bool VarianteEscolhida = false;
+
+    // tardomil-sim's own, about how it runs and what it tells.
+    bool Atualizar = false;
+    // The processing of pending events during which "Fim de Jogo" is clicked.
+    std::optional<int64_t> PararApos;
+    bool Eventos = false;
+    // Where the trace goes ("-" is standard output); none without --traco.
+    std::optional<std::string> Traco;
+    // Many matches of each file instead of one: match k's clock starts at Semente + k.
+    std::optional<int64_t> Partidas;
+    // Threads that play them; without it, one per core.
+    std::optional<int32_t> Tarefas;
+    // Where a row per match goes, "-" for standard output.
+    std::optional<std::string> Csv;
+    // Each file's matches played under every planner, compared in one table.
+    bool Comparar = false;
+};
+
+}  // namespace tardomil

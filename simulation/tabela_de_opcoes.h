@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "janela/janela.h"
+#include "simulation/opcoes_escolhidas.h"
+
+namespace tardomil {
+
+// Every option of a match and of tardomil-sim, one row each (tabela_de_opcoes.cpp):
+// the main window's controls take their ranges and defaults from it, tardomil-sim
+// its command line and its --ajuda, the page its controls and its links, the
+// in-memory window its defaults.
+
+// Where an option may be given: in a link to the page, to tardomil-sim playing one
+// match, to tardomil-sim playing many (--partidas).
+using TOnde = uint8_t;
+inline constexpr TOnde kNoLink = 1;
+inline constexpr TOnde kNumaPartida = 2;
+inline constexpr TOnde kNasPartidas = 4;
+inline constexpr TOnde kNoSimulador = kNumaPartida | kNasPartidas;
+inline constexpr TOnde kEmTodos = kNoLink | kNoSimulador;
+
+// The group of --ajuda that lists an option.
+enum class SecaoDaAjuda : uint8_t { Partida, Execucao, Partidas, Planejador };
+
+// What an option sets, and so how its value is read and written.
+
+// A check box of the main window, named as the logic reads it. Its option is a switch
+// that sets it against its default.
+struct TNaCaixa {
+    Caixa Qual;
+    std::string_view Nome;
+    bool Padrao;
+};
+
+// An integer control of the main window: a position within its range.
+struct TNoControle {
+    Controle Qual;
+    std::string_view Nome;
+    int32_t Minimo;
+    int32_t Maximo;
+    int32_t Padrao;
+};
+
+// A text kept as given. With Nome it is the main window's edit of that name, whose
+// text the match converts; otherwise a file name, kept as its bytes.
+struct TNoTexto {
+    std::optional<std::string> TOpcoesEscolhidas::*Campo;
+    std::string_view Nome;
+    std::string_view Padrao;
+};
+
+// Plain decimal digits within a range. Its default is what TOpcoesEscolhidas holds
+// before anything is chosen.
+struct TNoInteiro {
+    int64_t Minimo;
+    int64_t Maximo;
+    void (*Define)(TOpcoesEscolhidas&, int64_t);
+    std::optional<int64_t> (*Valor)(const TOpcoesEscolhidas&);
+};
+
+// One name of a list; its default, as for TNoInteiro.
+struct TNoNome {
+    std::vector<std::string_view> (*Nomes)();
+    bool (*Define)(TOpcoesEscolhidas&, std::string_view);
+    std::string_view (*Valor)(const TOpcoesEscolhidas&);
+};
+
+// A switch of tardomil-sim's own.
+struct TNaChave {
+    bool TOpcoesEscolhidas::*Campo;
+};
+
+// A question tardomil-sim answers instead of playing.
+enum class TPedido : uint8_t { Ajuda, Versao };
+
+using TAlvoDaOpcao = std::variant<TNaCaixa, TNoControle, TNoTexto, TNoInteiro, TNoNome, TNaChave, TPedido>;
+
+struct TOpcao {
+    // On tardomil-sim's command line ("--forca"); "" when it has none.
+    std::string_view Longa;
+    // What --ajuda calls its value ("N", "ARQUIVO"); "" for a switch.
+    std::string_view Valor;
+    // Its key in a link to the page ("forca"); "" when it has none.
+    std::string_view NoLink;
+    TOnde Onde;
+    SecaoDaAjuda Secao;
+    // Its text in --ajuda: {faixa} stands for its range ("1 a 3"), {padrao} for its
+    // default, and each "\n" begins a line under it. Switches in a row with the same
+    // text share it.
+    std::string_view Ajuda;
+    TAlvoDaOpcao Alvo;
+};
+
+std::span<const TOpcao> TabelaDeOpcoes();
+
+// The option of that long name or that link key; none when there is none.
+const TOpcao* OpcaoDaLinhaDeComando(std::string_view longa);
+const TOpcao* OpcaoDoLink(std::string_view chave);
+
+// The main window's controls as the table gives them; by name, none for a name that
+// is no control's.
+const TNaCaixa& CaixaDaTabela(Caixa caixa);
+const TNoControle& ControleDaTabela(Controle controle);
+const TNoTexto& TimeoutDaTabela();
+const TNaCaixa* CaixaDeNome(std::string_view nome);
+const TNoControle* ControleDeNome(std::string_view nome);
+
+}  // namespace tardomil

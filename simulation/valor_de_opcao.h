@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "simulation/opcoes_escolhidas.h"
+#include "simulation/tabela_de_opcoes.h"
+
+namespace tardomil {
+
+// How an option of the table is read from a text and written back as one, the same
+// for a command line and for a link.
+
+// Whether it takes a value; a switch does not.
+bool TomaValor(const TOpcao& opcao);
+
+// Turns a switch on.
+void LigaChave(const TOpcao& opcao, TOpcoesEscolhidas& opcoes);
+
+// Sets the value of an option that takes one; false when the text is none of its
+// values, and then nothing changes.
+bool DefineValor(const TOpcao& opcao, std::string_view texto, TOpcoesEscolhidas& opcoes);
+
+// What its values are, for a message: "um inteiro de 1 a 3", "manhattan, chebyshev ou zero".
+std::string ValoresAceitos(const TOpcao& opcao);
+
+// Whether the options hold something else than its default (a switch: that it is on).
+bool DifereDoPadrao(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes);
+
+// The value it holds as text, what DefineValor reads back; for an option that takes one.
+std::string ValorComoTexto(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes);
+
+// Its text in --ajuda with its range and default put in.
+std::string AjudaDaOpcao(const TOpcao& opcao);
+
+}  // namespace tardomil

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/link_de_opcoes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "simulation/tabela_de_opcoes.h"
+
+using namespace tardomil;
+
+namespace {
+
+constexpr std::string_view kNaoLidas = "As opções do link não foram lidas e a cena ficou vazia: ";
+
+struct CasoBom {
+    std::string consulta;
+    std::optional<std::string> cena = {};
+    std::map<Caixa, bool> caixas = {};
+    std::map<Controle, int32_t> controles = {};
+    std::optional<std::string> timeout = {};
+    std::optional<uint32_t> semente = {};
+    int32_t limiteBusca = LimiteBuscaPadrao;
+};
+
+class LinkBom : public testing::TestWithParam<CasoBom> {};
+
+TEST_P(LinkBom, DaACenaEAsOpcoes) {
+    const CasoBom& caso = GetParam();
+    const TLinkLido lido = LeLink(caso.consulta);
+    EXPECT_EQ(lido.Erro, "");
+    EXPECT_EQ(lido.Cena, caso.cena);
+    EXPECT_EQ(lido.Opcoes.Caixas, caso.caixas);
+    EXPECT_EQ(lido.Opcoes.Controles, caso.controles);
+    EXPECT_EQ(lido.Opcoes.Timeout, caso.timeout);
+    EXPECT_EQ(lido.Opcoes.Semente, caso.semente);
+    EXPECT_EQ(lido.Opcoes.LimiteBusca, caso.limiteBusca);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeLink, LinkBom,
+    testing::Values(CasoBom{""}, CasoBom{"?"}, CasoBom{"?cena=1%0A3+7%0d%0A", "1\n3 7\r\n"},
+                    CasoBom{"?cena=%C3%A9%E2%82%AC", "é€"}, CasoBom{"?cena=a&cena=b&cena", ""},
+                    CasoBom{"?semente=7&ataque&forca=3",
+                            std::nullopt,
+                            {{Caixa::CBAtaque, true}},
+                            {{Controle::ScrollBola, 3}},
+                            std::nullopt,
+                            7},
+                    CasoBom{"sem-goleiro&&timeout=&area=20&velocidade=100&area=1",
+                            std::nullopt,
+                            {{Caixa::CBGoleiro, false}},
+                            {{Controle::SpinEdit1, 1}, {Controle::ScrollBarVelocidade, 100}},
+                            ""},
+                    CasoBom{"?timeout=-7%20x%26%3D&limite-busca=9&semente=4294967295&rastro-bola=&sem-replanejamento",
+                            std::nullopt,
+                            {{Caixa::CBRastroBola, true}, {Caixa::CBPoschute, false}},
+                            {},
+                            "-7 x&=",
+                            4294967295u,
+                            9}));
+
+struct CasoRuim {
+    std::string consulta;
+    std::string erro;
+};
+
+class LinkRuim : public testing::TestWithParam<CasoRuim> {};
+
+TEST_P(LinkRuim, DizPorQueNaPalavraDoLinkENaoDaNada) {
+    const TLinkLido lido = LeLink(GetParam().consulta);
+    EXPECT_EQ(lido.Erro, GetParam().erro);
+    EXPECT_FALSE(lido.Cena.has_value());
+    EXPECT_TRUE(lido.Opcoes.Caixas.empty() && lido.Opcoes.Controles.empty() && !lido.Opcoes.Semente);
+}
+
+std::string NaoLidas(const std::string& porque) { return std::string(kNaoLidas) + porque; }
+
+INSTANTIATE_TEST_SUITE_P(
+    LeLink, LinkRuim,
+    testing::Values(
+        CasoRuim{"?cena=1&semente", NaoLidas("semente: falta o valor")},
+        CasoRuim{"?timeout", NaoLidas("timeout: falta o valor")},
+        CasoRuim{"?ataque&forca=9&cena=1", NaoLidas("forca: valor inválido '9' (esperado um inteiro de 1 a 3)")},
+        CasoRuim{"?forca=", NaoLidas("forca: valor inválido '' (esperado um inteiro de 1 a 3)")},
+        CasoRuim{"?forca=+2", NaoLidas("forca: valor inválido ' 2' (esperado um inteiro de 1 a 3)")},
+        CasoRuim{"?velocidade=39", NaoLidas("velocidade: valor inválido '39' (esperado um inteiro de 40 a 400)")},
+        CasoRuim{"?semente=-1", NaoLidas("semente: valor inválido '-1' (esperado um inteiro de 0 a 4294967295)")},
+        CasoRuim{"?ataque=1", NaoLidas("ataque: não leva valor (o link traz '1')")},
+        CasoRuim{"?xyz", NaoLidas("opção desconhecida no link: 'xyz'")},
+        CasoRuim{"?--forca=3", NaoLidas("opção desconhecida no link: '--forca'")},
+        CasoRuim{"?Forca=3", NaoLidas("opção desconhecida no link: 'Forca'")},
+        CasoRuim{"?heuristica=zero", NaoLidas("heuristica: opção do tardomil-sim que a página ainda não joga")},
+        CasoRuim{"?planejador=sem-tempo", NaoLidas("planejador: opção do tardomil-sim que a página ainda não joga")},
+        CasoRuim{"?partidas=10", NaoLidas("partidas: opção do tardomil-sim, que um link não leva")},
+        CasoRuim{"?eventos", NaoLidas("eventos: opção do tardomil-sim, que um link não leva")},
+        CasoRuim{"?ajuda", NaoLidas("ajuda: opção do tardomil-sim, que um link não leva")},
+        CasoRuim{"?cena=%E0%A4%A",
+                 "O link está malformado (um caractere mal codificado) e não foi lido; a cena ficou vazia."},
+        CasoRuim{"?cena=%FF",
+                 "O link está malformado (um caractere mal codificado) e não foi lido; a cena ficou vazia."},
+        CasoRuim{"?forca=3&cena=%zz&xyz",
+                 "O link está malformado (um caractere mal codificado) e não foi lido; a cena ficou vazia."},
+        CasoRuim{"?cena=" + std::string(LimiteDoLink, '1'),
+                 "O link tem mais de 16 KB e não foi lido; a cena ficou vazia."}));
+
+// What a link writes is read back into the same scene and options; what holds its
+// default is left out.
+TEST(EscreveLink, LidoDeVoltaDaAMesmaCenaEAsMesmasOpcoes) {
+    TOpcoesEscolhidas padrao;
+    padrao.Caixas = {{Caixa::CBGoleiro, true}, {Caixa::CBAtaque, false}};
+    padrao.Controles = {{Controle::ScrollBola, 2}, {Controle::ScrollBarVelocidade, 200}};
+    padrao.Timeout = "30";
+    EXPECT_EQ(EscreveLink("http://a/", "", padrao).Endereco, "http://a/?cena=");
+
+    TOpcoesEscolhidas opcoes;
+    opcoes.Caixas = {{Caixa::CBAtaque, true}, {Caixa::CBGoleiro, false}, {Caixa::CBPassoAPasso, true}};
+    opcoes.Controles = {{Controle::ScrollBola, 3}, {Controle::SpinEdit1, 20}, {Controle::ScrollBarVelocidade, 100}};
+    opcoes.Timeout = "-7 x&=+%";
+    opcoes.Semente = 4294967295u;
+    opcoes.LimiteBusca = 9;
+    const std::string cena = "1\n3 7\n10 7\n0 0\n20 5 5\n15 3 0 1\nolá & ? # +";
+    const TLinkEscrito link = EscreveLink("http://a/", cena, opcoes);
+    EXPECT_EQ(link.Erro, "");
+    EXPECT_EQ(
+        link.Endereco.substr(0, link.Endereco.find('&')),
+        "http://a/?cena=1%0A3%207%0A10%207%0A0%200%0A20%205%205%0A15%203%200%201%0Aol%C3%A1%20%26%20%3F%20%23%20%2B");
+    const TLinkLido lido = LeLink(link.Endereco.substr(link.Endereco.find('?')));
+    EXPECT_EQ(lido.Erro, "");
+    EXPECT_EQ(lido.Cena, cena);
+    EXPECT_EQ(lido.Opcoes.Caixas, opcoes.Caixas);
+    EXPECT_EQ(lido.Opcoes.Controles, opcoes.Controles);
+    EXPECT_EQ(lido.Opcoes.Timeout, opcoes.Timeout);
+    EXPECT_EQ(lido.Opcoes.Semente, opcoes.Semente);
+    EXPECT_EQ(lido.Opcoes.LimiteBusca, opcoes.LimiteBusca);
+}
+
+TEST(EscreveLink, CenaGrandeDemaisNaoCabe) {
+    const TLinkEscrito link = EscreveLink("http://a/", std::string(LimiteDoLink, '1'), {});
+    EXPECT_EQ(link.Endereco, "");
+    EXPECT_EQ(link.Erro, "A cena não cabe num link (mais de 16 KB); salve-a num arquivo.");
+}
+
+// The logic reads every check box and integer control through the table.
+TEST(TabelaDeOpcoes, CadaControleDaJanelaTemSuaLinha) {
+    for (const Caixa caixa : {Caixa::CBPlan, Caixa::CBPassoAPasso, Caixa::CBRastroRobo, Caixa::CBRastroAdversario,
+                              Caixa::CBRastroBola, Caixa::CBRastroGoleiro, Caixa::CBAdversario, Caixa::CBProtetor,
+                              Caixa::CBAtaque, Caixa::CBPoschute, Caixa::CBGoleiro})
+        EXPECT_EQ(CaixaDeNome(CaixaDaTabela(caixa).Nome)->Qual, caixa);
+    for (const Controle controle : {Controle::ScrollBarVelocidade, Controle::ScrollBola, Controle::SpinEdit1})
+        EXPECT_EQ(ControleDeNome(ControleDaTabela(controle).Nome)->Qual, controle);
+    EXPECT_EQ(CaixaDeNome("Memo1"), nullptr);
+    EXPECT_EQ(ControleDeNome("CBPlan"), nullptr);
+}
+
+}  // namespace
