@@ -167,6 +167,23 @@ void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
     state.counters["escolhas"] = rapida.Escolhas();
 }
 
+// A heuristic written as an expression and the same one built in, in turn on the
+// same scenario: razao is how many times longer the expression took.
+void CustoDaExpressao(benchmark::State& state, const CenarioNomeado& cenario, TipoHeuristica nomeada,
+                      const char* expressao) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA embutida;
+    embutida.Variante.Heuristica = nomeada;
+    TBuscaA escrita;
+    DefineHeuristica(escrita.Variante, expressao);
+    const auto [msEmbutida, msEscrita] = TemposAlternados(
+        state, [&] { return embutida.Busca(dados); }, [&] { return escrita.Busca(dados); });
+    state.counters["ms_embutida"] = msEmbutida;
+    state.counters["ms_expressao"] = msEscrita;
+    state.counters["razao"] = msEscrita / msEmbutida;
+    state.counters["escolhas"] = escrita.Escolhas();
+}
+
 const bool registrados = [] {
     for (const CenarioNomeado& c : Cenarios()) {
         benchmark::RegisterBenchmark(("Busca/" + c.nome).c_str(), Producao, c)->Unit(benchmark::kMicrosecond);
@@ -180,6 +197,12 @@ const bool registrados = [] {
     benchmark::RegisterBenchmark("BuscaRegistrada/sem_saida", ProducaoRegistrada, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CustoDoRegistro/sem_saida", CustoDoRegistro, Cenarios().back())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CustoDaExpressao/sem_saida/chebyshev", CustoDaExpressao, Cenarios().back(),
+                                 TipoHeuristica::Chebyshev, "max(adx, ady)")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CustoDaExpressao/sem_saida/manhattan", CustoDaExpressao, Cenarios().back(),
+                                 TipoHeuristica::Manhattan, "adx + ady")
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

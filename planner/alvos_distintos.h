@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "world/entidades.h"
@@ -44,6 +45,8 @@ public:
         }
         return melhor;
     }
+
+    std::span<const TEstado> Celulas() const { return celulas_; }
 
 private:
     std::vector<TEstado> celulas_;
