@@ -12,6 +12,7 @@
 
 #include "planner/busca_a.h"
 #include "planner/registro_busca.h"
+#include "planner/verificacao_heuristica.h"
 #include "referencia/busca_referencia.h"
 #include "referencia/cenarios_busca.h"
 
@@ -184,11 +185,29 @@ void CustoDaExpressao(benchmark::State& state, const CenarioNomeado& cenario, Ti
     state.counters["escolhas"] = escrita.Escolhas();
 }
 
+// The checker of heuristics on one recorded search of the program's planner: h* of
+// every state the search held, and every move.
+void Verificacao(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA busca;
+    TRegistroBusca registro;
+    busca.Registro = &registro;
+    busca.Busca(dados);
+    size_t estados = 0;
+    for (auto _ : state) {
+        const TVerificacaoHeuristica v = VerificaHeuristica(dados, busca.Variante, registro);
+        estados = v.Estados.size();
+        benchmark::DoNotOptimize(v.NaoAdmissiveis.data());
+    }
+    state.counters["estados"] = static_cast<double>(estados);
+}
+
 const bool registrados = [] {
     for (const CenarioNomeado& c : Cenarios()) {
         benchmark::RegisterBenchmark(("Busca/" + c.nome).c_str(), Producao, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Literal/" + c.nome).c_str(), Referencia, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Razao/" + c.nome).c_str(), Razao, c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Verificacao/" + c.nome).c_str(), Verificacao, c)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BuscaPlanejadorNovo/sem_saida", ProducaoPlanejadorNovo, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "world/arquivo_dados.h"
 #include "world/entidades.h"
 #include "world/lista_objetos.h"
 
@@ -23,6 +24,14 @@ public:
     void Prepara(const TListaObjetos<TEstado>& alvos);
     // Takes the one cell in place of the ones it had.
     void PreparaUma(const TEstado& celula) { celulas_.assign(1, celula); }
+    // Takes the cells a search of dados heads for: the kick positions while the goal
+    // cell is the ball's, the goal cell itself while the ball flies.
+    void PreparaDestinos(const TArquivoDados& dados) {
+        if (dados.Objetivo == TEstado{dados.Bola.X, dados.Bola.Y})
+            Prepara(dados.Alvos);
+        else
+            PreparaUma(dados.Objetivo);
+    }
 
     // Manhattan distance to the nearest kick position, in whole numbers without
     // wrapping; 10000 when there is none nearer (or none at all).

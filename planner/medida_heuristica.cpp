@@ -7,11 +7,7 @@ void TMedidaHeuristica::Prepara(const TArquivoDados& dados, const TVariantePlane
     tipo_ = variante.Heuristica;
     expressao_ = variante.Expressao;
     alvos_.Prepara(dados.Alvos);
-    if (tipo_ != TipoHeuristica::Chebyshev && tipo_ != TipoHeuristica::Expressao) return;
-    if (dados.Objetivo == TEstado{dados.Bola.X, dados.Bola.Y})
-        destinos_.Prepara(dados.Alvos);
-    else
-        destinos_.PreparaUma(dados.Objetivo);
+    if (tipo_ == TipoHeuristica::Chebyshev || tipo_ == TipoHeuristica::Expressao) destinos_.PreparaDestinos(dados);
 }
 
 double TMedidaHeuristica::Mede(const TEstado& celula, int32_t t) const {

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <span>
 
 #include "planner/alvos_distintos.h"
 #include "planner/expressao_heuristica.h"
@@ -46,11 +45,6 @@ public:
     // Whether the cell is a kick position, which the rule on entering the ball's cell
     // asks. The program's H is 0 exactly there; no other heuristic need be.
     bool PosicaoDeChute(const TEstado& celula) const { return alvos_.Distancia(celula) == 0; }
-
-    // What the king moves and the expressions measure to: the kick positions while
-    // the goal cell is the ball's, the goal cell itself while the ball flies. Only
-    // those heuristics prepare them.
-    std::span<const TEstado> Destinos() const { return destinos_.Celulas(); }
 
 private:
     TipoHeuristica tipo_ = TipoHeuristica::Manhattan;
