@@ -154,17 +154,25 @@ void CustoDoRegistro(benchmark::State& state, const CenarioNomeado& cenario) {
     state.counters["escolhas"] = simples.Escolhas();
 }
 
+// Two searches in turn, timed as TemposAlternados does, under the names given;
+// razao is how many times longer the second took.
+template <typename Primeira, typename Segunda>
+void LadoALado(benchmark::State& state, const char* nomePrimeira, Primeira primeira, const char* nomeSegunda,
+               Segunda segunda) {
+    const auto [msPrimeira, msSegunda] = TemposAlternados(state, primeira, segunda);
+    state.counters[nomePrimeira] = msPrimeira;
+    state.counters[nomeSegunda] = msSegunda;
+    state.counters["razao"] = msSegunda / msPrimeira;
+}
+
 // Both planners in turn on the same scenario; razao is how many times longer the
 // literal planner took.
 void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
     TArquivoDados dados = cenario.cria();
     TBuscaA rapida;
     referencia::TBuscaReferencia literal;
-    const auto [msProducao, msLiteral] = TemposAlternados(
-        state, [&] { return rapida.Busca(dados); }, [&] { return literal.Busca(dados); });
-    state.counters["ms_producao"] = msProducao;
-    state.counters["ms_literal"] = msLiteral;
-    state.counters["razao"] = msLiteral / msProducao;
+    LadoALado(
+        state, "ms_producao", [&] { return rapida.Busca(dados); }, "ms_literal", [&] { return literal.Busca(dados); });
     state.counters["escolhas"] = rapida.Escolhas();
 }
 
@@ -177,11 +185,9 @@ void CustoDaExpressao(benchmark::State& state, const CenarioNomeado& cenario, Ti
     embutida.Variante.Heuristica = nomeada;
     TBuscaA escrita;
     DefineHeuristica(escrita.Variante, expressao);
-    const auto [msEmbutida, msEscrita] = TemposAlternados(
-        state, [&] { return embutida.Busca(dados); }, [&] { return escrita.Busca(dados); });
-    state.counters["ms_embutida"] = msEmbutida;
-    state.counters["ms_expressao"] = msEscrita;
-    state.counters["razao"] = msEscrita / msEmbutida;
+    LadoALado(
+        state, "ms_embutida", [&] { return embutida.Busca(dados); }, "ms_expressao",
+        [&] { return escrita.Busca(dados); });
     state.counters["escolhas"] = escrita.Escolhas();
 }
 

@@ -145,35 +145,23 @@ private:
     }
     void Emite(Operacao tipo, uint8_t variavel = 0, double numero = 0) { programa_.push_back({tipo, variavel, numero}); }
 
-    void Soma() {
-        Produto();
+    // Operands joined left to right by two operators of one precedence.
+    void Cadeia(void (TCompiladorExpressao::*operando)(), char a, Operacao operacaoA, char b, Operacao operacaoB) {
+        (this->*operando)();
         for (;;) {
-            if (Toma('+')) {
-                Produto();
-                Emite(Operacao::Soma);
-            } else if (Toma('-')) {
-                Produto();
-                Emite(Operacao::Diferenca);
-            } else {
+            Operacao operacao;
+            if (Toma(a))
+                operacao = operacaoA;
+            else if (Toma(b))
+                operacao = operacaoB;
+            else
                 return;
-            }
+            (this->*operando)();
+            Emite(operacao);
         }
     }
-
-    void Produto() {
-        Unario();
-        for (;;) {
-            if (Toma('*')) {
-                Unario();
-                Emite(Operacao::Produto);
-            } else if (Toma('/')) {
-                Unario();
-                Emite(Operacao::Quociente);
-            } else {
-                return;
-            }
-        }
-    }
+    void Soma() { Cadeia(&TCompiladorExpressao::Produto, '+', Operacao::Soma, '-', Operacao::Diferenca); }
+    void Produto() { Cadeia(&TCompiladorExpressao::Unario, '*', Operacao::Produto, '/', Operacao::Quociente); }
 
     void Unario() {
         const size_t inicio = posicao_;
