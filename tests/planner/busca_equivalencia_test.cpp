@@ -42,7 +42,7 @@ void PrintTo(const EscolhaVista& e, std::ostream* os) {
 std::vector<EscolhaVista> VeRegistro(const TRegistroBusca& registro) {
     std::vector<EscolhaVista> vistas;
     for (const TEscolhaRegistrada& e : registro.Escolhas) {
-        EscolhaVista& v = vistas.emplace_back(e.Noh, e.Pai, e.FrenteDosAbertos, e.TamanhoAbertos);
+        EscolhaVista& v = vistas.emplace_back(EscolhaVista{e.Noh, e.Pai, e.FrenteDosAbertos, e.TamanhoAbertos, {}});
         for (const TCandidatoRegistrado& c : e.Candidatos)
             if (c.Destino == DestinoCandidato::Novo || c.Destino == DestinoCandidato::Objetivo ||
                 c.Destino == DestinoCandidato::Repetido)
@@ -63,7 +63,7 @@ public:
         literal.AoEscolher = [this, &literal](const referencia::TNohRef& noh) {
             if (!vistas_.empty()) vistas_.back().TamanhoAbertos = static_cast<int32_t>(literal.Abertos.size()) + 1;
             EscolhaVista& v =
-                vistas_.emplace_back(Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0);
+                vistas_.emplace_back(EscolhaVista{Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0, {}});
             for (size_t i = 0; i < literal.Abertos.size() && v.Frente.size() < TRegistroBusca::EntradasDaFrente; ++i)
                 v.Frente.push_back(Registrado(*literal.Abertos[i]));
         };
@@ -138,7 +138,7 @@ class BuscaEquivalenciaAleatoria : public testing::TestWithParam<std::tuple<uint
 
 TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
     const auto [bloco, gravando] = GetParam();
-    ComparaSementes(bloco * 50 + 1, 50, cenarios::CenarioAleatorio, 200, [gravando](uint32_t) { return gravando; });
+    ComparaSementes(bloco * 50 + 1, 50, cenarios::CenarioAleatorio, 200, [gravando = gravando](uint32_t) { return gravando; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria,
