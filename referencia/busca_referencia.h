@@ -158,7 +158,7 @@ public:
                 filho->CelulaPropria = std::make_unique<TEstado>(TEstado{cx, cy});
                 filho->Estado = filho->CelulaPropria.get();
                 filho->G = noh.G + 1;
-                filho->H = H(*filho->Estado, t + 1);
+                filho->H = H(*filho->Estado, filho->G);
                 filho->CalculaF();
                 filho->Pai = &noh;
                 noh.Filhos.push_back(filho.get());
@@ -190,8 +190,10 @@ private:
         Abertos.push_back(std::move(inicio));
     }
 
-    double H(const TEstado& celula, int32_t t) const {
-        return OutraHeuristica ? OutraHeuristica(celula, t) : Heuristica(celula, Dados->Alvos);
+    // G is the time index; a test may expand a node at the end of the 32-bit range,
+    // and only another heuristic reads the time.
+    double H(const TEstado& celula, double g) const {
+        return OutraHeuristica ? OutraHeuristica(celula, static_cast<int32_t>(g)) : Heuristica(celula, Dados->Alvos);
     }
 
     bool EhObjetivo(const TEstado& celula) const {
