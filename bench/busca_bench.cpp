@@ -12,6 +12,7 @@
 
 #include "planner/busca_a.h"
 #include "planner/registro_busca.h"
+#include "planner/verificacao_heuristica.h"
 #include "referencia/busca_referencia.h"
 #include "referencia/cenarios_busca.h"
 
@@ -153,18 +154,58 @@ void CustoDoRegistro(benchmark::State& state, const CenarioNomeado& cenario) {
     state.counters["escolhas"] = simples.Escolhas();
 }
 
+// Two searches in turn, timed as TemposAlternados does, under the names given;
+// razao is how many times longer the second took.
+template <typename Primeira, typename Segunda>
+void LadoALado(benchmark::State& state, const char* nomePrimeira, Primeira primeira, const char* nomeSegunda,
+               Segunda segunda) {
+    const auto [msPrimeira, msSegunda] = TemposAlternados(state, primeira, segunda);
+    state.counters[nomePrimeira] = msPrimeira;
+    state.counters[nomeSegunda] = msSegunda;
+    state.counters["razao"] = msSegunda / msPrimeira;
+}
+
 // Both planners in turn on the same scenario; razao is how many times longer the
 // literal planner took.
 void Razao(benchmark::State& state, const CenarioNomeado& cenario) {
     TArquivoDados dados = cenario.cria();
     TBuscaA rapida;
     referencia::TBuscaReferencia literal;
-    const auto [msProducao, msLiteral] = TemposAlternados(
-        state, [&] { return rapida.Busca(dados); }, [&] { return literal.Busca(dados); });
-    state.counters["ms_producao"] = msProducao;
-    state.counters["ms_literal"] = msLiteral;
-    state.counters["razao"] = msLiteral / msProducao;
+    LadoALado(
+        state, "ms_producao", [&] { return rapida.Busca(dados); }, "ms_literal", [&] { return literal.Busca(dados); });
     state.counters["escolhas"] = rapida.Escolhas();
+}
+
+// A heuristic written as an expression and the same one built in, in turn on the
+// same scenario: razao is how many times longer the expression took.
+void CustoDaExpressao(benchmark::State& state, const CenarioNomeado& cenario, TipoHeuristica nomeada,
+                      const char* expressao) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA embutida;
+    embutida.Variante.Heuristica = nomeada;
+    TBuscaA escrita;
+    DefineHeuristica(escrita.Variante, expressao);
+    LadoALado(
+        state, "ms_embutida", [&] { return embutida.Busca(dados); }, "ms_expressao",
+        [&] { return escrita.Busca(dados); });
+    state.counters["escolhas"] = escrita.Escolhas();
+}
+
+// The checker of heuristics on one recorded search of the program's planner: h* of
+// every state the search held, and every move.
+void Verificacao(benchmark::State& state, const CenarioNomeado& cenario) {
+    TArquivoDados dados = cenario.cria();
+    TBuscaA busca;
+    TRegistroBusca registro;
+    busca.Registro = &registro;
+    busca.Busca(dados);
+    size_t estados = 0;
+    for (auto _ : state) {
+        const TVerificacaoHeuristica v = VerificaHeuristica(dados, busca.Variante, registro);
+        estados = v.Estados.size();
+        benchmark::DoNotOptimize(v.NaoAdmissiveis.data());
+    }
+    state.counters["estados"] = static_cast<double>(estados);
 }
 
 const bool registrados = [] {
@@ -172,6 +213,7 @@ const bool registrados = [] {
         benchmark::RegisterBenchmark(("Busca/" + c.nome).c_str(), Producao, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Literal/" + c.nome).c_str(), Referencia, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Razao/" + c.nome).c_str(), Razao, c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Verificacao/" + c.nome).c_str(), Verificacao, c)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BuscaPlanejadorNovo/sem_saida", ProducaoPlanejadorNovo, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
@@ -180,6 +222,12 @@ const bool registrados = [] {
     benchmark::RegisterBenchmark("BuscaRegistrada/sem_saida", ProducaoRegistrada, Cenarios().back())
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CustoDoRegistro/sem_saida", CustoDoRegistro, Cenarios().back())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CustoDaExpressao/sem_saida/chebyshev", CustoDaExpressao, Cenarios().back(),
+                                 TipoHeuristica::Chebyshev, "max(adx, ady)")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CustoDaExpressao/sem_saida/manhattan", CustoDaExpressao, Cenarios().back(),
+                                 TipoHeuristica::Manhattan, "adx + ady")
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

@@ -2,29 +2,14 @@
 #include "inspecao/comparacao_busca.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "inspecao/dados_da_cena.h"
 #include "inspecao/textos.h"
 #include "planner/busca_a.h"
 
 namespace tardomil {
 
 namespace {
-
-// The scene as the planner reads it: robot, ball, opponents, kick positions, goal cell.
-TArquivoDados DadosDaCena(const TCenaRegistrada& cena) {
-    TArquivoDados dados;
-    dados.Robo = cena.Robo;
-    dados.Bola = cena.Bola;
-    for (const TAdversario& a : cena.Adversarios) dados.Adversarios.Adiciona(std::make_unique<TAdversario>(a));
-    dados.NumAdversarios = dados.Adversarios.Count();
-    for (const TEstado& alvo : cena.Alvos) dados.Alvos.Adiciona(alvo);
-    dados.Objetivo = cena.Objetivo;
-    dados.GolX1 = dados.GolX2 = cena.GolX;
-    dados.GolY1 = cena.GolY1;
-    dados.GolY2 = cena.GolY2;
-    return dados;
-}
 
 std::vector<TEstado> PrevistosEm(const std::vector<TAdversario>& adversarios, int32_t tempo) {
     std::vector<TEstado> celulas;

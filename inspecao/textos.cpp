@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspecao/textos.h"
 
+#include <cmath>
+
 namespace tardomil {
 
 std::string Contagem(int64_t quantidade, std::string_view singular, std::string_view plural) {
@@ -21,6 +23,27 @@ std::string TextoDaCelula(int64_t x, int64_t y) {
 }
 
 std::string TextoDaCelula(const TEstado& celula) { return TextoDaCelula(celula.X, celula.Y); }
+
+// Written out digit by digit: the C library's formatting follows the locale, which
+// the window may have changed.
+std::string TextoDoNumero(double valor) {
+    if (std::isnan(valor)) return "NaN";
+    if (std::isinf(valor)) return valor > 0 ? "infinito" : "-infinito";
+    constexpr double kTrilhao = 1e12;
+    if (valor >= kTrilhao) return "mais de 1000000000000";
+    if (valor <= -kTrilhao) return "menos de -1000000000000";
+    const int64_t milesimos = std::llround(valor * 1000);
+    const int64_t positivo = milesimos < 0 ? -milesimos : milesimos;
+    std::string texto = milesimos < 0 ? "-" : "";
+    texto += std::to_string(positivo / 1000);
+    const int64_t fracao = positivo % 1000;
+    if (fracao == 0) return texto;
+    std::string casas = std::to_string(fracao + 1000).substr(1);
+    while (casas.back() == '0') casas.pop_back();
+    texto += ',';
+    texto += casas;
+    return texto;
+}
 
 std::string Maiuscula(std::string frase) {
     if (!frase.empty() && frase[0] >= 'a' && frase[0] <= 'z') frase[0] = static_cast<char>(frase[0] - 'a' + 'A');

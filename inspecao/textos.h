@@ -15,6 +15,11 @@ std::string Contagem(int64_t quantidade, std::string_view singular, std::string_
 std::string TextoDaCelula(const TEstado& celula);
 std::string TextoDaCelula(int64_t x, int64_t y);
 
+// A real number as a Portuguese reader writes it, to thousandths at most and with a
+// decimal comma: "2", "1,5", "-0,333", "NaN", "infinito". Beyond a trillion only the
+// order is told ("mais de 1000000000000").
+std::string TextoDoNumero(double valor);
+
 // The sentence with its first letter in capitals (the texts start with ASCII letters).
 std::string Maiuscula(std::string frase);
 

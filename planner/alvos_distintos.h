@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
+#include "world/arquivo_dados.h"
 #include "world/entidades.h"
 #include "world/lista_alvos.h"
 
@@ -22,6 +24,14 @@ public:
     void Prepara(const TListaAlvos& alvos);
     // Takes the one cell in place of the ones it had.
     void PreparaUma(const TEstado& celula) { celulas_.assign(1, celula); }
+    // Takes the cells a search of dados heads for: the kick positions while the goal
+    // cell is the ball's, the goal cell itself while the ball flies.
+    void PreparaDestinos(const TArquivoDados& dados) {
+        if (dados.Objetivo == TEstado{dados.Bola.X, dados.Bola.Y})
+            Prepara(dados.Alvos);
+        else
+            PreparaUma(dados.Objetivo);
+    }
 
     // Manhattan distance to the nearest kick position, in whole numbers without
     // wrapping; 10000 when there is none nearer (or none at all).
@@ -44,6 +54,8 @@ public:
         }
         return melhor;
     }
+
+    std::span<const TEstado> Celulas() const { return celulas_; }
 
 private:
     std::vector<TEstado> celulas_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -33,6 +34,8 @@ public:
     // The nodes in the list's order, written out for the caller: valid until the list
     // changes.
     std::span<TNOH* const> Nos() const;
+    // The first quantos of them (all when there are fewer), likewise.
+    std::span<TNOH* const> Frente(size_t quantos) const { return Nos().first(std::min(quantos, tamanho_)); }
 
     void Ordena();
     // Removes the node at position 0 and returns it.

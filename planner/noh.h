@@ -23,9 +23,14 @@ public:
 
     void CalculaF() { F = G + H; }
 
-    // What the open list is sorted by: F, a whole number far below 2^53 (G and H
-    // are), so exact as an integer. planner/ORDEM.md tells the order among equal keys.
-    int64_t Chave() const { return static_cast<int64_t>(F); }
+    // What the open list is sorted by: F in thousandths, exact as an integer. G is a
+    // whole number and H one too (the program's) or a number of thousandths
+    // (HDoValor), both far below 2^40, so F x 1000 lies within a hair of a whole
+    // number. planner/ORDEM.md tells the order among equal keys.
+    int64_t Chave() const { return EmMilesimos(F); }
+
+    // A value of F or H, which is never negative, in thousandths.
+    static int64_t EmMilesimos(double valor) { return static_cast<int64_t>(valor * 1000 + 0.5); }
 
     // The cell that Estado points at in every node but the start node, whose cell is
     // the scenario's Robo itself: moving the robot moves that node too.

@@ -6,39 +6,26 @@
 
 namespace tardomil {
 
-TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, TVariantePlanejador variante,
+TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, const TVariantePlanejador& variante,
                           const std::function<void(const TNOH&)>& aoEscolher, TRegistroBusca* registro) {
     Dados = &dados;
-    alvos_.Prepara(dados.Alvos);
-    const bool semTempo = variante.Planejador == TipoPlanejador::SemTempo;
-    regras_.Prepara(dados, semTempo);
-    if (variante.Heuristica == TipoHeuristica::Chebyshev) {
-        if (dados.Objetivo == TEstado{dados.Bola.X, dados.Bola.Y})
-            destinosRei_.Prepara(dados.Alvos);
-        else
-            destinosRei_.PreparaUma(dados.Objetivo);
-    }
+    medida_.Prepara(dados, variante);
+    regras_.Prepara(dados, variante.Planejador == TipoPlanejador::SemTempo);
+    desempate_ = variante.Desempate;
     if (registro != nullptr) gravador_.emplace(*registro);
     TNOH* final = nullptr;
     using enum TipoHeuristica;
-    using enum TipoPlanejador;
     switch (variante.Heuristica) {
-        case Manhattan:
-            final = semTempo ? BuscaCom<Manhattan, SemTempo>(limite, aoEscolher)
-                             : BuscaCom<Manhattan, Tempo>(limite, aoEscolher);
-            break;
-        case Chebyshev:
-            final = semTempo ? BuscaCom<Chebyshev, SemTempo>(limite, aoEscolher)
-                             : BuscaCom<Chebyshev, Tempo>(limite, aoEscolher);
-            break;
-        case Zero:
-            final = semTempo ? BuscaCom<Zero, SemTempo>(limite, aoEscolher) : BuscaCom<Zero, Tempo>(limite, aoEscolher);
-            break;
+        case Manhattan: final = BuscaComHeuristica<Manhattan>(limite, variante, aoEscolher); break;
+        case Chebyshev: final = BuscaComHeuristica<Chebyshev>(limite, variante, aoEscolher); break;
+        case Zero: final = BuscaComHeuristica<Zero>(limite, variante, aoEscolher); break;
+        case Expressao: final = BuscaComHeuristica<Expressao>(limite, variante, aoEscolher); break;
     }
     if (gravador_) {
-        gravador_->Termina(final != nullptr   ? FimDaBusca::Rota
-                           : abertos_.Vazia() ? FimDaBusca::Esgotada
-                                              : FimDaBusca::Limite,
+        const bool vazia = desempate_ == TipoDesempate::Livro ? livro_.Vazia() : abertos_.Vazia();
+        gravador_->Termina(final != nullptr ? FimDaBusca::Rota
+                           : vazia          ? FimDaBusca::Esgotada
+                                            : FimDaBusca::Limite,
                            final);
         gravador_.reset();
     }
@@ -46,28 +33,35 @@ TNOH* TNucleoBusca::Busca(TArquivoDados& dados, int32_t limite, TVariantePlaneja
     return final;
 }
 
-template <TipoHeuristica Heuristica, TipoPlanejador Planejador>
+template <TipoHeuristica Heuristica>
+TNOH* TNucleoBusca::BuscaComHeuristica(int32_t limite, const TVariantePlanejador& variante,
+                                       const std::function<void(const TNOH&)>& aoEscolher) {
+    using enum TipoPlanejador;
+    using enum TipoDesempate;
+    const bool semTempo = variante.Planejador == SemTempo;
+    if (variante.Desempate == Livro)
+        return semTempo ? BuscaCom<Heuristica, SemTempo, Livro>(limite, aoEscolher)
+                        : BuscaCom<Heuristica, Tempo, Livro>(limite, aoEscolher);
+    return semTempo ? BuscaCom<Heuristica, SemTempo, Programa>(limite, aoEscolher)
+                    : BuscaCom<Heuristica, Tempo, Programa>(limite, aoEscolher);
+}
+
+template <TipoHeuristica Heuristica, TipoPlanejador Planejador, TipoDesempate Desempate>
 TNOH* TNucleoBusca::BuscaCom(int32_t limite, const std::function<void(const TNOH&)>& aoEscolher) {
     TNOH* final = nullptr;
-    Inicializa<Heuristica>(Dados->Robo);
-    while (final == nullptr && !abertos_.Vazia() && static_cast<int64_t>(fechados_.size()) < limite) {
-        TNOH* n = Escolhe();
+    Inicializa<Heuristica, Desempate>(Dados->Robo);
+    auto& abertos = Lista<Desempate>();
+    while (final == nullptr && !abertos.Vazia() && static_cast<int64_t>(fechados_.size()) < limite) {
+        TNOH* n = Escolhe<Desempate>();
         if (aoEscolher) aoEscolher(*n);
         if (EhObjetivo(*n->Estado)) {
             final = n;
         } else {
-            final = Expande<Heuristica, Planejador>(*n);
+            final = Expande<Heuristica, Planejador, Desempate>(*n);
         }
-        if (gravador_) gravador_->AbertosAposEscolha(abertos_.Tamanho());
+        if (gravador_) gravador_->AbertosAposEscolha(abertos.Tamanho());
     }
     return final;
-}
-
-template <TipoHeuristica Heuristica>
-int64_t TNucleoBusca::Mede(const TEstado& celula) const {
-    if constexpr (Heuristica == TipoHeuristica::Manhattan) return alvos_.Distancia(celula);
-    if constexpr (Heuristica == TipoHeuristica::Chebyshev) return destinosRei_.DistanciaRei(celula);
-    return 0;
 }
 
 // The program's H is 0 exactly on a kick position; the others are not, so the kick
@@ -75,28 +69,32 @@ int64_t TNucleoBusca::Mede(const TEstado& celula) const {
 template <TipoHeuristica Heuristica>
 bool TNucleoBusca::NaPosicaoDeChute(const TNOH& noh) const {
     if constexpr (Heuristica == TipoHeuristica::Manhattan) return noh.H == 0;
-    return alvos_.Distancia(*noh.Estado) == 0;
+    return medida_.PosicaoDeChute(*noh.Estado);
 }
 
-template <TipoHeuristica Heuristica>
+template <TipoHeuristica Heuristica, TipoDesempate Desempate>
 void TNucleoBusca::Inicializa(TEstado& celula) {
     reserva_.Esvazia();
     indice_.Esvazia();
     abertos_.Esvazia();
+    livro_.Esvazia();
     fechados_.clear();
     TNOH* inicio = reserva_.Novo();
     inicio->Estado = &celula;
-    inicio->H = static_cast<double>(Mede<Heuristica>(celula));
+    inicio->H = medida_.Mede<Heuristica>(celula, 0);
     inicio->G = 0;
     inicio->CalculaF();
-    AdicionaAberto(inicio, 0);
+    AdicionaAberto<Desempate>(inicio, 0);
 }
 
-// Sorts the open list and moves its head to the closed list.
+// Sorts the open list (the program's; the textbook's is always in order) and moves
+// its head to the closed list.
+template <TipoDesempate Desempate>
 TNOH* TNucleoBusca::Escolhe() {
-    abertos_.Ordena();
-    if (gravador_) gravador_->Escolhe(abertos_.Nos());
-    TNOH* n = abertos_.RetiraPrimeiro();
+    auto& abertos = Lista<Desempate>();
+    if constexpr (Desempate == TipoDesempate::Programa) abertos.Ordena();
+    if (gravador_) gravador_->Escolhe(abertos.Frente(TRegistroBusca::EntradasDaFrente));
+    TNOH* n = abertos.RetiraPrimeiro();
     fechados_.push_back(n);
     return n;
 }
@@ -108,7 +106,7 @@ TNOH* TNucleoBusca::Escolhe() {
 // cell is kept without a lookup and the pass still covers the ones after it. Returns
 // that successor, if any.
 // G never exceeds the picks made so far, an int32, so the time index fits.
-template <TipoHeuristica Heuristica, TipoPlanejador Planejador>
+template <TipoHeuristica Heuristica, TipoPlanejador Planejador, TipoDesempate Desempate>
 TNOH* TNucleoBusca::Expande(TNOH& noh) {
     const auto t = static_cast<int32_t>(noh.G);
     const int32_t tempo = TempoDoEstado<Planejador>(t + 1);
@@ -125,7 +123,7 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
         if (EhObjetivo(celula)) {
             final = NovoFilho<Heuristica>(noh, celula);
             noh.Filhos[k] = final;
-            AdicionaAberto(final, tempo);
+            AdicionaAberto<Desempate>(final, tempo);
             if (gravador_) gravador_->Assenta(k, DestinoCandidato::Objetivo);
             continue;
         }
@@ -137,7 +135,7 @@ TNOH* TNucleoBusca::Expande(TNOH& noh) {
             TNOH* filho = NovoFilho<Heuristica>(noh, celula);
             mantido = reserva_.Ultimo();
             noh.Filhos[k] = filho;
-            abertos_.Adiciona(filho);
+            Lista<Desempate>().Adiciona(filho);
         }
     }
     return final;
@@ -149,15 +147,16 @@ TNOH* TNucleoBusca::NovoFilho(TNOH& pai, const TEstado& celula) {
     filho->CelulaPropria = celula;
     filho->Estado = &filho->CelulaPropria;
     filho->G = pai.G + 1;
-    filho->H = static_cast<double>(Mede<Heuristica>(celula));
+    filho->H = medida_.Mede<Heuristica>(celula, static_cast<int32_t>(filho->G));
     filho->CalculaF();
     filho->Pai = &pai;
     return filho;
 }
 
 // noh is the newest node; tempo is its state's time index.
+template <TipoDesempate Desempate>
 void TNucleoBusca::AdicionaAberto(TNOH* noh, int32_t tempo) {
-    abertos_.Adiciona(noh);
+    Lista<Desempate>().Adiciona(noh);
     indice_.Insere(*noh->Estado, tempo, reserva_.Ultimo());
 }
 

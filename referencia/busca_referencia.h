@@ -4,6 +4,9 @@
 // quicksort with ComparaF before every pick, repeats found by scanning the open list
 // and then the closed list. It is slow on purpose and serves only as the yardstick
 // that the program's planner must match pick for pick, in the tests and benchmarks.
+// Two switches make it the yardstick of the other heuristics and of the textbook's
+// tie-break too.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +66,14 @@ public:
     int32_t LimiteBusca = 2000;
     TNohRef* NohFinal = nullptr;
     std::function<void(const TNohRef&)> AoEscolher;
+    // Another heuristic than the program's: H of a cell at a time index. The ball's
+    // cell is then entered from a kick position, whatever H says there.
+    std::function<double(const TEstado&, int32_t)> OutraHeuristica;
+    // The textbook's tie-break instead of the quicksort: a stable sort by F and then
+    // H. The list keeps the nodes of equal F and H in the order they joined it (the
+    // appends come after everything already there), so the pick is the least
+    // (F, H, arrival), as a plain priority queue gives it.
+    bool Livro = false;
     ListaNos Abertos;
     ListaNos Fechados;
 
@@ -85,7 +96,13 @@ public:
         Inicializa(dados.Robo);
         while (!achou && !Abertos.empty()) {
             if (Escolhas() >= LimiteBusca) break;
-            Quicksort(Abertos, 0, static_cast<int32_t>(Abertos.size()) - 1);
+            if (Livro)
+                std::stable_sort(Abertos.begin(), Abertos.end(), [](const auto& a, const auto& b) {
+                    const int32_t f = ComparaF(a->F, b->F);
+                    return f < 0 || (f == 0 && a->H < b->H);
+                });
+            else
+                Quicksort(Abertos, 0, static_cast<int32_t>(Abertos.size()) - 1);
             Fechados.push_back(std::move(Abertos[0]));
             Abertos.erase(Abertos.begin());
             TNohRef* n = Fechados.back().get();
@@ -130,17 +147,18 @@ public:
         const int32_t x = noh.Estado->X;
         const int32_t y = noh.Estado->Y;
         const auto t = static_cast<int32_t>(noh.G);
+        const double hDoChute = OutraHeuristica ? Heuristica(*noh.Estado, Dados->Alvos) : noh.H;
         for (int32_t i = -1; i <= 1; ++i) {
             for (int32_t j = -1; j <= 1; ++j) {
                 const int32_t cx = Soma32(x, i);
                 const int32_t cy = Soma32(y, j);
-                if (cx == Dados->Bola.X && cy == Dados->Bola.Y && noh.H != 0) continue;
+                if (cx == Dados->Bola.X && cy == Dados->Bola.Y && hDoChute != 0) continue;
                 if (Recusado(x, y, cx, cy, t, i * j == 0)) continue;
                 auto filho = std::make_unique<TNohRef>();
                 filho->CelulaPropria = std::make_unique<TEstado>(TEstado{cx, cy});
                 filho->Estado = filho->CelulaPropria.get();
                 filho->G = noh.G + 1;
-                filho->H = Heuristica(*filho->Estado, Dados->Alvos);
+                filho->H = H(*filho->Estado, filho->G);
                 filho->CalculaF();
                 filho->Pai = &noh;
                 noh.Filhos.push_back(filho.get());
@@ -166,10 +184,16 @@ private:
         Fechados.clear();
         auto inicio = std::make_unique<TNohRef>();
         inicio->Estado = &celula;
-        inicio->H = Heuristica(celula, Dados->Alvos);
+        inicio->H = H(celula, 0);
         inicio->G = 0;
         inicio->CalculaF();
         Abertos.push_back(std::move(inicio));
+    }
+
+    // G is the time index; a test may expand a node at the end of the 32-bit range,
+    // and only another heuristic reads the time.
+    double H(const TEstado& celula, double g) const {
+        return OutraHeuristica ? OutraHeuristica(celula, static_cast<int32_t>(g)) : Heuristica(celula, Dados->Alvos);
     }
 
     bool EhObjetivo(const TEstado& celula) const {

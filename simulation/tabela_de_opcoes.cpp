@@ -49,6 +49,20 @@ constexpr TNoNome ParteDoPlanejador(std::vector<std::string_view> (*nomes)()) {
     return {nomes, define, [](const TOpcoesEscolhidas& o) { return Nome(o.Variante.*Campo); }};
 }
 
+// The heuristic: one of its names, or an expression of the user's.
+constexpr TNoNome Heuristica() {
+    const auto define = [](TOpcoesEscolhidas& o, std::string_view texto) {
+        if (DefineHeuristica(o.Variante, texto)) return false;
+        o.VarianteEscolhida = true;
+        return true;
+    };
+    const auto valor = [](const TOpcoesEscolhidas& o) -> std::string_view {
+        if (o.Variante.Expressao) return o.Variante.Expressao->Texto();
+        return NomeDaHeuristica(o.Variante.Heuristica);
+    };
+    return {&NomesDasHeuristicas, define, valor};
+}
+
 using O = TOpcoesEscolhidas;
 using S = SecaoDaAjuda;
 
@@ -136,7 +150,7 @@ constexpr TOpcao kOpcoes[] = {
     {"--heuristica", "NOME", "heuristica", kNoSimulador, S::Planejador,
      "manhattan (distância em colunas e linhas até a posição de\nchute mais próxima), chebyshev (passos de rei "
      "até o\nobjetivo da busca) ou zero (busca de custo uniforme)",
-     ParteDoPlanejador<&TVariantePlanejador::Heuristica, &HeuristicaDoNome, &NomeDaHeuristica>(&NomesDasHeuristicas)},
+     Heuristica()},
     {"--planejador", "NOME", "planejador", kNoSimulador, S::Planejador,
      "tempo (prevê os adversários a cada passo) ou sem-tempo\n(as células atuais dos adversários viram paredes)",
      ParteDoPlanejador<&TVariantePlanejador::Planejador, &PlanejadorDoNome, &NomeDoPlanejador>(&NomesDosPlanejadores)},

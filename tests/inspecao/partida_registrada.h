@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "memoria/janela_memoria.h"
@@ -11,13 +12,14 @@ namespace tardomil {
 
 // A match played in memory into a record, as the inspector and the trace read it.
 inline void JogaRegistrando(TRegistroPartida& registro, const std::vector<std::string>& configuracao,
-                            const std::string& timeout, int32_t limite = 2000) {
+                            const std::string& timeout, int32_t limite = 2000, TVariantePlanejador variante = {}) {
     TJanelaMemoria janela;
     janela.Configuracao = configuracao;
     janela.Timeout = timeout;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro;
     opcoes.LimiteBusca = limite;
+    opcoes.Variante = std::move(variante);
     Conduz(janela, BStartClick(janela, opcoes));
 }
 

@@ -14,90 +14,13 @@
 #include "planner/registro_busca.h"
 #include "referencia/busca_referencia.h"
 #include "referencia/cenarios_busca.h"
+#include "retrato_busca.h"
 
 using namespace tardomil;
+using namespace tardomil::retrato;
 using referencia::TBuscaReferencia;
 
 namespace {
-
-// A node as both planners can show it: its state (cell and G), F, and its parent's
-// state. A search never holds two nodes of one state, so this names one node.
-struct NohVisto {
-    int32_t X, Y;
-    double G, F;
-    bool TemPai;
-    int32_t PaiX, PaiY;
-    double PaiG;
-
-    bool operator==(const NohVisto&) const = default;
-};
-
-void PrintTo(const NohVisto& n, std::ostream* os) {
-    *os << '(' << n.X << ',' << n.Y << ")@" << n.G << " F=" << n.F;
-    if (n.TemPai) *os << " pai (" << n.PaiX << ',' << n.PaiY << ")@" << n.PaiG;
-}
-
-template <typename No>
-NohVisto Ve(const No& noh) {
-    NohVisto visto{noh.Estado->X, noh.Estado->Y, noh.G, noh.F, noh.Pai != nullptr, 0, 0, 0};
-    if (noh.Pai != nullptr) {
-        visto.PaiX = noh.Pai->Estado->X;
-        visto.PaiY = noh.Pai->Estado->Y;
-        visto.PaiG = noh.Pai->G;
-    }
-    return visto;
-}
-
-// All that a search leaves behind, in terms both planners share.
-struct Retrato {
-    bool achou = false;
-    std::vector<NohVisto> escolhas;               // each node as it was picked
-    std::vector<std::vector<NohVisto>> fechados;  // each taken node, then its settled successors
-    std::vector<NohVisto> abertos;                // in the open list's order
-    std::vector<NohVisto> rota;
-
-    bool operator==(const Retrato&) const = default;
-};
-
-void PrintTo(const Retrato& r, std::ostream* os) {
-    *os << (r.achou ? "achou" : "não achou") << " em " << r.escolhas.size() << " escolhas";
-}
-
-template <typename Busca>
-Retrato Retrata(Busca& busca, TArquivoDados& dados) {
-    Retrato r;
-    busca.AoEscolher = [&r](const auto& noh) { r.escolhas.push_back(Ve(noh)); };
-    r.achou = busca.Busca(dados);
-    for (const auto& noh : busca.Fechados) {
-        std::vector<NohVisto>& linha = r.fechados.emplace_back(1, Ve(*noh));
-        for (const auto* filho : noh->Filhos) linha.push_back(Ve(*filho));
-    }
-    for (const auto& noh : busca.Abertos) r.abertos.push_back(Ve(*noh));
-    for (const auto* noh = busca.NohFinal; noh != nullptr; noh = noh->Pai) r.rota.push_back(Ve(*noh));
-    return r;
-}
-
-// The production planner exposes its lists through accessors; this adapter gives it
-// the reference's shape for Retrata.
-struct Producao {
-    TBuscaA busca;
-    std::span<TNOH* const> Fechados;
-    std::span<TNOH* const> Abertos;
-    TNOH* NohFinal = nullptr;
-    std::function<void(const TNOH&)> AoEscolher;
-    TRegistroBusca registro;
-
-    explicit Producao(bool gravando) { busca.Registro = gravando ? &registro : nullptr; }
-
-    bool Busca(TArquivoDados& dados) {
-        busca.AoEscolher = AoEscolher;
-        const bool achou = busca.Busca(dados);
-        Fechados = busca.Fechados();
-        Abertos = busca.Abertos();
-        NohFinal = busca.NohFinal;
-        return achou;
-    }
-};
 
 // A pick as the recorder writes it, less the refused moves, which only the planner
 // knows: its node, its parent pick, the open list's front before it and its size
@@ -119,7 +42,7 @@ void PrintTo(const EscolhaVista& e, std::ostream* os) {
 std::vector<EscolhaVista> VeRegistro(const TRegistroBusca& registro) {
     std::vector<EscolhaVista> vistas;
     for (const TEscolhaRegistrada& e : registro.Escolhas) {
-        EscolhaVista& v = vistas.emplace_back(e.Noh, e.Pai, e.FrenteDosAbertos, e.TamanhoAbertos);
+        EscolhaVista& v = vistas.emplace_back(EscolhaVista{e.Noh, e.Pai, e.FrenteDosAbertos, e.TamanhoAbertos, {}});
         for (const TCandidatoRegistrado& c : e.Candidatos)
             if (c.Destino == DestinoCandidato::Novo || c.Destino == DestinoCandidato::Objetivo ||
                 c.Destino == DestinoCandidato::Repetido)
@@ -140,7 +63,7 @@ public:
         literal.AoEscolher = [this, &literal](const referencia::TNohRef& noh) {
             if (!vistas_.empty()) vistas_.back().TamanhoAbertos = static_cast<int32_t>(literal.Abertos.size()) + 1;
             EscolhaVista& v =
-                vistas_.emplace_back(Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0);
+                vistas_.emplace_back(EscolhaVista{Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0, {}});
             for (size_t i = 0; i < literal.Abertos.size() && v.Frente.size() < TRegistroBusca::EntradasDaFrente; ++i)
                 v.Frente.push_back(Registrado(*literal.Abertos[i]));
         };
@@ -166,22 +89,6 @@ public:
 private:
     std::vector<EscolhaVista> vistas_;
 };
-
-// One cycle of a match as far as the planner sees it: the robot takes the first step
-// of its route, the opponents step at their velocity, the kick positions are added again.
-template <typename No>
-void AvancaCiclo(TArquivoDados& dados, const No* final) {
-    if (final != nullptr && final->Pai != nullptr) {
-        while (final->Pai->Pai != nullptr) final = final->Pai;
-        dados.Robo = *final->Estado;
-    }
-    for (int32_t i = 0; i < dados.Adversarios.Count(); ++i) {
-        TAdversario& a = dados.Adversarios.Items(i);
-        a.X = Soma32(a.X, a.Dx);
-        a.Y = Soma32(a.Y, a.Dy);
-    }
-    dados.GeraAlvos();
-}
 
 // Runs both planners on two copies of a scenario for a few cycles, each planner kept
 // from one search to the next as in a match, and compares all they leave.
@@ -231,7 +138,7 @@ class BuscaEquivalenciaAleatoria : public testing::TestWithParam<std::tuple<uint
 
 TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
     const auto [bloco, gravando] = GetParam();
-    ComparaSementes(bloco * 50 + 1, 50, cenarios::CenarioAleatorio, 200, [gravando](uint32_t) { return gravando; });
+    ComparaSementes(bloco * 50 + 1, 50, cenarios::CenarioAleatorio, 200, [gravando = gravando](uint32_t) { return gravando; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sementes, BuscaEquivalenciaAleatoria,

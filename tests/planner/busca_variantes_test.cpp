@@ -26,10 +26,10 @@ std::optional<size_t> Passos(TArquivoDados& dados, TVariantePlanejador variante)
     return passos;
 }
 
-constexpr TVariantePlanejador kManhattan{TipoHeuristica::Manhattan, TipoPlanejador::Tempo};
-constexpr TVariantePlanejador kChebyshev{TipoHeuristica::Chebyshev, TipoPlanejador::Tempo};
-constexpr TVariantePlanejador kZero{TipoHeuristica::Zero, TipoPlanejador::Tempo};
-constexpr TVariantePlanejador kSemTempo{TipoHeuristica::Manhattan, TipoPlanejador::SemTempo};
+const TVariantePlanejador kManhattan{TipoHeuristica::Manhattan, TipoPlanejador::Tempo};
+const TVariantePlanejador kChebyshev{TipoHeuristica::Chebyshev, TipoPlanejador::Tempo};
+const TVariantePlanejador kZero{TipoHeuristica::Zero, TipoPlanejador::Tempo};
+const TVariantePlanejador kSemTempo{TipoHeuristica::Manhattan, TipoPlanejador::SemTempo};
 
 // Both admissible estimates find a shortest route over the states in time; the
 // program's may find a longer one, never a shorter one. The scenes cover the flight's

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inspecao/dados_da_cena.h"
+
+#include <memory>
+
+namespace tardomil {
+
+TArquivoDados DadosDaCena(const TCenaRegistrada& cena) {
+    TArquivoDados dados;
+    dados.Robo = cena.Robo;
+    dados.Bola = cena.Bola;
+    for (const TAdversario& a : cena.Adversarios) dados.Adversarios.Adiciona(std::make_unique<TAdversario>(a));
+    dados.NumAdversarios = dados.Adversarios.Count();
+    for (const TEstado& alvo : cena.Alvos) dados.Alvos.Adiciona(alvo);
+    dados.Objetivo = cena.Objetivo;
+    dados.GolX1 = dados.GolX2 = cena.GolX;
+    dados.GolY1 = cena.GolY1;
+    dados.GolY2 = cena.GolY2;
+    return dados;
+}
+
+}  // namespace tardomil
