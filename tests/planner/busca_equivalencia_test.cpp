@@ -119,7 +119,7 @@ void PrintTo(const EscolhaVista& e, std::ostream* os) {
 std::vector<EscolhaVista> VeRegistro(const TRegistroBusca& registro) {
     std::vector<EscolhaVista> vistas;
     for (const TEscolhaRegistrada& e : registro.Escolhas) {
-        EscolhaVista& v = vistas.emplace_back(e.Noh, e.Pai, e.FrenteDosAbertos, e.TamanhoAbertos);
+        EscolhaVista& v = vistas.emplace_back(EscolhaVista{e.Noh, e.Pai, e.FrenteDosAbertos, e.TamanhoAbertos, {}});
         for (const TCandidatoRegistrado& c : e.Candidatos)
             if (c.Destino == DestinoCandidato::Novo || c.Destino == DestinoCandidato::Objetivo ||
                 c.Destino == DestinoCandidato::Repetido)
@@ -139,8 +139,8 @@ public:
     explicit RegistroDaReferencia(TBuscaReferencia& literal) {
         literal.AoEscolher = [this, &literal](const referencia::TNohRef& noh) {
             if (!vistas_.empty()) vistas_.back().TamanhoAbertos = static_cast<int32_t>(literal.Abertos.size()) + 1;
-            EscolhaVista& v =
-                vistas_.emplace_back(Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0);
+            EscolhaVista& v = vistas_.emplace_back(
+                EscolhaVista{Registrado(noh), -1, std::vector<TNohRegistrado>{1, Registrado(noh)}, 0, {}});
             for (size_t i = 0; i < literal.Abertos.size() && v.Frente.size() < TRegistroBusca::EntradasDaFrente; ++i)
                 v.Frente.push_back(Registrado(*literal.Abertos[i]));
         };
@@ -230,7 +230,9 @@ void ComparaSementes(uint32_t primeira, uint32_t quantas, TArquivoDados (*gera)(
 class BuscaEquivalenciaAleatoria : public testing::TestWithParam<std::tuple<uint32_t, bool>> {};
 
 TEST_P(BuscaEquivalenciaAleatoria, MesmasEscolhasERotasQueOPlanejadorLiteral) {
-    const auto [bloco, gravando] = GetParam();
+    // Named one by one: clang before 16 cannot capture a structured binding.
+    const uint32_t bloco = std::get<0>(GetParam());
+    const bool gravando = std::get<1>(GetParam());
     ComparaSementes(bloco * 50 + 1, 50, cenarios::CenarioAleatorio, 200, [gravando](uint32_t) { return gravando; });
 }
 
