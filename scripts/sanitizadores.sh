@@ -15,9 +15,10 @@ bash scripts/dependencias.sh testes
 mkdir -p build
 exec 9>build/sanitizadores.trava
 flock 9
-# -O1: the instrumented code runs some twice as fast as without optimisation, for the
-# fuzzer's sake and the tests', and compiles little slower; line tables are all that a
-# sanitizer's report needs to name each frame's line.
+# -O1: the instrumented code runs three to five times as fast as without optimisation
+# (the fuzzer's inputs a second, the core's tests), for a third more compiling; line
+# tables are all that a sanitizer's report needs to name each frame's line. Debug, so
+# that assertions stay on.
 CXX=clang++ cmake -S . -B build/sanitizadores -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
   -DTARDOMIL_FUZZ=ON -DTARDOMIL_WERROR=ON -DTARDOMIL_BENCH=OFF -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build build/sanitizadores --target "${alvos[@]}" -j"$(nproc)"

@@ -34,9 +34,7 @@ echo "== Cenários aleatórios no simulador"
 python3 tests/soak/soak.py --quantidade 150 build/sanitizadores/runner/tardomil-sim
 
 echo "== Testes do núcleo sob os sanitizadores"
-# The planner's longest comparisons with the literal planner (20000 picks, crowded
-# fields) take long here and meet no code the shorter ones miss.
-ctest --test-dir build/sanitizadores -L core -E 'VinteMil|Lotada' --output-on-failure -j"$jobs"
+ctest --test-dir build/sanitizadores -L core --output-on-failure -j"$jobs"
 
 echo "== Fuzzing curto e macaco nas janelas, lado a lado"
 # A minute each, on a core each: the fuzzer's many lines go to a file, shown whole
