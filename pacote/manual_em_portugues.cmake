@@ -1,12 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Gives a manual page that help2man wrote the Portuguese headings and the date form
 # of the window's page, whose source is Portuguese:
-#   cmake -DENTRADA=FILE -DSAIDA=FILE -P manual_em_portugues.cmake
-# The date is SOURCE_DATE_EPOCH's when it is set, as help2man's own was.
+#   cmake -DENTRADA=FILE -DSAIDA=FILE -DDATA=YYYY-MM-DD -P manual_em_portugues.cmake
 file(READ ${ENTRADA} texto)
-string(TIMESTAMP data "%Y-%m-%d" UTC)
 string(REGEX REPLACE "\n\\.TH ([^ ]+) \"1\" \"[^\"]*\" (\"[^\"]*\") \"User Commands\"\n"
-       "\n.TH \\1 \"1\" \"${data}\" \\2 \"Comandos do usuário\"\n" texto "${texto}")
+       "\n.TH \\1 \"1\" \"${DATA}\" \\2 \"Comandos do usuário\"\n" texto "${texto}")
 foreach(titulo "NAME;NOME" "SYNOPSIS;SINOPSE" "DESCRIPTION;DESCRIÇÃO" "OPTIONS;OPÇÕES" "SEE ALSO;VEJA TAMBÉM")
   list(GET titulo 0 ingles)
   list(GET titulo 1 portugues)

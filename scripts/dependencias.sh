@@ -31,11 +31,17 @@ if [ "$proposito" = testes ]; then
     desktop-file-utils appstream lintian git)
 fi
 
+# A name counts as there when a package of that name is installed or an installed
+# package provides it: a release may ship a name only inside another package (Debian
+# 13's qt6-base-dev provides libqt6opengl6-dev), and apt installs that one for it.
+declare -A presentes
+while read -r nome; do
+  presentes["$nome"]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' 2>/dev/null |
+  awk -F'|' '$1 ~ /^.i/ { print $2; n = split($3, dados, ", "); for (i = 1; i <= n; i++) { sub(/[ :].*/, "", dados[i]); print dados[i] } }')
 faltam=()
 for pacote in "${pacotes[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed'; then
-    faltam+=("$pacote")
-  fi
+  [ -n "${presentes[$pacote]:-}" ] || faltam+=("$pacote")
 done
 [ ${#faltam[@]} -eq 0 ] && exit 0
 

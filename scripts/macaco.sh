@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Random user actions on the program's real windows, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, for SECONDS seconds (default 60):
+# UndefinedBehaviorSanitizer (scripts/sanitizadores.sh), for SECONDS seconds (default 60):
 #   bash scripts/macaco.sh [SECONDS [SEED]]
 # Without a seed it takes one from the clock and says which, so that a run can be
 # repeated. Stops with an error at a sanitizer report, a hang, or a broken check.
@@ -10,9 +10,7 @@ cd "$(dirname "$0")/.."
 segundos="${1:-60}"
 semente="${2:-$(( $(date +%s%N) % 4294967296 ))}"
 
-bash scripts/dependencias.sh testes
-cmake -S . -B build/macaco -DCMAKE_BUILD_TYPE=Debug -DTARDOMIL_SANITIZE=ON -DTARDOMIL_BENCH=OFF >/dev/null
-cmake --build build/macaco --target tardomil_macaco -j"$(nproc)"
+bash scripts/sanitizadores.sh tardomil_macaco
 
 pasta="$(mktemp -d)"
 trap 'rm -rf "$pasta"' EXIT
@@ -22,4 +20,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_abort=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The monkey's own watchdog aborts a hang after two minutes; this is the last resort.
 timeout --signal=KILL $((segundos + 600)) \
-  build/macaco/tests/macaco/tardomil_macaco "$segundos" "$semente" "$pasta" examples
+  build/sanitizadores/tests/macaco/tardomil_macaco "$segundos" "$semente" "$pasta" examples

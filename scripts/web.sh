@@ -32,7 +32,7 @@ export NODE_PATH=/usr/share/nodejs
 unset EM_CACHE
 emcmake cmake -S . -B build/web/cmake -DTARDOMIL_WEB=ON -DTARDOMIL_QT=OFF -DTARDOMIL_TESTS=OFF \
   -DTARDOMIL_BENCH=OFF >/dev/null
-cmake --build build/web/cmake --target tardomil_pagina tardomil_node -j2
+cmake --build build/web/cmake --target tardomil_pagina tardomil_node -j"$(nproc)"
 
 echo "== Página"
 site=build/web/site

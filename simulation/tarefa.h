@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -19,8 +20,23 @@ namespace tardomil {
 // calls cannot do: a step starts inside its caller's await, and a step that finishes
 // after a wait resumes its caller from its final suspension. The native stack is then
 // as deep as the awaits are nested, a handful at most.
+//
+// Lifetimes: the front end's call that makes a command returns at the command's first
+// wait, and the command goes on long after it; so a command takes its parameters by
+// value, all but the window, which outlives it. A reference parameter of a command
+// dangles from its first wait on, however tidy it looks. A step is awaited by the
+// coroutine that made it, whose frame keeps what it holds until the step has ended;
+// so a step may take references to what its caller holds.
 
 namespace detalhe {
+
+// A task used in a way that has no meaning (moved from, awaited twice, asked for its
+// result too early) is a fault of the program, not of its input: it stops here,
+// saying which, instead of running on into undefined behaviour.
+[[noreturn]] inline void FalhaDeUso(const char* qual) noexcept {
+    std::fprintf(stderr, "tardomil: %s\n", qual);
+    std::terminate();
+}
 
 // Where a command stopped: what it waits for and which coroutine goes on afterwards.
 struct TParada {
@@ -34,6 +50,7 @@ struct TPromessaBase {
     // step still runs inside its caller's await.
     corrotina::coroutine_handle<> Continuacao;
     std::exception_ptr Excecao;
+    bool Aguardada = false;
 
     corrotina::suspend_always initial_suspend() noexcept { return {}; }
 
@@ -75,11 +92,14 @@ struct TPromessa<void> : TPromessaBase {
 };
 
 // Owns a coroutine and destroys it with itself: a suspended tree is released whole,
-// each step destroying the step it awaits.
+// each step destroying the step it awaits. What is left of it once moved from only
+// says so when used.
 class TDonoDeCorrotina {
 public:
-    explicit TDonoDeCorrotina(corrotina::coroutine_handle<> alca) : alca_(alca) {}
-    TDonoDeCorrotina(TDonoDeCorrotina&& outro) noexcept : alca_(std::exchange(outro.alca_, {})) {}
+    TDonoDeCorrotina(corrotina::coroutine_handle<> alca, const char* usoDepoisDeMovido)
+        : alca_(alca), usoDepoisDeMovido_(usoDepoisDeMovido) {}
+    TDonoDeCorrotina(TDonoDeCorrotina&& outro) noexcept
+        : alca_(std::exchange(outro.alca_, {})), usoDepoisDeMovido_(outro.usoDepoisDeMovido_) {}
     TDonoDeCorrotina& operator=(TDonoDeCorrotina&& outro) noexcept {
         std::swap(alca_, outro.alca_);
         return *this;
@@ -89,12 +109,18 @@ public:
     }
 
 protected:
+    corrotina::coroutine_handle<> Alca() const {
+        if (!alca_) FalhaDeUso(usoDepoisDeMovido_);
+        return alca_;
+    }
     template <typename Promessa>
     Promessa& PromessaDe() const {
-        return corrotina::coroutine_handle<Promessa>::from_address(alca_.address()).promise();
+        return corrotina::coroutine_handle<Promessa>::from_address(Alca().address()).promise();
     }
 
+private:
     corrotina::coroutine_handle<> alca_;
+    const char* usoDepoisDeMovido_;
 };
 
 }  // namespace detalhe
@@ -112,16 +138,18 @@ public:
     template <typename P>
     bool await_suspend(corrotina::coroutine_handle<P> chamador) {
         promise_type& promessa = PromessaDe<promise_type>();
+        if (std::exchange(promessa.Aguardada, true)) detalhe::FalhaDeUso("passo aguardado pela segunda vez");
         promessa.Parada = chamador.promise().Parada;
-        alca_.resume();
-        if (alca_.done()) return false;
+        Alca().resume();
+        if (Alca().done()) return false;
         promessa.Continuacao = chamador;
         return true;
     }
     T await_resume() { return PromessaDe<promise_type>().Toma(); }
 
 private:
-    explicit TTarefa(corrotina::coroutine_handle<promise_type> alca) : TDonoDeCorrotina(alca) {}
+    explicit TTarefa(corrotina::coroutine_handle<promise_type> alca)
+        : TDonoDeCorrotina(alca, "passo aguardado depois de movido") {}
 };
 
 // Awaited where a command must wait: hands the wait to the front end.
@@ -162,9 +190,9 @@ public:
     // the next call; nullptr once the command has ended. An exception that is not one
     // of the command's own errors reaches the caller.
     const TEspera* Continua() {
-        if (alca_.done()) return nullptr;
+        if (Alca().done()) return nullptr;
         detalhe::TParada& parada = PromessaDe<promise_type>().Propria;
-        corrotina::coroutine_handle<> seguinte = parada.Retomar ? parada.Retomar : alca_;
+        corrotina::coroutine_handle<> seguinte = parada.Retomar ? parada.Retomar : Alca();
         parada.Retomar = {};
         seguinte.resume();
         if (parada.Retomar) return &parada.Espera;
@@ -172,12 +200,16 @@ public:
         return nullptr;
     }
 
-    bool Terminou() const { return alca_.done(); }
+    bool Terminou() const { return Alca().done(); }
     // Once it has ended.
-    R Resultado() { return PromessaDe<promise_type>().Toma(); }
+    R Resultado() {
+        if (!Terminou()) detalhe::FalhaDeUso("resultado pedido a um comando que não terminou");
+        return PromessaDe<promise_type>().Toma();
+    }
 
 private:
-    explicit TComando(corrotina::coroutine_handle<promise_type> alca) : TDonoDeCorrotina(alca) {}
+    explicit TComando(corrotina::coroutine_handle<promise_type> alca)
+        : TDonoDeCorrotina(alca, "comando usado depois de movido") {}
 };
 
 // A single step run as a command of its own: where a front end or a test drives one

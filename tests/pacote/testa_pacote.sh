@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package as scripts/pacote.sh does, in FOLDER, and checks it as
-# Debian checks its own: lintian, pedantic, finds no error and no warning; both
-# manual pages are in it, and tardomil-sim's names every option that its --ajuda names.
-#   testa_pacote.sh SOURCE_DIR FOLDER
+# Makes the Debian package in FOLDER and checks it as Debian checks its own: lintian,
+# pedantic, finds no error and no warning; both manual pages are in it, and
+# tardomil-sim's names every option that its --ajuda names. The package is made of
+# BUILD_DIR, a build with Debian's flags and prefix (scripts/testar.sh's), or, without
+# it, built from scratch as scripts/pacote.sh builds it.
+#   testa_pacote.sh SOURCE_DIR FOLDER [BUILD_DIR]
 set -euo pipefail
 fonte="$1"
 pasta="$2"
+obra="${3:-}"
 conteudo="$(mktemp -d)"
 trap 'rm -rf "$conteudo"' EXIT
 falhas=0
@@ -15,8 +18,11 @@ falha() {
   falhas=$((falhas + 1))
 }
 
-bash "$fonte/scripts/pacote.sh" "$pasta"
-pacote="$(ls "$pasta"/tardomil_*.deb)"
+if [ -n "$obra" ]; then
+  pacote="$(bash "$fonte/pacote/empacota.sh" "$obra" "$pasta")"
+else
+  pacote="$(bash "$fonte/scripts/pacote.sh" "$pasta" | tail -n 1)"
+fi
 
 echo "== lintian -I --pedantic $(basename "$pacote")"
 lintian -I --pedantic --fail-on error,warning "$pacote" || falha "lintian achou erros ou avisos"

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 #include "ui/qt/dialogos.h"
 
@@ -17,7 +18,7 @@ TCondutor::~TCondutor() { Encerra(); }
 TCondutor::TId TCondutor::Inicia(std::function<const TEspera*()> continua) {
     const TId id = Empilha(nullptr);
     pilha_.back().continua = std::move(continua);
-    Prossegue(id);
+    Prossegue(pilha_.back());
     return id;
 }
 
@@ -26,20 +27,15 @@ TCondutor::TId TCondutor::Empilha(QWidget* aberta) {
     return pilha_.back().id;
 }
 
-TCondutor::TEntrada* TCondutor::Entrada(TId id) {
-    const auto entrada = std::find_if(pilha_.begin(), pilha_.end(), [id](const TEntrada& e) { return e.id == id; });
-    return entrada == pilha_.end() ? nullptr : &*entrada;
-}
-
 bool TCondutor::EmCurso(TId id) const {
     return std::any_of(pilha_.begin(), pilha_.end(), [id](const TEntrada& e) { return e.id == id; });
 }
 
-void TCondutor::NoTopo(TId id, std::function<void()> passo) {
-    TEntrada* entrada = Entrada(id);
-    if (!entrada) return;  // ended meanwhile
-    if (&pilha_.back() == entrada)
-        passo();
+void TCondutor::NoTopo(TId id, TPasso passo) {
+    const auto entrada = std::find_if(pilha_.begin(), pilha_.end(), [id](const TEntrada& e) { return e.id == id; });
+    if (entrada == pilha_.end()) return;  // ended meanwhile
+    if (std::next(entrada) == pilha_.end())
+        passo(*entrada);
     else
         entrada->pendente = std::move(passo);
 }
@@ -53,52 +49,51 @@ void TCondutor::Remove(TId id) {
 
 void TCondutor::RetomaTopo() {
     if (pilha_.empty() || !pilha_.back().pendente) return;
-    const std::function<void()> passo = std::exchange(pilha_.back().pendente, {});
-    passo();
+    const TPasso passo = std::exchange(pilha_.back().pendente, {});
+    passo(pilha_.back());
 }
 
-void TCondutor::Prossegue(TId id) {
-    TEntrada* entrada = Entrada(id);
-    if (!entrada) return;
-    // A copy: the pile may change while the command runs.
-    const std::function<const TEspera*()> continua = entrada->continua;
+void TCondutor::Prossegue(const TEntrada& entrada) {
+    // Copies: the pile, and the entry with it, may change while the command runs.
+    const TId id = entrada.id;
+    const std::function<const TEspera*()> continua = entrada.continua;
     if (const TEspera* espera = continua())
-        Atende(id, *espera);
+        AgendaRetomada(id, *espera);
     else
         Remove(id);
 }
 
-void TCondutor::Atende(TId id, const TEspera& espera) {
-    const auto segue = [this, id] { NoTopo(id, [this, id] { Prossegue(id); }); };
+// The whole road from a wait back to its command: whatever the wait, the command goes
+// on through Prossegue once the wait is over and its entry is on top of the pile.
+// 'espera' is the command's and changes when it goes on: what outlives this call is copied.
+void TCondutor::AgendaRetomada(TId id, const TEspera& espera) {
+    const auto retoma = [this, id] { NoTopo(id, [this](TEntrada& entrada) { Prossegue(entrada); }); };
     switch (espera.Tipo) {
         case TEspera::TTipo::Pausa:
             emit PausaIniciada(espera.Milissegundos);
-            QTimer::singleShot(static_cast<int>(espera.Milissegundos), this, segue);
+            QTimer::singleShot(static_cast<int>(espera.Milissegundos), this, retoma);
             return;
-        case TEspera::TTipo::Eventos: QTimer::singleShot(0, this, segue); return;
+        case TEspera::TTipo::Eventos: QTimer::singleShot(0, this, retoma); return;
         case TEspera::TTipo::Mensagem:
-        case TEspera::TTipo::Erro:
-            // Input given before the box opens (a click on "Fim de Jogo") still reaches
-            // its control: the window handles its pending events first.
-            QTimer::singleShot(0, this,
-                               [this, id, espera] { NoTopo(id, [this, id, espera] { AbreCaixa(id, espera); }); });
-            return;
+        case TEspera::TTipo::Erro: break;
     }
-}
-
-void TCondutor::AbreCaixa(TId id, const TEspera& espera) {
-    QMessageBox* caixa =
-        CriaCaixaDeMensagem(janela_, QString::fromStdString(espera.Texto),
-                            espera.Tipo == TEspera::TTipo::Erro ? QMessageBox::Critical : QMessageBox::NoIcon);
-    Entrada(id)->aberta = caixa;
-    connect(
-        caixa, &QDialog::finished, this, [this, id] { NoTopo(id, [this, id] { Prossegue(id); }); },
-        Qt::SingleShotConnection);
-    caixa->open();
+    const QString texto = QString::fromStdString(espera.Texto);
+    const QMessageBox::Icon icone = espera.Tipo == TEspera::TTipo::Erro ? QMessageBox::Critical : QMessageBox::NoIcon;
+    // Input given before the box opens (a click on "Fim de Jogo") still reaches its
+    // control: the window handles its pending events first. The box closed, the command
+    // goes on.
+    QTimer::singleShot(0, this, [this, id, texto, icone, retoma] {
+        NoTopo(id, [this, texto, icone, retoma](TEntrada& entrada) {
+            QMessageBox* caixa = CriaCaixaDeMensagem(janela_, texto, icone);
+            entrada.aberta = caixa;
+            connect(caixa, &QDialog::finished, this, retoma, Qt::SingleShotConnection);
+            caixa->open();
+        });
+    });
 }
 
 void TCondutor::Conclui(TId id, const std::function<void()>& depois) {
-    NoTopo(id, [this, id, depois] {
+    NoTopo(id, [this, id, depois](TEntrada&) {
         // What follows a dialog (the field update after a file is opened) goes on top
         // of the dialog's entry, so that the commands below keep waiting for it.
         if (depois) depois();

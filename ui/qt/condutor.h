@@ -63,23 +63,25 @@ signals:
     void PausaIniciada(uint32_t milissegundos);
 
 private:
+    struct TEntrada;
+    using TPasso = std::function<void(TEntrada&)>;
     struct TEntrada {
         TId id;
         std::function<const TEspera*()> continua;  // empty for a window the user answers
-        std::function<void()> pendente;            // due once the entry is back on top
+        TPasso pendente;                           // due once the entry is back on top
         QPointer<QWidget> aberta;                  // the box or window open for it
     };
 
     TId Inicia(std::function<const TEspera*()> continua);
     TId Empilha(QWidget* aberta);
-    TEntrada* Entrada(TId id);
-    // Runs 'passo' now if the entry is on top, or once it is back on top.
-    void NoTopo(TId id, std::function<void()> passo);
+    // Runs 'passo' on the entry now if it is on top, or once it is back on top; never
+    // if it has left the pile meanwhile.
+    void NoTopo(TId id, TPasso passo);
     void Remove(TId id);
     void RetomaTopo();
-    void Prossegue(TId id);
-    void Atende(TId id, const TEspera& espera);
-    void AbreCaixa(TId id, const TEspera& espera);
+    // Runs the entry's command until it waits, then arranges its resumption.
+    void Prossegue(const TEntrada& entrada);
+    void AgendaRetomada(TId id, const TEspera& espera);
     void Conclui(TId id, const std::function<void()>& depois);
 
     QWidget& janela_;

@@ -58,7 +58,9 @@ void TForm1::FormCreate() {
 namespace {
 
 // An error of the window's own (a file that cannot be read or written), shown as a
-// command's error is.
+// command's error is. The text by value: the command outlives the call that makes it,
+// and a reference would dangle once the box opens (simulation/tarefa.h says why).
+// cppcheck-suppress passedByValue
 TComando<void> CaixaDeErro(std::string mensagem) { co_await MostraErro(mensagem); }
 
 }  // namespace
