@@ -2,29 +2,13 @@
 #include "inspecao/comparacao_busca.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "inspecao/textos.h"
-#include "planner/busca_a.h"
+#include "simulation/busca_repetida.h"
 
 namespace tardomil {
 
 namespace {
-
-// The scene as the planner reads it: robot, ball, opponents, kick positions, goal cell.
-TArquivoDados DadosDaCena(const TCenaRegistrada& cena) {
-    TArquivoDados dados;
-    dados.Robo = cena.Robo;
-    dados.Bola = cena.Bola;
-    for (const TAdversario& a : cena.Adversarios) dados.Adversarios.Adiciona(std::make_unique<TAdversario>(a));
-    dados.NumAdversarios = dados.Adversarios.Count();
-    for (const TEstado& alvo : cena.Alvos) dados.Alvos.Adiciona(std::make_unique<TEstado>(alvo));
-    dados.Objetivo = cena.Objetivo;
-    dados.GolX1 = dados.GolX2 = cena.GolX;
-    dados.GolY1 = cena.GolY1;
-    dados.GolY2 = cena.GolY2;
-    return dados;
-}
 
 std::vector<TEstado> PrevistosEm(const std::vector<TAdversario>& adversarios, int32_t tempo) {
     std::vector<TEstado> celulas;
@@ -89,14 +73,9 @@ std::string FraseManhattan(const std::vector<TBuscaComparada>& buscas) {
 TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite) {
     TComparacaoBusca comparacao;
     for (const TVariantePlanejador& variante : kVariantesComparadas) {
-        TArquivoDados dados = DadosDaCena(entrada.Cena);
         TBuscaComparada& comparada = comparacao.Buscas.emplace_back();
         comparada.Variante = variante;
-        TBuscaA busca;
-        busca.LimiteBusca = limite;
-        busca.Variante = variante;
-        busca.Registro = &comparada.Busca;
-        busca.Busca(dados);
+        comparada.Busca = RepeteBusca(entrada.Cena, limite, variante);
         if (comparada.Busca.Fim == FimDaBusca::Rota)
             comparada.Passos = static_cast<int32_t>(comparada.Busca.Rota.size()) - 1;
         ContaCalor(comparada);
