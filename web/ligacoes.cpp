@@ -3,6 +3,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+
 #include "inspecao/textos.h"
 #include "web/sessao_web.h"
 
@@ -57,12 +59,14 @@ EntidadeNaCena Entidade(const val& objeto) {
     return {EntidadeDoNome(objeto["tipo"].as<std::string>()), objeto["linha"].as<size_t>()};
 }
 
-// The field as 375 colours (0x00BBGGRR), column by column.
+// The field as 375 colours (0x00BBGGRR), column by column, in one Uint32Array: the
+// page asks for it at every frame of a match.
 val Campo(const TSessaoWeb& sessao) {
-    val cores = val::array();
+    std::array<uint32_t, TJanela::Colunas * TJanela::Linhas> cores;
+    size_t i = 0;
     for (int32_t X = 0; X < TJanela::Colunas; ++X)
-        for (int32_t Y = 0; Y < TJanela::Linhas; ++Y) cores.call<void>("push", static_cast<uint32_t>(sessao.Cor(X, Y)));
-    return cores;
+        for (int32_t Y = 0; Y < TJanela::Linhas; ++Y) cores[i++] = static_cast<uint32_t>(sessao.Cor(X, Y));
+    return val::global("Uint32Array").new_(val(emscripten::typed_memory_view(cores.size(), cores.data())));
 }
 
 val Continua(TSessaoWeb& sessao) {

@@ -71,15 +71,17 @@ std::vector<std::string> LinhasDoTextoDaPagina(const std::string& texto) {
 
 }  // namespace
 
-// What a match tells as it runs: its event log and its trace.
+// What a match tells as it runs: its event log. Its trace is written from the record
+// only when asked for.
 struct TSessaoWeb::TRelatoDaPartida {
     std::ostringstream Eventos;
     TRelatoEventos Relato{Eventos};
-    std::ostringstream Traco;
-    TTracoJson TracoJson{Traco};
 };
 
-TSessaoWeb::TSessaoWeb() { janela_.GuardaMensagens = false; }
+TSessaoWeb::TSessaoWeb() {
+    janela_.GuardaMensagens = false;
+    registro_.EscolhasGuardadas = EscolhasGuardadasNaPagina;
+}
 
 // A command under way is released with the session, before the window it works on.
 TSessaoWeb::~TSessaoWeb() {
@@ -115,11 +117,6 @@ bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
     janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
     relato_ = std::make_unique<TRelatoDaPartida>();
-    // The trace is written as the searches end, but the record keeps their detail as
-    // well: the inspector reads it.
-    const int64_t guardadas = registro_.EscolhasGuardadas;
-    relato_->TracoJson.Acompanha(registro_);
-    registro_.EscolhasGuardadas = guardadas;
     janela_.Ouvinte = &relato_->Relato;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;
@@ -131,16 +128,19 @@ bool TSessaoWeb::IniciarSimulacao() {
 
 bool TSessaoWeb::AtualizarCampo() {
     if (atualizacao_) return false;
-    atualizacao_.emplace(BtnSalvarClick(janela_, &registro_));
+    atualizacao_.emplace(BtnSalvarClick(janela_, RegistroDaAtualizacao()));
     return true;
 }
 
 bool TSessaoWeb::AbreArquivo(const std::string& bytes) {
     if (atualizacao_) return false;
     janela_.Configuracao = DivideLinhas(Latin1ParaUtf8(bytes));
-    atualizacao_.emplace(tardomil::AtualizarCampo(janela_, &registro_));
+    atualizacao_.emplace(tardomil::AtualizarCampo(janela_, RegistroDaAtualizacao()));
     return true;
 }
+
+// A field update during a match leaves the match's record alone, as the window does.
+TRegistroPartida* TSessaoWeb::RegistroDaAtualizacao() { return partida_ ? nullptr : &registro_; }
 
 std::optional<TEspera> TSessaoWeb::Continua() {
     // A field update clicked during a match runs to its end before the match goes on.
@@ -166,12 +166,17 @@ void TSessaoWeb::TerminaPartida() {
     const ResultadoPartida resultado = partida_->Resultado();
     partida_.reset();
     relato_->Relato.Terminou(resultado);
-    relato_->TracoJson.Termina(registro_, resultado);
-    registro_.AoCompletar = nullptr;
     janela_.Ouvinte = nullptr;
     eventos_ = relato_->Eventos.str();
-    traco_ = relato_->Traco.str();
     relato_.reset();
+    partidaNoRegistro_ = TPartidaNoRegistro{resultado, registro_.Execucoes(), limiteBusca_};
+}
+
+std::string TSessaoWeb::Traco() const {
+    if (!partidaNoRegistro_ || partidaNoRegistro_->Execucao != registro_.Execucoes()) return "";
+    std::ostringstream traco;
+    EscreveTraco(traco, registro_, partidaNoRegistro_->Resultado, partidaNoRegistro_->LimiteBusca);
+    return traco.str();
 }
 
 std::optional<std::string> TSessaoWeb::ArquivoParaSalvar(const std::string& texto) const {

@@ -27,6 +27,10 @@ public:
     TSessaoWeb();
     ~TSessaoWeb();
 
+    // Picks whose detail the record keeps for the inspector. Each costs some 580 bytes
+    // of the page's memory; the trace searches the older ones again.
+    static constexpr int64_t EscolhasGuardadasNaPagina = 20000;
+
     // The controls, by the names the logic reads them by (CBPlan, ScrollBola...).
     void DefineCaixa(const std::string& nome, bool marcada);
     bool Caixa(const std::string& nome) const;
@@ -84,17 +88,26 @@ public:
     // The options that differ from the window's defaults, in those words.
     std::vector<OpcaoEscrita> OpcoesDoLink() const;
 
-    // The latest finished match as tardomil-sim --eventos and --traco tell it.
+    // The latest finished match as tardomil-sim --eventos tells it.
     const std::string& Eventos() const { return eventos_; }
-    const std::string& Traco() const { return traco_; }
+    // The match the record holds as tardomil-sim --traco writes it, written now; empty
+    // once a field update has taken the record's place.
+    std::string Traco() const;
     const TRegistroPartida& Registro() const { return registro_; }
     // The search inspector over the latest match or field update.
     TModeloInspetor& Inspetor() { return inspetor_; }
 
 private:
     struct TRelatoDaPartida;
+    // What the trace needs beside the record: how the match ended and how it searched.
+    struct TPartidaNoRegistro {
+        ResultadoPartida Resultado;
+        int64_t Execucao;
+        int32_t LimiteBusca;
+    };
 
     void TerminaPartida();
+    TRegistroPartida* RegistroDaAtualizacao();
     template <typename Edicao>
     bool Edita(Edicao&& edicao);
 
@@ -104,7 +117,7 @@ private:
     TRegistroPartida registro_;
     TModeloInspetor inspetor_{registro_};
     std::string eventos_;
-    std::string traco_;
+    std::optional<TPartidaNoRegistro> partidaNoRegistro_;
 
     std::optional<TComando<ResultadoPartida>> partida_;
     std::unique_ptr<TRelatoDaPartida> relato_;

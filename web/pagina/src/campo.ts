@@ -14,12 +14,15 @@ interface Celula {
   y: number;
 }
 
-// A colour 0x00BBGGRR as CSS.
+// A colour 0x00BBGGRR as CSS; the field has eleven, each made once.
+const coresCss = new Map<number, string>();
 function corCss(cor: number): string {
-  const r = cor & 0xff;
-  const g = (cor >> 8) & 0xff;
-  const b = (cor >> 16) & 0xff;
-  return `rgb(${r},${g},${b})`;
+  let css = coresCss.get(cor);
+  if (css === undefined) {
+    css = `rgb(${cor & 0xff},${(cor >> 8) & 0xff},${(cor >> 16) & 0xff})`;
+    coresCss.set(cor, css);
+  }
+  return css;
 }
 
 export class Campo {

@@ -23,7 +23,7 @@ export interface Sessao {
   semente(): number | null;
   defineTexto(texto: string): void;
   texto(): string;
-  campo(): number[];
+  campo(): Uint32Array;
   iniciarSimulacao(): boolean;
   atualizarCampo(): boolean;
   abreArquivo(bytes: Uint8Array): boolean;
