@@ -6,6 +6,7 @@
 #include <array>
 
 #include "inspecao/textos.h"
+#include "simulation/exemplos.h"
 #include "web/sessao_web.h"
 
 namespace tardomil {
@@ -115,6 +116,30 @@ val OpcoesDoLink(const TSessaoWeb& sessao) {
         val objeto = val::object();
         objeto.set("nome", opcao.Nome.substr(2));
         objeto.set("valor", opcao.Valor ? val(*opcao.Valor) : val::null());
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// Each note as {aviso, texto}.
+val Notas(const TSessaoWeb& sessao) {
+    val lista = val::array();
+    for (const TNota& nota : sessao.Notas()) {
+        val objeto = val::object();
+        objeto.set("aviso", nota.Aviso);
+        objeto.set("texto", nota.Texto);
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// The examples for the page's menu, as {arquivo, titulo}.
+val ExemplosDoMenu() {
+    val lista = val::array();
+    for (const TExemplo& exemplo : Exemplos()) {
+        val objeto = val::object();
+        objeto.set("arquivo", std::string(exemplo.Arquivo));
+        objeto.set("titulo", std::string(exemplo.Titulo));
         lista.call<void>("push", objeto);
     }
     return lista;
@@ -281,6 +306,8 @@ EMSCRIPTEN_BINDINGS(inspetor) {
 }
 
 EMSCRIPTEN_BINDINGS(tardomil) {
+    emscripten::function("exemplos", &ExemplosDoMenu);
+    emscripten::constant("LIMITE_BUSCA_MAXIMO_DA_PAGINA", TSessaoWeb::LimiteBuscaMaximoDaPagina);
     emscripten::class_<TSessaoWeb>("Sessao")
         .constructor<>()
         .function("defineCaixa", &TSessaoWeb::DefineCaixa)
@@ -293,16 +320,30 @@ EMSCRIPTEN_BINDINGS(tardomil) {
         .function("semente", &Semente)
         .function("defineTexto", &TSessaoWeb::DefineTexto)
         .function("texto", &TSessaoWeb::Texto)
+        .function("desfaz", &TSessaoWeb::Desfaz)
+        .function("refaz", &TSessaoWeb::Refaz)
+        .function("podeDesfazer", &TSessaoWeb::PodeDesfazer)
+        .function("podeRefazer", &TSessaoWeb::PodeRefazer)
+        .function("limpa", &TSessaoWeb::Limpa)
         .function("campo", &Campo)
         .function("iniciarSimulacao", &TSessaoWeb::IniciarSimulacao)
         .function("atualizarCampo", &TSessaoWeb::AtualizarCampo)
         .function(
             "abreArquivo", +[](TSessaoWeb& sessao, const val& bytes) { return sessao.AbreArquivo(DeBytes(bytes)); })
+        .function(
+            "abreExemplo", +[](TSessaoWeb& sessao, const std::string& arquivo,
+                               const val& bytes) { return sessao.AbreExemplo(arquivo, DeBytes(bytes)); })
+        .class_function("textoExemploNaoCarregou", &TSessaoWeb::TextoExemploNaoCarregou)
+        .class_function(
+            "textoNucleoReiniciado", +[] { return std::string(TSessaoWeb::TextoNucleoReiniciado); })
         .function("continua", &Continua)
         .function("emCurso", &TSessaoWeb::EmCurso)
         .function("fimDeJogo", &TSessaoWeb::FimDeJogo)
         .function("arquivoParaSalvar", &ArquivoParaSalvar)
         .function("redesenha", &TSessaoWeb::Redesenha)
+        .function("aviso", &TSessaoWeb::Aviso)
+        .function("notas", &Notas)
+        .function("descricaoDoCampo", &TSessaoWeb::DescricaoDoCampo)
         .function("entidadeEm", &EntidadeEm)
         .function(
             "desloca", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
@@ -314,6 +355,9 @@ EMSCRIPTEN_BINDINGS(tardomil) {
         .function(
             "defineVelocidade", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
                                     int32_t dy) { return sessao.DefineVelocidade(Entidade(entidade), dx, dy); })
+        .function("poeGoleiro", &TSessaoWeb::PoeGoleiro)
+        .function("removeGoleiro", &TSessaoWeb::RemoveGoleiro)
+        .function("estendeGol", &TSessaoWeb::EstendeGol)
         .function("aplicaArgumentos", &AplicaArgumentos)
         .function("opcoesDoLink", &OpcoesDoLink)
         .function("eventos", &TSessaoWeb::Eventos)

@@ -8,7 +8,9 @@
 
 #include "runner/relato_eventos.h"
 #include "runner/simulador.h"
+#include "inspecao/descricao_campo.h"
 #include "runner/traco_json.h"
+#include "simulation/exemplos.h"
 #include "world/erro.h"
 #include "world/texto_configuracao.h"
 
@@ -102,7 +104,30 @@ int32_t TSessaoWeb::Controle(const std::string& nome) const {
     return janela_.Controles.at(ControleDeNome(nome).controle);
 }
 
-void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = LinhasDoTextoDaPagina(texto); }
+void TSessaoWeb::DefineTexto(const std::string& texto) {
+    MudaTexto(LinhasDoTextoDaPagina(texto), THistoricoTexto::Mudanca::Digitacao);
+}
+
+void TSessaoWeb::MudaTexto(std::vector<std::string> linhas, THistoricoTexto::Mudanca mudanca) {
+    historico_.Muda(janela_.Configuracao, linhas, mudanca);
+    janela_.Configuracao = std::move(linhas);
+}
+
+bool TSessaoWeb::Desfaz() { return VoltaA(historico_.Desfaz(janela_.Configuracao)); }
+
+bool TSessaoWeb::Refaz() { return VoltaA(historico_.Refaz(janela_.Configuracao)); }
+
+bool TSessaoWeb::VoltaA(std::optional<std::vector<std::string>> linhas) {
+    if (!linhas) return false;
+    janela_.Configuracao = std::move(*linhas);
+    Redesenha();
+    return true;
+}
+
+void TSessaoWeb::Limpa() {
+    MudaTexto({}, THistoricoTexto::Mudanca::Edicao);
+    Redesenha();
+}
 
 std::string TSessaoWeb::Texto() const {
     std::string texto;
@@ -134,9 +159,24 @@ bool TSessaoWeb::AtualizarCampo() {
 
 bool TSessaoWeb::AbreArquivo(const std::string& bytes) {
     if (atualizacao_) return false;
-    janela_.Configuracao = DivideLinhas(Latin1ParaUtf8(bytes));
+    MudaTexto(DivideLinhas(Latin1ParaUtf8(bytes)), THistoricoTexto::Mudanca::Edicao);
+    aviso_.clear();
     atualizacao_.emplace(tardomil::AtualizarCampo(janela_, RegistroDaAtualizacao()));
     return true;
+}
+
+bool TSessaoWeb::AbreExemplo(const std::string& arquivo, const std::string& bytes) {
+    const TExemplo* exemplo = ExemploDoArquivo(arquivo);
+    if (!exemplo || atualizacao_) return false;
+    // Before loading: "Ativar Goleiro" decides whether the goalkeeper is read.
+    for (const auto& [caixa, marcada] : exemplo->Caixas) janela_.Caixas[caixa] = marcada;
+    return AbreArquivo(bytes);
+}
+
+std::string TSessaoWeb::TextoExemploNaoCarregou(const std::string& arquivo) {
+    const TExemplo* exemplo = ExemploDoArquivo(arquivo);
+    const std::string nome = exemplo ? std::string(exemplo->Titulo) : arquivo;
+    return "O exemplo “" + nome + "” não pôde ser carregado (o site não respondeu); a cena anterior continua.";
 }
 
 // A field update during a match leaves the match's record alone, as the window does.
@@ -196,9 +236,24 @@ std::string TSessaoWeb::Redesenha() {
     if (EmCurso()) return "";
     auto atualizacao = tardomil::AtualizarCampo(janela_, &registro_);
     // Its only waits are its message or its error box, shown beside the text instead.
-    std::string aviso;
-    while (const TEspera* espera = atualizacao.Continua()) aviso = espera->Texto;
-    return aviso;
+    aviso_.clear();
+    while (const TEspera* espera = atualizacao.Continua()) aviso_ = espera->Texto;
+    return aviso_;
+}
+
+std::vector<TNota> TSessaoWeb::Notas() const {
+    if (janela_.Configuracao.empty()) return {{false, TextoCenaVazia}};
+    return NotasDaConfiguracao(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
+}
+
+std::string TSessaoWeb::DescricaoDoCampo() const {
+    // The kick positions of the scene the field shows: the latest search's, or the
+    // loaded scene's.
+    const TCenaRegistrada* cena = !registro_.Buscas().empty() ? &registro_.Buscas().back().Cena
+                                  : registro_.Cena()          ? &*registro_.Cena()
+                                                              : nullptr;
+    return tardomil::DescricaoDoCampo([this](int32_t X, int32_t Y) { return janela_.Cor(X, Y); },
+                                      cena ? cena->Alvos : std::vector<TEstado>{});
 }
 
 std::optional<EntidadeNaCena> TSessaoWeb::EntidadeEm(int32_t X, int32_t Y) const {
@@ -211,41 +266,70 @@ std::optional<EntidadeNaCena> TSessaoWeb::EntidadeEm(int32_t X, int32_t Y) const
 
 template <typename Edicao>
 bool TSessaoWeb::Edita(Edicao&& edicao) {
-    if (EmCurso()) return false;
-    try {
-        TCenaEditavel cena(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
-        if (!std::forward<Edicao>(edicao)(cena)) return false;
-        janela_.Configuracao = cena.Linhas();
-    } catch (const EErro&) {
+    if (EmCurso()) {
+        aviso_ = TextoEdicaoDuranteAPartida;
         return false;
     }
+    std::optional<TCenaEditavel> cena;
+    try {
+        cena.emplace(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
+    } catch (const EErro&) {
+        return false;  // the text's own error already stands beside it
+    }
+    if (!cena->Valores(0, 1)) {
+        aviso_ = TextoSemNumeroDeAdversarios;
+        return false;
+    }
+    // A refusal with nothing to say ("") leaves the text's own warning standing.
+    if (const char* recusa = std::forward<Edicao>(edicao)(*cena)) {
+        if (*recusa) aviso_ = recusa;
+        return false;
+    }
+    MudaTexto(cena->Linhas(), THistoricoTexto::Mudanca::Edicao);
     Redesenha();
     return true;
 }
 
 bool TSessaoWeb::Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy) {
-    return Edita([&](TCenaEditavel& cena) {
-        cena.Desloca(entidade, dx, dy);
-        return true;
+    return Edita([&](TCenaEditavel& cena) -> const char* {
+        if (cena.Desloca(entidade, dx, dy)) return nullptr;
+        return entidade.Tipo == TipoEntidade::Goleiro ? TextoGoleiroEmZeroZero : "";
     });
 }
 
 bool TSessaoWeb::AdicionaAdversario(int32_t X, int32_t Y) {
-    return Edita([&](TCenaEditavel& cena) { return cena.AdicionaAdversario(X, Y); });
+    return Edita([&](TCenaEditavel& cena) { return cena.AdicionaAdversario(X, Y) ? nullptr : ""; });
 }
 
 bool TSessaoWeb::RemoveAdversario(const EntidadeNaCena& adversario) {
-    return Edita([&](TCenaEditavel& cena) {
+    return Edita([&](TCenaEditavel& cena) -> const char* {
         cena.RemoveAdversario(adversario);
-        return true;
+        return nullptr;
     });
 }
 
 bool TSessaoWeb::DefineVelocidade(const EntidadeNaCena& adversario, int32_t dx, int32_t dy) {
-    return Edita([&](TCenaEditavel& cena) {
+    return Edita([&](TCenaEditavel& cena) -> const char* {
         cena.DefineVelocidade(adversario, dx, dy);
-        return true;
+        return nullptr;
     });
+}
+
+bool TSessaoWeb::PoeGoleiro(int32_t X, int32_t Y) {
+    const bool marcada = janela_.Caixas[Caixa::CBGoleiro];
+    janela_.Caixas[Caixa::CBGoleiro] = true;
+    const bool posto =
+        Edita([&](TCenaEditavel& cena) { return cena.PoeGoleiro(X, Y) ? nullptr : TextoGoleiroEmZeroZero; });
+    if (!posto) janela_.Caixas[Caixa::CBGoleiro] = marcada;
+    return posto;
+}
+
+bool TSessaoWeb::RemoveGoleiro() {
+    return Edita([&](TCenaEditavel& cena) { return cena.RemoveGoleiro() ? nullptr : ""; });
+}
+
+bool TSessaoWeb::EstendeGol(int32_t de, int32_t ate) {
+    return Edita([&](TCenaEditavel& cena) { return cena.EstendeGol(de, ate) ? nullptr : ""; });
 }
 
 std::string TSessaoWeb::AplicaArgumentos(const std::vector<std::string>& argumentos) {

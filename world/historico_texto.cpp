@@ -18,21 +18,22 @@ void THistoricoTexto::Muda(const Linhas& antes, const Linhas& depois, Mudanca mu
 }
 
 std::optional<THistoricoTexto::Linhas> THistoricoTexto::Desfaz(const Linhas& atual) {
-    if (desfazer_.empty()) return std::nullopt;
-    Linhas anterior = std::move(desfazer_.back());
-    desfazer_.pop_back();
-    refazer_.push_back(atual);
-    digitando_ = false;
-    return anterior;
+    return Volta(desfazer_, refazer_, atual);
 }
 
 std::optional<THistoricoTexto::Linhas> THistoricoTexto::Refaz(const Linhas& atual) {
-    if (refazer_.empty()) return std::nullopt;
-    Linhas seguinte = std::move(refazer_.back());
-    refazer_.pop_back();
-    desfazer_.push_back(atual);
+    return Volta(refazer_, desfazer_, atual);
+}
+
+// Undo and redo are one move between the two stacks, the text now going to the other.
+std::optional<THistoricoTexto::Linhas> THistoricoTexto::Volta(std::vector<Linhas>& de, std::vector<Linhas>& para,
+                                                              const Linhas& atual) {
+    if (de.empty()) return std::nullopt;
+    Linhas texto = std::move(de.back());
+    de.pop_back();
+    para.push_back(atual);
     digitando_ = false;
-    return seguinte;
+    return texto;
 }
 
 }  // namespace tardomil

@@ -31,6 +31,8 @@ public:
     bool PodeRefazer() const { return !refazer_.empty(); }
 
 private:
+    std::optional<Linhas> Volta(std::vector<Linhas>& de, std::vector<Linhas>& para, const Linhas& atual);
+
     std::vector<Linhas> desfazer_;
     std::vector<Linhas> refazer_;
     bool digitando_ = false;
