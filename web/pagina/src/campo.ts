@@ -7,7 +7,7 @@ const COLUNAS = 25;
 const LINHAS = 15;
 const CELULA = 24;
 
-type Modo = "mover" | "velocidade" | "adicionar" | "remover";
+export type Modo = "mover" | "velocidade" | "adicionar" | "goleiro" | "gol" | "remover";
 
 interface Celula {
   x: number;
@@ -113,15 +113,24 @@ export class Campo {
   }
 
   // The start of a gesture at a cell: take hold of what is there, or add or remove.
+  // The page hears of every attempt, so that it shows the text or why it was refused.
   private pega(celula: Celula): void {
     this.cursor = celula;
     const entidade = this.sessao.entidadeEm(celula.x, celula.y);
     const modo = this.modo();
+    const seguravel = (modo === "mover" && entidade) || (modo === "velocidade" && entidade?.tipo === "adversario") ||
+      (modo === "gol" && entidade?.tipo === "gol");
     if (modo === "adicionar") {
-      if (this.sessao.adicionaAdversario(celula.x, celula.y)) this.aoEditar();
+      this.sessao.adicionaAdversario(celula.x, celula.y);
+      this.aoEditar();
+    } else if (modo === "goleiro") {
+      this.sessao.poeGoleiro(celula.x, celula.y);
+      this.aoEditar();
     } else if (modo === "remover") {
-      if (entidade?.tipo === "adversario" && this.sessao.removeAdversario(entidade)) this.aoEditar();
-    } else if (entidade && (modo === "mover" || entidade.tipo === "adversario")) {
+      if (entidade?.tipo === "adversario") this.sessao.removeAdversario(entidade);
+      else if (entidade?.tipo === "goleiro") this.sessao.removeGoleiro();
+      this.aoEditar();
+    } else if (entidade && seguravel) {
       this.segura = { entidade, origem: celula, ultima: celula };
       this.seta = modo === "velocidade" ? celula : null;
     }
@@ -132,13 +141,18 @@ export class Campo {
     const segura = this.segura;
     if (!segura) return;
     this.cursor = celula;
-    if (this.modo() === "velocidade") {
+    const modo = this.modo();
+    if (modo === "velocidade") {
       this.seta = celula;
-    } else if (celula.x !== segura.ultima.x || celula.y !== segura.ultima.y) {
-      if (this.sessao.desloca(segura.entidade, celula.x - segura.ultima.x, celula.y - segura.ultima.y)) {
-        segura.ultima = celula;
+    } else if (modo === "gol") {
+      if (celula.y !== segura.ultima.y) {
+        if (this.sessao.estendeGol(segura.ultima.y, celula.y)) segura.ultima = celula;
         this.aoEditar();
       }
+    } else if (celula.x !== segura.ultima.x || celula.y !== segura.ultima.y) {
+      if (this.sessao.desloca(segura.entidade, celula.x - segura.ultima.x, celula.y - segura.ultima.y))
+        segura.ultima = celula;
+      this.aoEditar();
     }
     this.desenha();
   }
@@ -146,9 +160,8 @@ export class Campo {
   private solta(celula: Celula): void {
     const segura = this.segura;
     if (segura && this.modo() === "velocidade") {
-      const dx = celula.x - segura.origem.x;
-      const dy = celula.y - segura.origem.y;
-      if (this.sessao.defineVelocidade(segura.entidade, dx, dy)) this.aoEditar();
+      this.sessao.defineVelocidade(segura.entidade, celula.x - segura.origem.x, celula.y - segura.origem.y);
+      this.aoEditar();
     }
     this.cancela();
   }

@@ -7,6 +7,16 @@ export interface Espera {
   texto: string;
 }
 
+export interface Nota {
+  aviso: boolean;
+  texto: string;
+}
+
+export interface Exemplo {
+  arquivo: string;
+  titulo: string;
+}
+
 export interface Entidade {
   tipo: "robo" | "bola" | "goleiro" | "gol" | "adversario";
   linha: number;
@@ -23,20 +33,32 @@ export interface Sessao {
   semente(): number | null;
   defineTexto(texto: string): void;
   texto(): string;
+  desfaz(): boolean;
+  refaz(): boolean;
+  podeDesfazer(): boolean;
+  podeRefazer(): boolean;
+  limpa(): void;
   campo(): Uint32Array;
   iniciarSimulacao(): boolean;
   atualizarCampo(): boolean;
   abreArquivo(bytes: Uint8Array): boolean;
+  abreExemplo(arquivo: string, bytes: Uint8Array): boolean;
   continua(): Espera | null;
   emCurso(): boolean;
   fimDeJogo(): void;
   arquivoParaSalvar(texto: string): { bytes?: Uint8Array<ArrayBuffer>; erro?: string };
   redesenha(): string;
+  aviso(): string;
+  notas(): Nota[];
+  descricaoDoCampo(): string;
   entidadeEm(x: number, y: number): Entidade | null;
   desloca(entidade: Entidade, dx: number, dy: number): boolean;
   adicionaAdversario(x: number, y: number): boolean;
   removeAdversario(entidade: Entidade): boolean;
   defineVelocidade(entidade: Entidade, dx: number, dy: number): boolean;
+  poeGoleiro(x: number, y: number): boolean;
+  removeGoleiro(): boolean;
+  estendeGol(de: number, ate: number): boolean;
   aplicaArgumentos(argumentos: string[]): string;
   opcoesDoLink(): { nome: string; valor: string | null }[];
   eventos(): string;
@@ -97,7 +119,9 @@ export interface Inspetor {
 }
 
 export interface ModuloTardomil {
-  Sessao: new () => Sessao;
+  Sessao: (new () => Sessao) & { textoExemploNaoCarregou(arquivo: string): string; textoNucleoReiniciado(): string };
+  exemplos(): Exemplo[];
+  LIMITE_BUSCA_MAXIMO_DA_PAGINA: number;
 }
 
 export default function Tardomil(opcoes?: object): Promise<ModuloTardomil>;
