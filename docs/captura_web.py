@@ -5,7 +5,6 @@ the attackers' example, and the page on a 360-pixel-wide phone.
 usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
 import os
 import sys
-import time
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
@@ -17,13 +16,8 @@ SITE = os.path.join(RAIZ, "build", "web", "site")
 DOCS = os.path.join(RAIZ, "docs")
 
 
-def espera(condicao, segundos=120):
-    limite = time.monotonic() + segundos
-    while time.monotonic() < limite:
-        if condicao():
-            return
-        time.sleep(0.05)
-    raise SystemExit("a página não respondeu a tempo")
+def espera(condicao):
+    chromium_local.espera(condicao, 120)
 
 
 def navegador():
@@ -36,6 +30,7 @@ def joga_exemplo(b, endereco, exemplo="exemplo_dois_adversarios.txt",
     b.get(endereco + "?semente=42&" + opcoes)
     espera(lambda: b.execute_script("return document.body.dataset.pronto"))
     Select(b.find_element(By.ID, "exemplos")).select_by_value(exemplo)
+    b.find_element(By.ID, "BtnExemplo").click()
     espera(lambda: b.find_element(By.ID, "Memo1").get_property("value") != "")
     b.execute_script("const v = document.getElementById('ScrollBarVelocidade');"
                      "v.value = v.min; v.dispatchEvent(new Event('input'));")

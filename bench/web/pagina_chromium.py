@@ -41,13 +41,8 @@ def rss_dos_renderizadores(perfil):
     return medidas
 
 
-def espera(condicao, segundos=600):
-    limite = time.monotonic() + segundos
-    while time.monotonic() < limite:
-        if condicao():
-            return
-        time.sleep(0.05)
-    raise SystemExit("a página não respondeu a tempo")
+def espera(condicao):
+    chromium_local.espera(condicao, 600)
 
 
 def main():
