@@ -128,11 +128,11 @@ public:
         "opções.";
 
     // The largest bound on a search's picks that the page can carry. A pick costs the
-    // search and its record some 750 bytes, so that one search of this many takes the
-    // core's memory to about 430 MB of the 2 GB it may reach, and the page's renderer
-    // toward 600 MB, which a school's laptop or a phone still holds; some 2,700,000 exhaust
-    // the core. A link asking for more is refused.
-    static constexpr int32_t LimiteBuscaMaximoDaPagina = 500000;
+    // search and its record some 750 bytes: one search of this many takes the core's
+    // memory to about 250 MB and the page's renderer to about 420 MB, and holds the
+    // page for under 3 s, which a school's laptop or a phone still bears; some 2,700,000
+    // exhaust the core's 2 GB. A link asking for more is refused.
+    static constexpr int32_t LimiteBuscaMaximoDaPagina = 300000;
 
     // A link's options in tardomil-sim's words (--forca 3, --ataque...): set on the
     // controls; the reason in Portuguese when they cannot be read ("" when fine).

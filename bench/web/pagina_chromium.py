@@ -2,7 +2,8 @@
 """One example's match at the top speed in headless Chromium: the page renderer's peak
 resident memory (read from /proc while the match runs) and the main thread's long tasks
 (PerformanceObserver), then the cost of asking for the trace afterwards.
-usage: python3 pagina_chromium.py SITE [EXAMPLE]  (after bash scripts/web.sh --sem-servir)"""
+usage: python3 pagina_chromium.py SITE [EXAMPLE [OPTIONS]]  (after bash scripts/web.sh --sem-servir),
+OPTIONS as a link writes them, e.g. limite-busca=500000&timeout=1"""
 import os
 import re
 import sys
@@ -48,12 +49,13 @@ def espera(condicao):
 def main():
     site = sys.argv[1]
     exemplo = sys.argv[2] if len(sys.argv) > 2 else "chute_bloqueado.txt"
+    consulta = "&" + sys.argv[3] if len(sys.argv) > 3 else ""
     servico = chromium_local.servidor(site)
     opcoes = chromium_local.opcoes("--window-size=1366,768", "--enable-precise-memory-info")
     perfil = next(a for a in opcoes.arguments if a.startswith("--user-data-dir="))
     b = chromium_local.abre(opcoes)
     try:
-        b.get(f"http://127.0.0.1:{servico.server_address[1]}/?semente=42")
+        b.get(f"http://127.0.0.1:{servico.server_address[1]}/?semente=42{consulta}")
         espera(lambda: b.execute_script("return document.body.dataset.pronto"))
         Select(b.find_element(By.ID, "exemplos")).select_by_value(exemplo)
         for botao in b.find_elements(By.ID, "BtnExemplo"):
@@ -87,16 +89,18 @@ def main():
         vigilante.join()
         longas = b.execute_script("return window.longas")
         heap_depois = b.execute_script(heap)
+        print(f"exemplo {exemplo}, partida na velocidade máxima: {duracao:.1f} s")
+        print(f"renderizador: {antes / 1024:.0f} MB antes da partida, pico de {pico[0] / 1024:.0f} MB")
+        print(f"heap do JavaScript: {heap_antes:.0f} MB antes, {heap_depois:.0f} MB depois")
+        print(f"tarefas longas na partida: {len(longas)}, a maior {max(longas, default=0):.0f} ms")
+        if consulta:
+            return  # a match with other options may make a trace too large to ask for
         b.execute_script("window.longas = []; setTimeout(() => {"
                          "window.tamanhoDoTraco = window.tardomil.traco().length; }, 0);")
         espera(lambda: b.execute_script("return window.tamanhoDoTraco !== undefined"))
         time.sleep(0.5)
         longas_traco = b.execute_script("return window.longas")
         tamanho = b.execute_script("return window.tamanhoDoTraco")
-        print(f"exemplo {exemplo}, partida na velocidade máxima: {duracao:.1f} s")
-        print(f"renderizador: {antes / 1024:.0f} MB antes da partida, pico de {pico[0] / 1024:.0f} MB")
-        print(f"heap do JavaScript: {heap_antes:.0f} MB antes, {heap_depois:.0f} MB depois")
-        print(f"tarefas longas na partida: {len(longas)}, a maior {max(longas, default=0):.0f} ms")
         print(f"traço pedido depois: {tamanho} caracteres, tarefa de {max(longas_traco, default=0):.0f} ms")
     finally:
         b.quit()
