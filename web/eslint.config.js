@@ -9,7 +9,7 @@ export default tseslint.config(
   {
     // The service worker runs in a worker of its own, with the worker's globals.
     files: ["pagina/sw.js"],
-    languageOptions: { globals: { self: "readonly", caches: "readonly", fetch: "readonly", URL: "readonly" } },
+    languageOptions: { globals: { self: "readonly", caches: "readonly", fetch: "readonly", Request: "readonly", URL: "readonly" } },
   },
   {
     rules: {

@@ -45,11 +45,11 @@ def main():
         for nome in sorted(nomes):
             caminho = os.path.join(pasta, nome)
             relativo = os.path.relpath(caminho, site).replace(os.sep, "/")
-            if relativo == "sw.js":
-                continue
+            # The worker's own code counts for the version, as it stands before it is written.
             with open(caminho, "rb") as arquivo:
                 resumo.update(relativo.encode() + b"\0" + hashlib.sha256(arquivo.read()).digest())
-            arquivos.append(relativo)
+            if relativo != "sw.js":
+                arquivos.append(relativo)
     caminho = os.path.join(site, "sw.js")
     with open(caminho, encoding="utf-8") as arquivo:
         modelo = arquivo.read()

@@ -6,10 +6,10 @@ const VERSAO = "@VERSAO@";
 const ARQUIVOS = ["@ARQUIVOS@"];
 const GUARDA = "tardomil-" + VERSAO;
 
+// Fetched past the browser's HTTP cache, which may still hold the previous build's files.
 self.addEventListener("install", (evento) => {
-  evento.waitUntil(
-    caches.open(GUARDA).then((guarda) => guarda.addAll(ARQUIVOS)).then(() => self.skipWaiting()),
-  );
+  const pedidos = ARQUIVOS.map((arquivo) => new Request(arquivo, { cache: "reload" }));
+  evento.waitUntil(caches.open(GUARDA).then((guarda) => guarda.addAll(pedidos)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (evento) => {
