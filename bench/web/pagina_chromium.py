@@ -2,8 +2,9 @@
 """One example's match at the top speed in headless Chromium: the page renderer's peak
 resident memory (read from /proc while the match runs) and the main thread's long tasks
 (PerformanceObserver), then the cost of asking for the trace afterwards.
-usage: python3 pagina_chromium.py SITE [EXAMPLE [OPTIONS]]  (after bash scripts/web.sh --sem-servir),
-OPTIONS as a link writes them, e.g. limite-busca=500000&timeout=1"""
+usage: python3 pagina_chromium.py SITE [EXAMPLE [OPTIONS [CHROMIUM-FLAG...]]]
+(after bash scripts/web.sh --sem-servir), OPTIONS as a link writes them, e.g.
+limite-busca=300000&timeout=1 (with options the trace is not asked for)."""
 import os
 import re
 import sys
@@ -51,7 +52,7 @@ def main():
     exemplo = sys.argv[2] if len(sys.argv) > 2 else "chute_bloqueado.txt"
     consulta = "&" + sys.argv[3] if len(sys.argv) > 3 else ""
     servico = chromium_local.servidor(site)
-    opcoes = chromium_local.opcoes("--window-size=1366,768", "--enable-precise-memory-info")
+    opcoes = chromium_local.opcoes("--window-size=1366,768", "--enable-precise-memory-info", *sys.argv[4:])
     perfil = next(a for a in opcoes.arguments if a.startswith("--user-data-dir="))
     b = chromium_local.abre(opcoes)
     try:

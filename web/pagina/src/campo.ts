@@ -30,6 +30,7 @@ export class Campo {
   private segura: { entidade: Entidade; origem: Celula; ultima: Celula } | null = null;
   private cursor: Celula = { x: 12, y: 7 };
   private seta: Celula | null = null;
+  private desenhado: { cores: Uint32Array; marcas: string } | null = null;
 
   constructor(
     private readonly tela: HTMLCanvasElement,
@@ -49,8 +50,16 @@ export class Campo {
     tela.addEventListener("blur", () => this.desenha());
   }
 
-  desenha(): void {
+  // Draws the field when it differs from what is drawn; says whether it did. A match
+  // asks at each of its waits, most of which change nothing.
+  desenha(): boolean {
     const cores = this.sessao.campo();
+    const focado = document.activeElement === this.tela;
+    const marcas = JSON.stringify([focado, this.cursor, this.seta, this.segura?.origem]);
+    const igual = this.desenhado !== null && this.desenhado.marcas === marcas &&
+      this.desenhado.cores.every((cor, i) => cor === cores[i]);
+    if (igual) return false;
+    this.desenhado = { cores, marcas };
     const c = this.contexto;
     for (let x = 0; x < COLUNAS; ++x)
       for (let y = 0; y < LINHAS; ++y) {
@@ -70,11 +79,12 @@ export class Campo {
     }
     c.stroke();
     if (this.segura && this.seta) this.desenhaSeta(this.segura.origem, this.seta);
-    if (document.activeElement === this.tela) {
+    if (focado) {
       c.strokeStyle = "#ff8c00";
       c.lineWidth = 3;
       c.strokeRect(this.cursor.x * CELULA + 1.5, this.cursor.y * CELULA + 1.5, CELULA - 3, CELULA - 3);
     }
+    return true;
   }
 
   private desenhaSeta(de: Celula, ate: Celula): void {

@@ -111,8 +111,7 @@ async function inicia(): Promise<void> {
   const inspetor = new PainelInspetor(sessao.inspetor());
   const descricao = elemento<HTMLElement>("descricao-campo");
   const mostraCampo = () => {
-    campo.desenha();
-    descricao.textContent = sessao.descricaoDoCampo();
+    if (campo.desenha()) descricao.textContent = sessao.descricaoDoCampo();
     inspetor.atualiza();
   };
   const redesenha = () => {
