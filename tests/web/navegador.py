@@ -176,6 +176,18 @@ class Pagina(unittest.TestCase):
                 self.assertEqual(self.b.execute_script("return window.tardomil.eventos()"),
                                  simulador("--eventos", opcao, "--semente", "42", os.path.join(EXEMPLOS, exemplo)))
 
+    def test_setas_no_menu_fechado_so_escolhem_e_enter_abre(self):
+        self.abre()
+        menu = self.b.find_element(By.ID, "exemplos")
+        menu.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(menu.get_property("value"), "adversarios_atacantes.txt")
+        self.assertEqual(self.texto(), "")
+        menu.send_keys(Keys.ENTER)
+        espera(lambda: self.texto() != "")
+        self.termina_comando()
+        with open(os.path.join(EXEMPLOS, "adversarios_atacantes.txt"), encoding="latin-1") as arquivo:
+            self.assertEqual(self.texto(), arquivo.read().replace("\r\n", "\n"))
+
     def test_exemplo_que_nao_chega_deixa_a_cena_e_a_escolha(self):
         self.abre()
         self.escolhe_exemplo("chute_bloqueado.txt")
