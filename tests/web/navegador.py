@@ -163,6 +163,10 @@ class Pagina(unittest.TestCase):
         self.escolhe_exemplo("exemplo_dois_adversarios.txt")
         self.arrasta((3, 7), (4, 8), (5, 9))
         self.assertEqual(self.texto().split("\n")[1], "5 9")
+        # The field's words follow it, for whoever cannot see it.
+        self.assertEqual(self.b.find_element(By.ID, "descricao-campo").get_property("textContent"),
+                         "Campo de 25 por 15 células: robô em (5, 9); bola em (10, 7); gol na coluna 20, linhas 5 a 9; "
+                         "adversários em (15, 3) e (15, 11). Posição de chute: (9, 7).")
 
     def test_exemplo_do_menu_marca_seu_comportamento_e_joga_a_partida_do_simulador(self):
         for exemplo, opcao, marcada in (("adversarios_atacantes.txt", "--ataque", "CBAtaque"),

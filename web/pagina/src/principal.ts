@@ -104,16 +104,18 @@ async function inicia(): Promise<void> {
 
   const modo = () =>
     (document.querySelector<HTMLInputElement>("input[name=modo]:checked")?.value ?? "mover") as Modo;
+  // After an edit on the field (done or refused): the text, the boxes, the field.
   const campo = new Campo(elemento<HTMLCanvasElement>("campo"), sessao, modo, () => {
     mostraTexto();
     mostraCaixas(sessao);
+    mostraCampo();
   });
   const inspetor = new PainelInspetor(sessao.inspetor());
   const descricao = elemento<HTMLElement>("descricao-campo");
-  const mostraCampo = () => {
+  function mostraCampo() {
     if (campo.desenha()) descricao.textContent = sessao.descricaoDoCampo();
     inspetor.atualiza();
-  };
+  }
   const redesenha = () => {
     sessao.redesenha();
     mostraAvisos();
