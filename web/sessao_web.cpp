@@ -209,6 +209,8 @@ void TSessaoWeb::TerminaPartida() {
     janela_.Ouvinte = nullptr;
     eventos_ = relato_->Eventos.str();
     relato_.reset();
+    // Said of an edit tried while the match ran; the field can be edited again.
+    if (aviso_ == TextoEdicaoDuranteAPartida) aviso_.clear();
     partidaNoRegistro_ = TPartidaNoRegistro{resultado, registro_.Execucoes(), limiteBusca_};
 }
 
