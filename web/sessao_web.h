@@ -124,14 +124,14 @@ public:
 
     // Said once the page has started a fresh core after the previous one stopped.
     static constexpr const char* TextoNucleoReiniciado =
-        "O núcleo do Tardomil parou (a memória da página se esgotou) e foi reiniciado com a última cena e as mesmas "
-        "opções.";
+        "O núcleo do Tardomil parou (a memória da página pode ter se esgotado) e foi reiniciado com a última cena e "
+        "as mesmas opções.";
 
     // The largest bound on a search's picks that the page can carry. A pick costs the
     // search and its record some 750 bytes: one search of this many takes the core's
     // memory to about 250 MB and the page's renderer to about 420 MB, and holds the
     // page for under 3 s, which a school's laptop or a phone still bears; some 2,700,000
-    // exhaust the core's 2 GB. A link asking for more is refused.
+    // exhaust the core's 2 GB. The most a link may ask for.
     static constexpr int32_t LimiteBuscaMaximoDaPagina = 300000;
 
     // A link's options in tardomil-sim's words (--forca 3, --ataque...): set on the
