@@ -362,14 +362,16 @@ class Pagina(unittest.TestCase):
         finally:
             self.b.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
 
-    def test_acessibilidade_sem_violacoes_na_pagina_e_no_inspetor(self):
+    def test_acessibilidade_sem_violacoes_na_pagina_no_inspetor_e_na_documentacao(self):
         with open(AXE, encoding="utf-8") as arquivo:
             axe = arquivo.read()
         self.abre()
         self.escolhe_exemplo("exemplo_dois_adversarios.txt")
-        for estado in ("página", "inspetor aberto"):
+        for estado in ("página", "inspetor aberto", "documentação"):
             if estado == "inspetor aberto":
                 self.b.find_element(By.ID, "BtnInspetor").click()
+            if estado == "documentação":
+                self.b.get(self.endereco + "documentacao.html")
             self.b.execute_script(axe)
             violacoes = self.b.execute_async_script(
                 "const feito = arguments[arguments.length - 1];"
