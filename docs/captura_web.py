@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the browser edition for the README, taken in headless Chromium: the page
 after the example match at a desktop width, its search inspector, its "Comparar" view on
-the attackers' example, and the page on a 360-pixel-wide phone.
+the attackers' example, a step of step-by-step mode beside the inspector on a
+1366 x 768 laptop, and the page on a 360-pixel-wide phone.
 usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
 import os
 import sys
-import time
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
@@ -17,13 +17,8 @@ SITE = os.path.join(RAIZ, "build", "web", "site")
 DOCS = os.path.join(RAIZ, "docs")
 
 
-def espera(condicao, segundos=120):
-    limite = time.monotonic() + segundos
-    while time.monotonic() < limite:
-        if condicao():
-            return
-        time.sleep(0.05)
-    raise SystemExit("a página não respondeu a tempo")
+def espera(condicao):
+    chromium_local.espera(condicao, 120)
 
 
 def navegador():
@@ -31,16 +26,21 @@ def navegador():
 
 
 def joga_exemplo(b, endereco, exemplo="exemplo_dois_adversarios.txt",
-                 opcoes="rastro-robo&rastro-bola&rastro-adversario"):
-    """An example (the worked one with the trails on), played to its end at the top speed."""
+                 opcoes="rastro-robo&rastro-bola&rastro-adversario", passos=0):
+    """An example (the worked one with the trails on), played at the top speed to its end,
+    or in step-by-step mode to the given step."""
     b.get(endereco + "?semente=42&" + opcoes)
     espera(lambda: b.execute_script("return document.body.dataset.pronto"))
     Select(b.find_element(By.ID, "exemplos")).select_by_value(exemplo)
+    b.find_element(By.ID, "BtnExemplo").click()
     espera(lambda: b.find_element(By.ID, "Memo1").get_property("value") != "")
     b.execute_script("const v = document.getElementById('ScrollBarVelocidade');"
                      "v.value = v.min; v.dispatchEvent(new Event('input'));")
     b.find_element(By.ID, "BStart").click()
-    espera(lambda: b.find_element(By.ID, "mensagem").get_property("open"))
+    for _ in range(passos + 1):
+        espera(lambda: b.find_element(By.ID, "mensagem").get_property("open"))
+        if _ < passos:
+            b.find_element(By.ID, "mensagem-ok").click()
     b.execute_script("document.activeElement.blur()")
 
 
@@ -73,7 +73,7 @@ def main():
         b.find_element(By.ID, "primeira").click()
         for _ in range(25):
             b.find_element(By.ID, "proxima").click()
-        b.execute_script("document.getElementById('inspetor').scrollIntoView()")
+        b.execute_script("scrollTo(0, 0)")  # beside the field, at the top
         caminho = os.path.join(DOCS, "web_inspetor.png")
         b.save_screenshot(caminho)
         print(caminho)
@@ -89,6 +89,17 @@ def main():
         caminho = os.path.join(DOCS, "web_comparar.png")
         b.save_screenshot(caminho)
         print(caminho)
+        # A laptop's window: 1366 x 768 leaves the page some 1366 x 625.
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 1366, "height": 625, "deviceScaleFactor": 1, "mobile": False})
+        joga_exemplo(b, endereco, opcoes="passo-a-passo", passos=5)
+        b.find_element(By.ID, "BtnInspetor").click()
+        b.execute_script("scrollTo(0, 0); document.activeElement.blur()")
+        caminho = os.path.join(DOCS, "web_passo_a_passo.png")
+        b.save_screenshot(caminho)
+        print(caminho)
+        b.find_element(By.ID, "BtnFim").click()
+        b.find_element(By.ID, "mensagem-ok").click()
         b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                           {"width": 360, "height": 800, "deviceScaleFactor": 1, "mobile": True})
         joga_exemplo(b, endereco)

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "inspecao/dados_da_cena.h"
 #include "inspecao/textos.h"
-#include "planner/busca_a.h"
+#include "simulation/busca_repetida.h"
 
 namespace tardomil {
 
@@ -74,14 +73,9 @@ std::string FraseManhattan(const std::vector<TBuscaComparada>& buscas) {
 TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite) {
     TComparacaoBusca comparacao;
     for (const TVariantePlanejador& variante : kVariantesComparadas) {
-        TArquivoDados dados = DadosDaCena(entrada.Cena);
         TBuscaComparada& comparada = comparacao.Buscas.emplace_back();
         comparada.Variante = variante;
-        TBuscaA busca;
-        busca.LimiteBusca = limite;
-        busca.Variante = variante;
-        busca.Registro = &comparada.Busca;
-        busca.Busca(dados);
+        comparada.Busca = RepeteBusca(entrada.Cena, limite, variante);
         if (comparada.Busca.Fim == FimDaBusca::Rota)
             comparada.Passos = static_cast<int32_t>(comparada.Busca.Rota.size()) - 1;
         ContaCalor(comparada);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "inspecao/explicacao.h"
+#include "simulation/busca_repetida.h"
 
 namespace tardomil {
 
@@ -128,6 +129,22 @@ void TTracoJson::Termina(const TRegistroPartida& registro, Desfecho desfecho) {
     const json cena = registro.Cena() ? Cena(*registro.Cena()) : json(nullptr);
     saida_ << "\n],\"cena\":" << cena.dump() << ",\"fim\":" << json(PalavraDoDesfecho(desfecho)).dump() << "}\n";
     saida_.flush();
+}
+
+void EscreveTraco(std::ostream& saida, const TRegistroPartida& registro, Desfecho desfecho, int32_t limiteBusca,
+                  TVariantePlanejador variante) {
+    TTracoJson traco(saida);
+    for (const TBuscaNaPartida& entrada : registro.Buscas()) {
+        if (!entrada.DetalheDescartado) {
+            traco.EscreveBusca(entrada);
+            continue;
+        }
+        TBuscaNaPartida inteira = entrada;
+        inteira.Busca = RepeteBusca(entrada.Cena, limiteBusca, variante);
+        inteira.DetalheDescartado = false;
+        traco.EscreveBusca(inteira);
+    }
+    traco.Termina(registro, desfecho);
 }
 
 }  // namespace tardomil

@@ -39,9 +39,12 @@ site=build/web/site
 rm -rf "$site"
 mkdir -p "$site/js" "$site/examples"
 (cd web && npx tsc -p pagina)
-cp web/pagina/index.html web/pagina/estilo.css web/pagina/favicon.svg "$site/"
+cp web/pagina/index.html web/pagina/documentacao.html web/pagina/estilo.css web/pagina/favicon.svg \
+  web/pagina/manifest.webmanifest web/pagina/sw.js "$site/"
 cp build/web/cmake/web/tardomil_pagina.js build/web/cmake/web/tardomil_pagina.wasm "$site/js/"
 cp examples/*.txt "$site/examples/"
+# The icons, and the service worker told the files it keeps and their version.
+python3 web/site_offline.py "$site"
 peso=$(find "$site" -type f -exec gzip -9c {} \; | wc -c)
 echo "Site em $site: $((peso / 1024)) KB comprimido com gzip"
 

@@ -117,9 +117,18 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
     return "";
 }
 
+// A bound the command line takes but the page cannot hold: its search would fill the
+// browser's memory.
+std::string LimiteAlemDaPagina(int32_t pedido, int32_t maximo) {
+    const TOpcao& opcao = *OpcaoDaLinhaDeComando("--limite-busca");
+    const int64_t minimo = std::get<TNoInteiro>(opcao.Alvo).Minimo;
+    return std::string(opcao.NoLink) + ": valor inválido '" + std::to_string(pedido) + "' (esperado um inteiro de " +
+           std::to_string(minimo) + " a " + std::to_string(maximo) + ", o que a página comporta)";
+}
+
 }  // namespace
 
-TLinkLido LeLink(std::string_view consulta) {
+TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo) {
     TLinkLido lido;
     if (consulta.size() > LimiteDoLink) {
         lido.Erro = kLinkGrande;
@@ -137,6 +146,10 @@ TLinkLido LeLink(std::string_view consulta) {
             return {std::string(kOpcoesNaoLidas) + erro, std::nullopt, {}};
         }
     }
+    if (lido.Opcoes.LimiteBusca > limiteBuscaMaximo)
+        return {std::string(kOpcoesNaoLidas) + LimiteAlemDaPagina(lido.Opcoes.LimiteBusca, limiteBuscaMaximo),
+                std::nullopt,
+                {}};
     return lido;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,9 @@ struct TLinkLido {
     TOpcoesEscolhidas Opcoes;
 };
 
-// Reads the query of a link, with or without its "?".
-TLinkLido LeLink(std::string_view consulta);
+// Reads the query of a link, with or without its "?". A link asking a search bound
+// above limiteBuscaMaximo, which the page can hold, is not read.
+TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo);
 
 struct TLinkEscrito {
     std::string Endereco;

@@ -7,6 +7,11 @@ export default tseslint.config(
   js.configs.recommended,
   ...tseslint.configs.strict,
   {
+    // The service worker runs in a worker of its own, with the worker's globals.
+    files: ["pagina/sw.js"],
+    languageOptions: { globals: { self: "readonly", caches: "readonly", fetch: "readonly", Request: "readonly", URL: "readonly" } },
+  },
+  {
     rules: {
       // Data from a link or a file must never become markup.
       "no-restricted-properties": ["error",

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script sees of the session: plain values, arrays and objects.
+#include <array>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <string_view>
 #include <utility>
 
 #include "inspecao/textos.h"
+#include "simulation/exemplos.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "web/sessao_web.h"
 
@@ -60,12 +62,14 @@ EntidadeNaCena Entidade(const val& objeto) {
     return {EntidadeDoNome(objeto["tipo"].as<std::string>()), objeto["linha"].as<size_t>()};
 }
 
-// The field as 375 colours (0x00BBGGRR), column by column.
+// The field as 375 colours (0x00BBGGRR), column by column, in one Uint32Array: the
+// page asks for it at every frame of a match.
 val Campo(const TSessaoWeb& sessao) {
-    val cores = val::array();
+    std::array<uint32_t, TJanela::Colunas * TJanela::Linhas> cores;
+    size_t i = 0;
     for (int32_t X = 0; X < TJanela::Colunas; ++X)
-        for (int32_t Y = 0; Y < TJanela::Linhas; ++Y) cores.call<void>("push", static_cast<uint32_t>(sessao.Cor(X, Y)));
-    return cores;
+        for (int32_t Y = 0; Y < TJanela::Linhas; ++Y) cores[i++] = static_cast<uint32_t>(sessao.Cor(X, Y));
+    return val::global("Uint32Array").new_(val(emscripten::typed_memory_view(cores.size(), cores.data())));
 }
 
 val Continua(TSessaoWeb& sessao) {
@@ -137,6 +141,30 @@ val Controles() {
         objeto.set("minimo", controle->Minimo);
         objeto.set("maximo", controle->Maximo);
         objeto.set("padrao", controle->Padrao);
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// Each note as {aviso, texto}.
+val Notas(const TSessaoWeb& sessao) {
+    val lista = val::array();
+    for (const TNota& nota : sessao.Notas()) {
+        val objeto = val::object();
+        objeto.set("aviso", nota.Aviso);
+        objeto.set("texto", nota.Texto);
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// The examples for the page's menu, as {arquivo, titulo}.
+val ExemplosDoMenu() {
+    val lista = val::array();
+    for (const TExemplo& exemplo : Exemplos()) {
+        val objeto = val::object();
+        objeto.set("arquivo", std::string(exemplo.Arquivo));
+        objeto.set("titulo", std::string(exemplo.Titulo));
         lista.call<void>("push", objeto);
     }
     return lista;
@@ -350,6 +378,7 @@ EMSCRIPTEN_BINDINGS(inspetor) {
 }
 
 EMSCRIPTEN_BINDINGS(tardomil) {
+    emscripten::function("exemplos", &ExemplosDoMenu);
     emscripten::class_<TSessaoWeb>("Sessao")
         .constructor<>()
         .function("defineCaixa", &TSessaoWeb::DefineCaixa)
@@ -362,16 +391,30 @@ EMSCRIPTEN_BINDINGS(tardomil) {
         .function("semente", &Semente)
         .function("defineTexto", &TSessaoWeb::DefineTexto)
         .function("texto", &TSessaoWeb::Texto)
+        .function("desfaz", &TSessaoWeb::Desfaz)
+        .function("refaz", &TSessaoWeb::Refaz)
+        .function("podeDesfazer", &TSessaoWeb::PodeDesfazer)
+        .function("podeRefazer", &TSessaoWeb::PodeRefazer)
+        .function("limpa", &TSessaoWeb::Limpa)
         .function("campo", &Campo)
         .function("iniciarSimulacao", &TSessaoWeb::IniciarSimulacao)
         .function("atualizarCampo", &TSessaoWeb::AtualizarCampo)
         .function(
             "abreArquivo", +[](TSessaoWeb& sessao, const val& bytes) { return sessao.AbreArquivo(DeBytes(bytes)); })
+        .function(
+            "abreExemplo", +[](TSessaoWeb& sessao, const std::string& arquivo,
+                               const val& bytes) { return sessao.AbreExemplo(arquivo, DeBytes(bytes)); })
+        .class_function("textoExemploNaoCarregou", &TSessaoWeb::TextoExemploNaoCarregou)
+        .class_function(
+            "textoNucleoReiniciado", +[] { return std::string(TSessaoWeb::TextoNucleoReiniciado); })
         .function("continua", &Continua)
         .function("emCurso", &TSessaoWeb::EmCurso)
         .function("fimDeJogo", &TSessaoWeb::FimDeJogo)
         .function("arquivoParaSalvar", &ArquivoParaSalvar)
         .function("redesenha", &TSessaoWeb::Redesenha)
+        .function("aviso", &TSessaoWeb::Aviso)
+        .function("notas", &Notas)
+        .function("descricaoDoCampo", &TSessaoWeb::DescricaoDoCampo)
         .function("entidadeEm", &EntidadeEm)
         .function(
             "desloca", +[](TSessaoWeb& sessao, const val& entidade, int32_t dx,
@@ -386,6 +429,9 @@ EMSCRIPTEN_BINDINGS(tardomil) {
         .function("abreLink", &AbreLink)
         .function("link", &Link)
         .class_function("controles", &Controles)
+        .function("poeGoleiro", &TSessaoWeb::PoeGoleiro)
+        .function("removeGoleiro", &TSessaoWeb::RemoveGoleiro)
+        .function("estendeGol", &TSessaoWeb::EstendeGol)
         .function("eventos", &TSessaoWeb::Eventos)
         .function("traco", &TSessaoWeb::Traco)
         .function(

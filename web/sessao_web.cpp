@@ -5,9 +5,11 @@
 #include <sstream>
 #include <utility>
 
+#include "inspecao/descricao_campo.h"
 #include "memoria/hora_do_dia.h"
 #include "relatos/relato_eventos.h"
 #include "relatos/traco_json.h"
+#include "simulation/exemplos.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "world/erro.h"
 #include "world/texto_configuracao.h"
@@ -29,15 +31,17 @@ const TNoControle& ControleDaPagina(const std::string& nome) {
 
 }  // namespace
 
-// What a match tells as it runs: its event log and its trace.
+// What a match tells as it runs: its event log. Its trace is written from the record
+// only when asked for.
 struct TSessaoWeb::TRelatoDaPartida {
     std::ostringstream Eventos;
     TRelatoEventos Relato{Eventos};
-    std::ostringstream Traco;
-    TTracoJson TracoJson{Traco};
 };
 
-TSessaoWeb::TSessaoWeb() { janela_.GuardaMensagens = false; }
+TSessaoWeb::TSessaoWeb() {
+    janela_.GuardaMensagens = false;
+    registro_.EscolhasGuardadas = EscolhasGuardadasNaPagina;
+}
 
 // A command under way is released with the session, before the window it works on.
 TSessaoWeb::~TSessaoWeb() {
@@ -60,7 +64,30 @@ int32_t TSessaoWeb::Controle(const std::string& nome) const {
     return janela_.Controles.at(ControleDaPagina(nome).Qual);
 }
 
-void TSessaoWeb::DefineTexto(const std::string& texto) { janela_.Configuracao = DivideLinhas(texto); }
+void TSessaoWeb::DefineTexto(const std::string& texto) {
+    MudaTexto(DivideLinhas(texto), THistoricoTexto::Mudanca::Digitacao);
+}
+
+void TSessaoWeb::MudaTexto(std::vector<std::string> linhas, THistoricoTexto::Mudanca mudanca) {
+    historico_.Muda(janela_.Configuracao, linhas, mudanca);
+    janela_.Configuracao = std::move(linhas);
+}
+
+bool TSessaoWeb::Desfaz() { return VoltaA(historico_.Desfaz(janela_.Configuracao)); }
+
+bool TSessaoWeb::Refaz() { return VoltaA(historico_.Refaz(janela_.Configuracao)); }
+
+bool TSessaoWeb::VoltaA(std::optional<std::vector<std::string>> linhas) {
+    if (!linhas) return false;
+    janela_.Configuracao = std::move(*linhas);
+    Redesenha();
+    return true;
+}
+
+void TSessaoWeb::Limpa() {
+    MudaTexto({}, THistoricoTexto::Mudanca::Edicao);
+    Redesenha();
+}
 
 std::string TSessaoWeb::Texto() const { return JuntaLinhas(janela_.Configuracao); }
 
@@ -68,11 +95,6 @@ bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
     janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
     relato_ = std::make_unique<TRelatoDaPartida>();
-    // The trace is written as the searches end, but the record keeps their detail as
-    // well: the inspector reads it.
-    const int64_t guardadas = registro_.EscolhasGuardadas;
-    relato_->TracoJson.Acompanha(registro_);
-    registro_.EscolhasGuardadas = guardadas;
     janela_.Ouvinte = &relato_->Relato;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;
@@ -84,16 +106,34 @@ bool TSessaoWeb::IniciarSimulacao() {
 
 bool TSessaoWeb::AtualizarCampo() {
     if (atualizacao_) return false;
-    atualizacao_.emplace(BtnSalvarClick(janela_, &registro_));
+    atualizacao_.emplace(BtnSalvarClick(janela_, RegistroDaAtualizacao()));
     return true;
 }
 
 bool TSessaoWeb::AbreArquivo(const std::string& bytes) {
     if (atualizacao_) return false;
-    janela_.Configuracao = DivideLinhas(Latin1ParaUtf8(bytes));
-    atualizacao_.emplace(tardomil::AtualizarCampo(janela_, &registro_));
+    MudaTexto(DivideLinhas(Latin1ParaUtf8(bytes)), THistoricoTexto::Mudanca::Edicao);
+    aviso_.clear();
+    atualizacao_.emplace(tardomil::AtualizarCampo(janela_, RegistroDaAtualizacao()));
     return true;
 }
+
+bool TSessaoWeb::AbreExemplo(const std::string& arquivo, const std::string& bytes) {
+    const TExemplo* exemplo = ExemploDoArquivo(arquivo);
+    if (!exemplo || atualizacao_) return false;
+    // Before loading: "Ativar Goleiro" decides whether the goalkeeper is read.
+    for (const auto& [caixa, marcada] : exemplo->Caixas) janela_.Caixas[caixa] = marcada;
+    return AbreArquivo(bytes);
+}
+
+std::string TSessaoWeb::TextoExemploNaoCarregou(const std::string& arquivo) {
+    const TExemplo* exemplo = ExemploDoArquivo(arquivo);
+    const std::string nome = exemplo ? std::string(exemplo->Titulo) : arquivo;
+    return "O exemplo “" + nome + "” não pôde ser carregado (o site não respondeu); a cena anterior continua.";
+}
+
+// A field update during a match leaves the match's record alone, as the window does.
+TRegistroPartida* TSessaoWeb::RegistroDaAtualizacao() { return partida_ ? nullptr : &registro_; }
 
 std::optional<TEspera> TSessaoWeb::Continua() {
     // A field update clicked during a match runs to its end before the match goes on.
@@ -119,12 +159,19 @@ void TSessaoWeb::TerminaPartida() {
     const ResultadoPartida resultado = partida_->Resultado();
     partida_.reset();
     relato_->Relato.Terminou(resultado);
-    relato_->TracoJson.Termina(registro_, resultado);
-    registro_.AoCompletar = nullptr;
     janela_.Ouvinte = nullptr;
     eventos_ = relato_->Eventos.str();
-    traco_ = relato_->Traco.str();
     relato_.reset();
+    // Said of an edit tried while the match ran; the field can be edited again.
+    if (aviso_ == TextoEdicaoDuranteAPartida) aviso_.clear();
+    partidaNoRegistro_ = TPartidaNoRegistro{resultado, registro_.Execucoes(), limiteBusca_};
+}
+
+std::string TSessaoWeb::Traco() const {
+    if (!partidaNoRegistro_ || partidaNoRegistro_->Execucao != registro_.Execucoes()) return "";
+    std::ostringstream traco;
+    EscreveTraco(traco, registro_, partidaNoRegistro_->Resultado, partidaNoRegistro_->LimiteBusca);
+    return traco.str();
 }
 
 std::optional<std::string> TSessaoWeb::ArquivoParaSalvar(const std::string& texto) const {
@@ -135,9 +182,24 @@ std::string TSessaoWeb::Redesenha() {
     if (EmCurso()) return "";
     auto atualizacao = tardomil::AtualizarCampo(janela_, &registro_);
     // Its only waits are its message or its error box, shown beside the text instead.
-    std::string aviso;
-    while (const TEspera* espera = atualizacao.Continua()) aviso = espera->Texto;
-    return aviso;
+    aviso_.clear();
+    while (const TEspera* espera = atualizacao.Continua()) aviso_ = espera->Texto;
+    return aviso_;
+}
+
+std::vector<TNota> TSessaoWeb::Notas() const {
+    if (janela_.Configuracao.empty()) return {{false, TextoCenaVazia}};
+    return NotasDaConfiguracao(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
+}
+
+std::string TSessaoWeb::DescricaoDoCampo() const {
+    // The kick positions of the scene the field shows: the latest search's, or the
+    // loaded scene's.
+    const TCenaRegistrada* cena = !registro_.Buscas().empty() ? &registro_.Buscas().back().Cena
+                                  : registro_.Cena()          ? &*registro_.Cena()
+                                                              : nullptr;
+    return tardomil::DescricaoDoCampo([this](int32_t X, int32_t Y) { return janela_.Cor(X, Y); },
+                                      cena ? cena->Alvos : std::vector<TEstado>{});
 }
 
 std::optional<EntidadeNaCena> TSessaoWeb::EntidadeEm(int32_t X, int32_t Y) const {
@@ -150,45 +212,74 @@ std::optional<EntidadeNaCena> TSessaoWeb::EntidadeEm(int32_t X, int32_t Y) const
 
 template <typename Edicao>
 bool TSessaoWeb::Edita(Edicao&& edicao) {
-    if (EmCurso()) return false;
-    try {
-        TCenaEditavel cena(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
-        if (!std::forward<Edicao>(edicao)(cena)) return false;
-        janela_.Configuracao = cena.Linhas();
-    } catch (const EErro&) {
+    if (EmCurso()) {
+        aviso_ = TextoEdicaoDuranteAPartida;
         return false;
     }
+    std::optional<TCenaEditavel> cena;
+    try {
+        cena.emplace(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
+    } catch (const EErro&) {
+        return false;  // the text's own error already stands beside it
+    }
+    if (!cena->Valores(0, 1)) {
+        aviso_ = TextoSemNumeroDeAdversarios;
+        return false;
+    }
+    // A refusal with nothing to say ("") leaves the text's own warning standing.
+    if (const char* recusa = std::forward<Edicao>(edicao)(*cena)) {
+        if (*recusa) aviso_ = recusa;
+        return false;
+    }
+    MudaTexto(cena->Linhas(), THistoricoTexto::Mudanca::Edicao);
     Redesenha();
     return true;
 }
 
 bool TSessaoWeb::Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy) {
-    return Edita([&](TCenaEditavel& cena) {
-        cena.Desloca(entidade, dx, dy);
-        return true;
+    return Edita([&](TCenaEditavel& cena) -> const char* {
+        if (cena.Desloca(entidade, dx, dy)) return nullptr;
+        return entidade.Tipo == TipoEntidade::Goleiro ? TextoGoleiroEmZeroZero : "";
     });
 }
 
 bool TSessaoWeb::AdicionaAdversario(int32_t X, int32_t Y) {
-    return Edita([&](TCenaEditavel& cena) { return cena.AdicionaAdversario(X, Y); });
+    return Edita([&](TCenaEditavel& cena) { return cena.AdicionaAdversario(X, Y) ? nullptr : ""; });
 }
 
 bool TSessaoWeb::RemoveAdversario(const EntidadeNaCena& adversario) {
-    return Edita([&](TCenaEditavel& cena) {
+    return Edita([&](TCenaEditavel& cena) -> const char* {
         cena.RemoveAdversario(adversario);
-        return true;
+        return nullptr;
     });
 }
 
 bool TSessaoWeb::DefineVelocidade(const EntidadeNaCena& adversario, int32_t dx, int32_t dy) {
-    return Edita([&](TCenaEditavel& cena) {
+    return Edita([&](TCenaEditavel& cena) -> const char* {
         cena.DefineVelocidade(adversario, dx, dy);
-        return true;
+        return nullptr;
     });
 }
 
+bool TSessaoWeb::PoeGoleiro(int32_t X, int32_t Y) {
+    const bool marcada = janela_.Caixas[Caixa::CBGoleiro];
+    janela_.Caixas[Caixa::CBGoleiro] = true;
+    const bool posto =
+        Edita([&](TCenaEditavel& cena) { return cena.PoeGoleiro(X, Y) ? nullptr : TextoGoleiroEmZeroZero; });
+    if (!posto) janela_.Caixas[Caixa::CBGoleiro] = marcada;
+    return posto;
+}
+
+bool TSessaoWeb::RemoveGoleiro() {
+    return Edita([&](TCenaEditavel& cena) { return cena.RemoveGoleiro() ? nullptr : ""; });
+}
+
+bool TSessaoWeb::EstendeGol(int32_t de, int32_t ate) {
+    return Edita([&](TCenaEditavel& cena) { return cena.EstendeGol(de, ate) ? nullptr : ""; });
+}
+
 TLinkLido TSessaoWeb::AbreLink(const std::string& consulta) {
-    TLinkLido lido = LeLink(consulta);
+    TLinkLido lido = LeLink(consulta, LimiteBuscaMaximoDaPagina);
     if (!lido.Erro.empty()) return lido;
     janela_.DefineOpcoes(lido.Opcoes);
     semente_ = lido.Opcoes.Semente;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "inspecao/modelo_inspetor.h"
+#include "inspecao/notas_configuracao.h"
 #include "memoria/janela_memoria.h"
 #include "planner/limite_busca.h"
 #include "simulation/comandos_edicao.h"
@@ -16,6 +17,7 @@
 #include "simulation/registro_partida.h"
 #include "simulation/tarefa.h"
 #include "world/edicao_cena.h"
+#include "world/historico_texto.h"
 
 namespace tardomil {
 
@@ -26,6 +28,10 @@ class TSessaoWeb {
 public:
     TSessaoWeb();
     ~TSessaoWeb();
+
+    // Picks whose detail the record keeps for the inspector. Each costs some 580 bytes
+    // of the page's memory; the trace searches the older ones again.
+    static constexpr int64_t EscolhasGuardadasNaPagina = 20000;
 
     // The controls, by the names the logic reads them by (CBPlan, ScrollBola...).
     void DefineCaixa(const std::string& nome, bool marcada);
@@ -38,9 +44,19 @@ public:
     void DefineSemente(std::optional<uint32_t> semente) { semente_ = semente; }
     std::optional<uint32_t> Semente() const { return semente_; }
 
-    // The configuration text as the page's text area holds it, lines split at "\n".
+    // The configuration text as the page's text area holds it, lines split at "\n":
+    // what the user typed, one undo step per line's worth of typing.
     void DefineTexto(const std::string& texto);
     std::string Texto() const;
+    // Undo and redo over every change of the text (typing, edits on the field, files
+    // and examples opened, the text cleared); each redraws the field. False when there
+    // is nothing to undo or redo.
+    bool Desfaz();
+    bool Refaz();
+    bool PodeDesfazer() const { return historico_.PodeDesfazer(); }
+    bool PodeRefazer() const { return historico_.PodeRefazer(); }
+    // "Limpar": the text emptied, one undo step, the field all green.
+    void Limpa();
 
     TColor Cor(int32_t X, int32_t Y) const { return janela_.Cor(X, Y); }
 
@@ -53,6 +69,11 @@ public:
     // A file's bytes: the text becomes its lines, read as 8-bit text, and the field
     // update runs, also for an empty file.
     bool AbreArquivo(const std::string& bytes);
+    // An example's file: its options are set as a link would set them, then it opens
+    // as a file does. False for a file that is no example.
+    bool AbreExemplo(const std::string& arquivo, const std::string& bytes);
+    // Said beside the menu when an example's file could not be fetched.
+    static std::string TextoExemploNaoCarregou(const std::string& arquivo);
     // Runs the command under way until its next wait and says what it waits for;
     // nothing once no command is left.
     std::optional<TEspera> Continua();
@@ -68,15 +89,50 @@ public:
     // Draws the text as it is typed; says why when the text is wrong ("" when it is
     // fine), beside the text rather than in a box. Nothing happens while a command runs.
     std::string Redesenha();
+    // What the latest redraw or edit has to say beside the text: why the text is
+    // wrong, or why an edit was refused; "" when nothing.
+    const std::string& Aviso() const { return aviso_; }
+    // Notes on the text as it stands: lines skipped or never read, things off the
+    // field, what to do first on an empty page.
+    std::vector<TNota> Notas() const;
+    static constexpr const char* TextoCenaVazia =
+        "A configuração está vazia. Para começar, escolha um exemplo e clique em “Abrir exemplo”, "
+        "escreva a configuração como a sintaxe abaixo mostra ou abra um arquivo.";
+    // The main field in words, as it is painted now.
+    std::string DescricaoDoCampo() const;
 
     // Editing by pointer. Each edit rewrites the text and redraws the field, and
     // returns false when the text cannot be edited (a value does not convert, or a
-    // command runs).
+    // command runs), with the reason in Aviso.
     std::optional<EntidadeNaCena> EntidadeEm(int32_t X, int32_t Y) const;
     bool Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy);
     bool AdicionaAdversario(int32_t X, int32_t Y);
     bool RemoveAdversario(const EntidadeNaCena& adversario);
     bool DefineVelocidade(const EntidadeNaCena& adversario, int32_t dx, int32_t dy);
+    // The goalkeeper put at the cell, "Ativar Goleiro" checked so that it shows.
+    bool PoeGoleiro(int32_t X, int32_t Y);
+    bool RemoveGoleiro();
+    // A drag along the goal's mouth from row de to row ate (see TCenaEditavel).
+    bool EstendeGol(int32_t de, int32_t ate);
+    static constexpr const char* TextoEdicaoDuranteAPartida =
+        "O campo não se edita durante a partida: espere o fim ou clique em “Fim de Jogo”.";
+    static constexpr const char* TextoSemNumeroDeAdversarios =
+        "Para editar no campo, a linha 1 precisa do número de adversários: escolha um exemplo ou escreva a "
+        "configuração.";
+    static constexpr const char* TextoGoleiroEmZeroZero =
+        "O goleiro não pode ficar em (0, 0): na linha 4, “0 0” quer dizer que não há goleiro.";
+
+    // Said once the page has started a fresh core after the previous one stopped.
+    static constexpr const char* TextoNucleoReiniciado =
+        "O núcleo do Tardomil parou (a memória da página pode ter se esgotado) e foi reiniciado com a última cena e "
+        "as mesmas opções.";
+
+    // The largest bound on a search's picks that the page can carry. A pick costs the
+    // search and its record some 750 bytes: one search of this many takes the core's
+    // memory to about 250 MB and the page's renderer to about 420 MB, and holds the
+    // page for under 3 s, which a school's laptop or a phone still bears; some 2,700,000
+    // exhaust the core's 2 GB. The most a link may ask for.
+    static constexpr int32_t LimiteBuscaMaximoDaPagina = 300000;
 
     // Reads a link's query (location.search): its options set on the controls, and
     // its scene for the page's text area. A link not read sets nothing.
@@ -84,27 +140,43 @@ public:
     // The link to the scene with the options that differ from the window's defaults.
     TLinkEscrito Link(const std::string& endereco, const std::string& cena) const;
 
-    // The latest finished match as tardomil-sim --eventos and --traco tell it.
+    // The latest finished match as tardomil-sim --eventos tells it.
     const std::string& Eventos() const { return eventos_; }
-    const std::string& Traco() const { return traco_; }
+    // The match the record holds as tardomil-sim --traco writes it, written now; empty
+    // once a field update has taken the record's place.
+    std::string Traco() const;
     const TRegistroPartida& Registro() const { return registro_; }
     // The search inspector over the latest match or field update.
     TModeloInspetor& Inspetor() { return inspetor_; }
 
 private:
     struct TRelatoDaPartida;
+    // What the trace needs beside the record: how the match ended and how it searched.
+    struct TPartidaNoRegistro {
+        ResultadoPartida Resultado;
+        int64_t Execucao;
+        int32_t LimiteBusca;
+    };
 
     void TerminaPartida();
+    TRegistroPartida* RegistroDaAtualizacao();
+    // The text taken back from the history, and the field redrawn; false for none.
+    bool VoltaA(std::optional<std::vector<std::string>> linhas);
+    // The text becomes these lines, as one step of the undo history.
+    void MudaTexto(std::vector<std::string> linhas, THistoricoTexto::Mudanca mudanca);
+    // Runs an edit, which hands back nullptr when done or why it refused.
     template <typename Edicao>
     bool Edita(Edicao&& edicao);
 
     TJanelaMemoria janela_;
+    THistoricoTexto historico_;
+    std::string aviso_;
     std::optional<uint32_t> semente_;
     int32_t limiteBusca_ = LimiteBuscaPadrao;
     TRegistroPartida registro_;
     TModeloInspetor inspetor_{registro_};
     std::string eventos_;
-    std::string traco_;
+    std::optional<TPartidaNoRegistro> partidaNoRegistro_;
 
     std::optional<TComando<ResultadoPartida>> partida_;
     std::unique_ptr<TRelatoDaPartida> relato_;

@@ -2,6 +2,8 @@
 #include "world/edicao_cena.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "world/aritmetica32.h"
 #include "world/tokens.h"
@@ -82,13 +84,15 @@ std::optional<EntidadeNaCena> TCenaEditavel::EntidadeEm(int32_t X, int32_t Y) co
     return std::nullopt;
 }
 
-void TCenaEditavel::Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy) {
+bool TCenaEditavel::Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy) {
     const size_t quantos = entidade.Tipo == TipoEntidade::Gol ? 3 : entidade.Tipo == TipoEntidade::Adversario ? 4 : 2;
     auto valores = Valores(entidade.Linha, quantos);
-    if (!valores) return;
+    if (!valores) return false;
     (*valores)[0] = Soma32((*valores)[0], dx);
     (*valores)[1] = Soma32((*valores)[1], dy);
+    if (entidade.Tipo == TipoEntidade::Goleiro && (*valores)[0] == 0 && (*valores)[1] == 0) return false;
     Escreve(entidade.Linha, *valores);
+    return true;
 }
 
 bool TCenaEditavel::AdicionaAdversario(int32_t X, int32_t Y) {
@@ -114,6 +118,33 @@ void TCenaEditavel::DefineVelocidade(const EntidadeNaCena& adversario, int32_t d
     (*valores)[2] = dx;
     (*valores)[3] = dy;
     Escreve(adversario.Linha, *valores);
+}
+
+bool TCenaEditavel::PoeGoleiro(int32_t X, int32_t Y) {
+    if (!Valores(kLinhaNumero, 1) || (X == 0 && Y == 0)) return false;
+    Escreve(kLinhaGoleiro, {X, Y});
+    return true;
+}
+
+bool TCenaEditavel::RemoveGoleiro() {
+    if (!Valores(kLinhaNumero, 1)) return false;
+    Escreve(kLinhaGoleiro, {0, 0});
+    return true;
+}
+
+bool TCenaEditavel::EstendeGol(int32_t de, int32_t ate) {
+    const auto gol = Valores(kLinhaGol, 3);
+    if (!Valores(kLinhaNumero, 1) || !gol || (*gol)[2] <= 0) return false;
+    // In 64 bits, so that a mouth near the 32-bit bounds keeps its order.
+    int64_t primeira = (*gol)[1];
+    int64_t ultima = primeira + (*gol)[2] - 1;
+    if (de < primeira || de > ultima) return false;
+    const bool movePrimeira = primeira == ultima ? ate < de : de - primeira < ultima - de;
+    (movePrimeira ? primeira : ultima) = ate;
+    if (primeira > ultima) std::swap(primeira, ultima);
+    if (ultima - primeira + 1 > std::numeric_limits<int32_t>::max()) return false;
+    Escreve(kLinhaGol, {(*gol)[0], static_cast<int32_t>(primeira), static_cast<int32_t>(ultima - primeira + 1)});
+    return true;
 }
 
 }  // namespace tardomil

@@ -31,17 +31,30 @@ public:
     // What the field shows on top at the cell, in the loader's painting order.
     std::optional<EntidadeNaCena> EntidadeEm(int32_t X, int32_t Y) const;
 
-    // Moves the entity by whole cells; the goal moves with its whole mouth.
-    void Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy);
+    // The values of line i (0 first) when it holds exactly quantos of them.
+    std::optional<std::vector<int32_t>> Valores(size_t i, size_t quantos) const;
+
+    // Moves the entity by whole cells; the goal moves with its whole mouth. False when
+    // nothing moved: its line places nothing, or the goalkeeper would land on (0, 0),
+    // which means no goalkeeper.
+    bool Desloca(const EntidadeNaCena& entidade, int32_t dx, int32_t dy);
     // A standing opponent at the cell, declared in line 1; false when line 1 holds no
     // count to raise.
     bool AdicionaAdversario(int32_t X, int32_t Y);
     void RemoveAdversario(const EntidadeNaCena& adversario);
     void DefineVelocidade(const EntidadeNaCena& adversario, int32_t dx, int32_t dy);
+    // The goalkeeper placed at the cell (moved there when there is one); false when
+    // line 1 holds no count, so that nothing after it is read, or at (0, 0).
+    bool PoeGoleiro(int32_t X, int32_t Y);
+    // The goalkeeper's line back to "0 0", which means none.
+    bool RemoveGoleiro();
+    // A drag along the goal's column from row de to row ate: the end of the mouth
+    // nearer de follows to ate and the other end stays, so the mouth never has fewer
+    // than one row. False when line 5 places no goal or de is not on its column's
+    // mouth.
+    bool EstendeGol(int32_t de, int32_t ate);
 
 private:
-    // The values of line i when it holds exactly quantos of them.
-    std::optional<std::vector<int32_t>> Valores(size_t i, size_t quantos) const;
     void Escreve(size_t i, const std::vector<int32_t>& valores);
     int32_t NumAdversarios() const;
 

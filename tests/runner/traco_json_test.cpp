@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -258,6 +259,44 @@ TEST(Traco, AtualizarCampoTemACenaESemCiclos) {
     EXPECT_TRUE(traco.at("ciclos").empty());
     EXPECT_EQ(traco.at("cena").at("alvos"), json::array({json::array({9, 7})}));
     EXPECT_EQ(traco.at("fim"), "campo");
+}
+
+// Written at once from the finished record, the trace is the one written search by
+// search as the match ran, also where the record let the older searches' detail go.
+TEST(Traco, EscritoDoRegistroTerminadoEhOMesmoQueOEscritoDuranteAPartida) {
+    const Linhas bloqueado = {"1", "3 7", "12 7", "0 0", "20 5 5", "11 7 0 0"};
+    const struct {
+        Linhas cenario;
+        int64_t guardadas;
+        int32_t limite;
+        bool descarta;
+    } casos[] = {
+        {ExemploResolvido, TRegistroPartida().EscolhasGuardadas, LimiteBuscaPadrao, false},
+        {ExemploResolvido, 0, LimiteBuscaPadrao, true},
+        {bloqueado, 2500, 700, true},
+    };
+    for (const auto& caso : casos) {
+        OpcoesSimulador opcoes;
+        opcoes.Semente = 0;
+        opcoes.LimiteBusca = caso.limite;
+        std::ostringstream eventos;
+        TRelatoEventos relato(eventos);
+        TRegistroPartida registro;
+        registro.EscolhasGuardadas = caso.guardadas;
+        std::ostringstream escrito;
+        EscreveTraco(escrito, registro, ExecutaCenario(opcoes, caso.cenario, relato, &registro), caso.limite);
+        const bool descartou = std::any_of(registro.Buscas().begin(), registro.Buscas().end(),
+                                           [](const TBuscaNaPartida& b) { return b.DetalheDescartado; });
+        EXPECT_EQ(descartou, caso.descarta) << caso.cenario[5];
+
+        std::ostringstream acompanhado;
+        TRelatoEventos outroRelato(eventos);
+        TRegistroPartida outro;
+        TTracoJson traco(acompanhado);
+        traco.Acompanha(outro);
+        traco.Termina(outro, ExecutaCenario(opcoes, caso.cenario, outroRelato, &outro));
+        EXPECT_EQ(escrito.str(), acompanhado.str()) << caso.cenario[5];
+    }
 }
 
 // The README's Python example reads a trace: as text here; as a chart too where

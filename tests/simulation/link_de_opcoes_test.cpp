@@ -13,6 +13,8 @@ using namespace tardomil;
 namespace {
 
 constexpr std::string_view kNaoLidas = "As opções do link não foram lidas e a cena ficou vazia: ";
+// The largest search bound a page holds, in these tests.
+constexpr int32_t kLimiteDaPagina = 5000;
 
 struct CasoBom {
     std::string consulta;
@@ -24,11 +26,14 @@ struct CasoBom {
     int32_t limiteBusca = LimiteBuscaPadrao;
 };
 
+// A case is shown by its link rather than by its bytes.
+void PrintTo(const CasoBom& caso, std::ostream* saida) { *saida << caso.consulta.substr(0, 80); }
+
 class LinkBom : public testing::TestWithParam<CasoBom> {};
 
 TEST_P(LinkBom, DaACenaEAsOpcoes) {
     const CasoBom& caso = GetParam();
-    const TLinkLido lido = LeLink(caso.consulta);
+    const TLinkLido lido = LeLink(caso.consulta, kLimiteDaPagina);
     EXPECT_EQ(lido.Erro, "");
     EXPECT_EQ(lido.Cena, caso.cena);
     EXPECT_EQ(lido.Opcoes.Caixas, caso.caixas);
@@ -40,8 +45,10 @@ TEST_P(LinkBom, DaACenaEAsOpcoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     LeLink, LinkBom,
-    testing::Values(CasoBom{""}, CasoBom{"?"}, CasoBom{"?cena=1%0A3+7%0d%0A", "1\n3 7\r\n"},
-                    CasoBom{"?cena=%C3%A9%E2%82%AC", "é€"}, CasoBom{"?cena=a&cena=b&cena", ""},
+    testing::Values(CasoBom{""}, CasoBom{"?"},
+                    CasoBom{"?limite-busca=5000", std::nullopt, {}, {}, std::nullopt, std::nullopt, kLimiteDaPagina},
+                    CasoBom{"?cena=1%0A3+7%0d%0A", "1\n3 7\r\n"}, CasoBom{"?cena=%C3%A9%E2%82%AC", "é€"},
+                    CasoBom{"?cena=a&cena=b&cena", ""},
                     CasoBom{"?semente=7&ataque&forca=3",
                             std::nullopt,
                             {{Caixa::CBAtaque, true}},
@@ -66,10 +73,12 @@ struct CasoRuim {
     std::string erro;
 };
 
+void PrintTo(const CasoRuim& caso, std::ostream* saida) { *saida << caso.consulta.substr(0, 80); }
+
 class LinkRuim : public testing::TestWithParam<CasoRuim> {};
 
 TEST_P(LinkRuim, DizPorQueNaPalavraDoLinkENaoDaNada) {
-    const TLinkLido lido = LeLink(GetParam().consulta);
+    const TLinkLido lido = LeLink(GetParam().consulta, kLimiteDaPagina);
     EXPECT_EQ(lido.Erro, GetParam().erro);
     EXPECT_FALSE(lido.Cena.has_value());
     EXPECT_TRUE(lido.Opcoes.Caixas.empty() && lido.Opcoes.Controles.empty() && !lido.Opcoes.Semente);
@@ -87,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuim{"?forca=+2", NaoLidas("forca: valor inválido ' 2' (esperado um inteiro de 1 a 3)")},
         CasoRuim{"?velocidade=39", NaoLidas("velocidade: valor inválido '39' (esperado um inteiro de 40 a 400)")},
         CasoRuim{"?semente=-1", NaoLidas("semente: valor inválido '-1' (esperado um inteiro de 0 a 4294967295)")},
+        CasoRuim{"?limite-busca=5001",
+                 NaoLidas("limite-busca: valor inválido '5001' (esperado um inteiro de 1 a 5000, o que a página "
+                          "comporta)")},
+        CasoRuim{"?limite-busca=2147483647&cena=1",
+                 NaoLidas("limite-busca: valor inválido '2147483647' (esperado um inteiro de 1 a 5000, o que a página "
+                          "comporta)")},
         CasoRuim{"?ataque=1", NaoLidas("ataque: não leva valor (o link traz '1')")},
         CasoRuim{"?xyz", NaoLidas("opção desconhecida no link: 'xyz'")},
         CasoRuim{"?--forca=3", NaoLidas("opção desconhecida no link: '--forca'")},
@@ -126,7 +141,7 @@ TEST(EscreveLink, LidoDeVoltaDaAMesmaCenaEAsMesmasOpcoes) {
     EXPECT_EQ(
         link.Endereco.substr(0, link.Endereco.find('&')),
         "http://a/?cena=1%0A3%207%0A10%207%0A0%200%0A20%205%205%0A15%203%200%201%0Aol%C3%A1%20%26%20%3F%20%23%20%2B");
-    const TLinkLido lido = LeLink(link.Endereco.substr(link.Endereco.find('?')));
+    const TLinkLido lido = LeLink(link.Endereco.substr(link.Endereco.find('?')), kLimiteDaPagina);
     EXPECT_EQ(lido.Erro, "");
     EXPECT_EQ(lido.Cena, cena);
     EXPECT_EQ(lido.Opcoes.Caixas, opcoes.Caixas);

@@ -5,6 +5,7 @@ import functools
 import http.server
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -37,3 +38,14 @@ def opcoes(*extras):
 
 def abre(escolhidas):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=escolhidas)
+
+
+def espera(condicao, segundos=30):
+    """Polls condicao until it gives something true, and returns that."""
+    limite = time.monotonic() + segundos
+    while time.monotonic() < limite:
+        valor = condicao()
+        if valor:
+            return valor
+        time.sleep(0.05)
+    raise AssertionError("a condição não se cumpriu a tempo")

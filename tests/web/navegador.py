@@ -6,7 +6,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import urllib.parse
 
@@ -16,10 +15,13 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import chromium_local
+from chromium_local import espera
 
 SITE, SIMULADOR, EXEMPLOS = (os.path.abspath(a) for a in sys.argv[1:4])
 EXEMPLO = os.path.join(EXEMPLOS, "exemplo_dois_adversarios.txt")
 CELULA = 24  # canvas pixels per cell, before scaling
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "node_modules", "axe-core",
+                   "axe.min.js")
 
 
 def navegador(downloads):
@@ -28,16 +30,6 @@ def navegador(downloads):
                                              "download.prompt_for_download": False})
     opcoes.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return chromium_local.abre(opcoes)
-
-
-def espera(condicao, segundos=30):
-    limite = time.monotonic() + segundos
-    while time.monotonic() < limite:
-        valor = condicao()
-        if valor:
-            return valor
-        time.sleep(0.05)
-    raise AssertionError("a condição não se cumpriu a tempo")
 
 
 def simulador(*argumentos):
@@ -78,16 +70,45 @@ class Pagina(unittest.TestCase):
 
     def escolhe_exemplo(self, nome):
         Select(self.b.find_element(By.ID, "exemplos")).select_by_value(nome)
+        self.b.find_element(By.ID, "BtnExemplo").click()
         espera(lambda: self.texto() != "")
+        self.termina_comando()
+
+    def joga(self):
+        """The scene on the page played to its end at the top speed."""
+        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
+        self.b.find_element(By.ID, "BStart").click()
         self.termina_comando()
 
     def joga_e_abre_o_inspetor(self, consulta, exemplo):
         self.abre(consulta)
         self.escolhe_exemplo(exemplo)
-        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
-        self.b.find_element(By.ID, "BStart").click()
-        self.termina_comando()
+        self.joga()
         self.b.find_element(By.ID, "BtnInspetor").click()
+
+    def arrasta(self, *celulas):
+        """A drag on the main field through the cells, from the first to the last."""
+        campo = self.b.find_element(By.ID, "campo")
+        escala = campo.size["width"] / (25 * CELULA)
+
+        def ponto(x, y):  # offsets from the canvas's centre, as Selenium takes them
+            return ((x + 0.5) * CELULA * escala - campo.size["width"] / 2,
+                    (y + 0.5) * CELULA * escala - campo.size["height"] / 2)
+
+        acoes = ActionChains(self.b)
+        acoes.move_to_element_with_offset(campo, *ponto(*celulas[0])).click_and_hold()
+        for celula in celulas[1:]:
+            acoes.move_to_element_with_offset(campo, *ponto(*celula))
+        acoes.release().perform()
+
+    def caixa(self, nome):
+        return self.b.find_element(By.CSS_SELECTOR, f"[data-caixa={nome}]")
+
+    def mensagem(self):
+        """The text of the message up, or None."""
+        if not self.b.find_element(By.ID, "mensagem").get_property("open"):
+            return None
+        return self.b.find_element(By.ID, "mensagem-texto").text
 
     def test_exemplo_do_menu_joga_a_partida_do_simulador(self):
         self.abre("?semente=42")
@@ -160,18 +181,99 @@ class Pagina(unittest.TestCase):
     def test_arrastar_o_robo_muda_o_texto(self):
         self.abre()
         self.escolhe_exemplo("exemplo_dois_adversarios.txt")
-        campo = self.b.find_element(By.ID, "campo")
-        escala = campo.size["width"] / (25 * CELULA)
-
-        def ponto(x, y):  # offsets from the canvas's centre, as Selenium takes them
-            return ((x + 0.5) * CELULA * escala - campo.size["width"] / 2,
-                    (y + 0.5) * CELULA * escala - campo.size["height"] / 2)
-
-        acoes = ActionChains(self.b)
-        acoes.move_to_element_with_offset(campo, *ponto(3, 7)).click_and_hold()
-        acoes.move_to_element_with_offset(campo, *ponto(4, 8))
-        acoes.move_to_element_with_offset(campo, *ponto(5, 9)).release().perform()
+        self.arrasta((3, 7), (4, 8), (5, 9))
         self.assertEqual(self.texto().split("\n")[1], "5 9")
+        # The field's words follow it, for whoever cannot see it.
+        self.assertEqual(self.b.find_element(By.ID, "descricao-campo").get_property("textContent"),
+                         "Campo de 25 por 15 células: robô em (5, 9); bola em (10, 7); gol na coluna 20, linhas 5 a 9; "
+                         "adversários em (15, 3) e (15, 11). Posição de chute: (9, 7).")
+
+    def test_exemplo_do_menu_marca_seu_comportamento_e_joga_a_partida_do_simulador(self):
+        for exemplo, opcao, marcada in (("adversarios_atacantes.txt", "--ataque", "CBAtaque"),
+                                        ("adversarios_protetores.txt", "--protetor", "CBProtetor")):
+            with self.subTest(exemplo=exemplo):
+                self.abre("?semente=42")
+                self.escolhe_exemplo(exemplo)
+                for caixa in ("CBAtaque", "CBProtetor", "CBAdversario"):
+                    self.assertEqual(self.caixa(caixa).is_selected(), caixa == marcada, caixa)
+                self.joga()
+                self.assertEqual(self.b.execute_script("return window.tardomil.eventos()"),
+                                 simulador("--eventos", opcao, "--semente", "42", os.path.join(EXEMPLOS, exemplo)))
+
+    def test_setas_no_menu_fechado_so_escolhem_e_enter_abre(self):
+        self.abre()
+        menu = self.b.find_element(By.ID, "exemplos")
+        menu.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(menu.get_property("value"), "adversarios_atacantes.txt")
+        self.assertEqual(self.texto(), "")
+        menu.send_keys(Keys.ENTER)
+        espera(lambda: self.texto() != "")
+        self.termina_comando()
+        with open(os.path.join(EXEMPLOS, "adversarios_atacantes.txt"), encoding="latin-1") as arquivo:
+            self.assertEqual(self.texto(), arquivo.read().replace("\r\n", "\n"))
+
+    def test_exemplo_que_nao_chega_deixa_a_cena_e_a_escolha(self):
+        self.abre()
+        self.escolhe_exemplo("chute_bloqueado.txt")
+        antes = self.texto()
+        self.b.execute_script("window.fetch = () => Promise.reject(new TypeError('Failed to fetch'))")
+        Select(self.b.find_element(By.ID, "exemplos")).select_by_value("adversarios_atacantes.txt")
+        self.b.find_element(By.ID, "BtnExemplo").click()
+        estado = self.b.find_element(By.ID, "estado-exemplo")
+        espera(lambda: estado.text)
+        self.assertIn("“Adversários atacantes” não pôde ser carregado", estado.text)
+        self.assertEqual(self.texto(), antes)
+        self.assertEqual(self.b.find_element(By.ID, "exemplos").get_property("value"), "chute_bloqueado.txt")
+
+    def test_edicao_que_invalida_a_cena_diz_por_que_na_hora(self):
+        self.abre()
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        aviso = self.b.find_element(By.ID, "aviso-texto")
+        self.arrasta((10, 7), (11, 8), (12, 9))
+        self.assertEqual(aviso.text, "")
+        self.arrasta((20, 5), (21, 4), (22, 3))
+        self.assertEqual(self.texto().split("\n")[2:5], ["12 9", "0 0", "22 3 5"])
+        self.assertEqual(aviso.text, "Configuração Inválida.")
+
+    def test_desfazer_e_refazer_e_limpar(self):
+        self.abre()
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        original = self.texto()
+        self.arrasta((3, 7), (4, 7))
+        movido = self.texto()
+        self.assertNotEqual(movido, original)
+        self.b.find_element(By.ID, "BtnDesfazer").click()
+        self.assertEqual(self.texto(), original)
+        corpo = self.b.find_element(By.TAG_NAME, "body")
+        corpo.send_keys(Keys.CONTROL, Keys.SHIFT, "z")
+        self.assertEqual(self.texto(), movido)
+        self.b.find_element(By.ID, "BtnLimpar").click()
+        self.assertEqual(self.texto(), "")
+        self.assertIn("A configuração está vazia", self.b.find_element(By.ID, "notas-texto").text)
+        corpo.send_keys(Keys.CONTROL, "z")
+        self.assertEqual(self.texto(), movido)
+
+    def test_goleiro_posto_e_tirado_e_gol_esticado_com_o_ponteiro(self):
+        self.abre()
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        self.caixa("CBGoleiro").click()  # unchecked: putting a goalkeeper checks it again
+        self.b.find_element(By.CSS_SELECTOR, "input[name=modo][value=goleiro]").click()
+        self.arrasta((19, 7))
+        self.assertEqual(self.texto().split("\n")[3], "19 7")
+        self.assertTrue(self.caixa("CBGoleiro").is_selected())
+        self.b.find_element(By.CSS_SELECTOR, "input[name=modo][value=gol]").click()
+        self.arrasta((20, 9), (20, 10), (20, 11))
+        self.assertEqual(self.texto().split("\n")[4], "20 5 7")
+        self.b.find_element(By.CSS_SELECTOR, "input[name=modo][value=remover]").click()
+        self.arrasta((19, 7))
+        self.assertEqual(self.texto().split("\n")[3], "0 0")
+
+    def test_linha_de_adversario_que_falta_avisa_ao_digitar(self):
+        self.abre()
+        self.b.find_element(By.ID, "Memo1").send_keys("2\n3 7\n10 7\n0 0\n20 5 5\n15 3 0 1")
+        notas = self.b.find_element(By.ID, "notas-texto")
+        self.assertIn("A linha 1 declara 2 adversários, mas só 1 linha tem os 4 valores", notas.text)
+        self.assertIn("“List index out of bounds (1)”", notas.text)
 
     def test_texto_quebrado_diz_por_que(self):
         self.abre()
@@ -209,11 +311,111 @@ class Pagina(unittest.TestCase):
                 self.assertEqual([controle.get_property(p) for p in ("min", "max", "value")],
                                  [str(faixa[c]) for c in ("minimo", "maximo", "padrao")])
 
+    def test_traco_da_partida_sem_saida_igual_ao_do_simulador(self):
+        self.abre("?semente=42")
+        self.escolhe_exemplo("chute_bloqueado.txt")
+        self.joga()
+        arquivo = os.path.join(EXEMPLOS, "chute_bloqueado.txt")
+        self.assertEqual(self.b.execute_script("return window.tardomil.traco()"),
+                         simulador("--traco", "-", "--semente", "42", arquivo))
+
+    def test_mensagens_em_fila_no_passo_a_passo_deixam_a_partida_responder(self):
+        self.abre("?semente=42")
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
+        self.caixa("CBPassoAPasso").click()
+        self.b.find_element(By.ID, "BStart").click()
+        espera(lambda: self.mensagem() == "Próximo Passo!")
+        grande = os.path.join(tempfile.mkdtemp(), "grande.txt")
+        with open(grande, "wb") as arquivo:
+            arquivo.write(b"1\r\n" * 600000)
+        self.b.find_element(By.ID, "arquivo").send_keys(grande)
+        espera(lambda: self.b.find_element(By.ID, "mensagem-fila").text == "Mais 1 depois desta.")
+        self.assertEqual(self.mensagem(), "Próximo Passo!")
+        self.b.find_element(By.ID, "mensagem-ok").click()
+        espera(lambda: self.mensagem() and "mais de 1 MB" in self.mensagem())
+        self.b.find_element(By.ID, "BtnFim").click()
+        self.b.find_element(By.ID, "mensagem-ok").click()
+        self.termina_comando()
+        self.assertEqual(self.b.execute_script("return window.tardomil.eventos()").splitlines()[-1], "fim parada")
+        self.b.find_element(By.ID, "BStart").click()
+        espera(lambda: self.mensagem() == "Próximo Passo!")
+        self.b.find_element(By.ID, "BtnFim").click()
+        self.termina_comando()
+
+    def test_no_passo_a_passo_a_mensagem_nao_cobre_os_campos(self):
+        self.b.set_window_size(1366, 768)
+        try:
+            self.abre("?semente=42")
+            self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+            self.caixa("CBPassoAPasso").click()
+            self.b.find_element(By.ID, "BStart").click()
+            espera(lambda: self.mensagem() == "Próximo Passo!")
+            self.b.find_element(By.ID, "BtnInspetor").click()
+            self.b.execute_script("scrollTo(0, 0)")
+            caixas = self.b.execute_script(
+                "return ['mensagem', 'campo', 'campo-inspetor'].map((id) => document.getElementById(id)"
+                ".getBoundingClientRect().toJSON()).concat([{width: innerWidth, height: innerHeight}])")
+            mensagem, campo, inspetor, janela = caixas
+
+            def cruza(a, b):
+                return a["left"] < b["right"] and b["left"] < a["right"] and a["top"] < b["bottom"] and \
+                    b["top"] < a["bottom"]
+
+            self.assertFalse(cruza(mensagem, inspetor))
+            self.assertFalse(cruza(mensagem, campo))
+            for caixa in (campo, inspetor, mensagem):
+                self.assertLessEqual(caixa["bottom"], janela["height"], caixa)
+            self.b.find_element(By.ID, "BtnFim").click()
+            self.termina_comando()
+        finally:
+            self.b.set_window_size(1280, 1000)
+
+    def test_sem_rede_uma_recarga_joga_um_exemplo(self):
+        servico = chromium_local.servidor(SITE)
+        endereco = f"http://127.0.0.1:{servico.server_address[1]}/?semente=42"
+        try:
+            self.b.get(endereco)
+            espera(lambda: self.b.execute_script("return navigator.serviceWorker.controller !== null"))
+        finally:
+            servico.shutdown()
+            servico.server_close()
+        # Without the browser's HTTP cache, only the service worker can answer.
+        self.b.execute_cdp_cmd("Network.enable", {})
+        self.b.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        try:
+            self.b.refresh()
+            espera(lambda: self.b.execute_script("return document.body.dataset.pronto"))
+            self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+            self.joga()
+            self.assertEqual(self.b.execute_script("return window.tardomil.eventos()"),
+                             simulador("--eventos", "--semente", "42", EXEMPLO))
+        finally:
+            self.b.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+
+    def test_acessibilidade_sem_violacoes_na_pagina_no_inspetor_e_na_documentacao(self):
+        with open(AXE, encoding="utf-8") as arquivo:
+            axe = arquivo.read()
+        self.abre()
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        for estado in ("página", "inspetor aberto", "documentação"):
+            if estado == "inspetor aberto":
+                self.b.find_element(By.ID, "BtnInspetor").click()
+            if estado == "documentação":
+                self.b.get(self.endereco + "documentacao.html")
+            self.b.execute_script(axe)
+            violacoes = self.b.execute_async_script(
+                "const feito = arguments[arguments.length - 1];"
+                "axe.run(document).then((r) => feito(r.violations.map((v) => v.id + ': ' + "
+                "v.nodes.map((n) => n.target.join(' ')).join(', '))));")
+            self.assertEqual(violacoes, [], estado)
+
     def test_link_copiado_abre_a_mesma_cena_noutro_navegador(self):
-        self.abre("?semente=7&ataque&forca=3")
+        self.abre("?semente=7&forca=3")
         self.escolhe_exemplo("defesa_do_goleiro.txt")
         self.b.execute_script("const v = document.getElementById('ScrollBarVelocidade');"
                               "v.value = 100; v.dispatchEvent(new Event('input'));")
+        self.b.find_element(By.CSS_SELECTOR, "[data-caixa=CBAtaque]").click()
         self.b.find_element(By.ID, "BtnLink").click()
         link = self.b.find_element(By.ID, "link").get_property("value")
         self.assertIn("semente=7", link)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,60 @@ TEST(TCenaEditavel, DeslocarNaBordaDos32BitsDaAVolta) {
     TCenaEditavel cena({"0", "2147483647 7"}, true);
     cena.Desloca({TipoEntidade::Robo, 1}, 1, 0);
     EXPECT_EQ(cena.Linhas()[1], "-2147483648 7");
+}
+
+// The goalkeeper by pointer: put, moved, taken away; "0 0" means none, so no edit
+// ever writes it except the removal.
+TEST(TCenaEditavel, GoleiroPostoMovidoERemovidoSemNuncaCairEmZeroZero) {
+    TCenaEditavel cena(kExemplo, true);
+    ASSERT_TRUE(cena.PoeGoleiro(19, 8));
+    EXPECT_EQ(cena.Linhas()[3], "19 8");
+    EXPECT_EQ(cena.EntidadeEm(19, 8)->Tipo, TipoEntidade::Goleiro);
+    EXPECT_FALSE(cena.PoeGoleiro(0, 0));
+    ASSERT_TRUE(cena.RemoveGoleiro());
+    EXPECT_EQ(cena.Linhas()[3], "0 0");
+    EXPECT_FALSE(cena.EntidadeEm(19, 8));
+
+    TCenaEditavel perto(Linhas{"0", "3 7", "10 7", "1 0", "20 5 5"}, true);
+    EXPECT_FALSE(perto.Desloca(*perto.EntidadeEm(1, 0), -1, 0));
+    EXPECT_EQ(perto.Linhas()[3], "1 0");
+    EXPECT_TRUE(perto.Desloca(*perto.EntidadeEm(1, 0), 0, 1));
+    EXPECT_EQ(perto.Linhas()[3], "1 1");
+
+    TCenaEditavel curta({"0", "3 7"}, true);
+    ASSERT_TRUE(curta.PoeGoleiro(5, 5));
+    EXPECT_EQ(curta.Linhas(), (Linhas{"0", "3 7", "", "5 5"}));
+    TCenaEditavel semContagem({"", "3 7"}, true);
+    EXPECT_FALSE(semContagem.PoeGoleiro(5, 5));
+    EXPECT_FALSE(semContagem.RemoveGoleiro());
+}
+
+// A drag along the mouth moves its nearer end and keeps the other; the goal's line
+// is rewritten as column, first row, size.
+TEST(TCenaEditavel, ArrastarNaBocaDoGolMudaOTamanho) {
+    const struct {
+        const char* gol;
+        int32_t de, ate;
+        const char* depois;  // nullptr: refused, the line as it was
+    } casos[] = {
+        {"20 5 5", 9, 11, "20 5 7"},  {"20 5 5", 5, 3, "20 3 7"},   {"20 5 5", 9, 6, "20 5 2"},
+        {"20 5 5", 9, 2, "20 2 4"},   {"20 5 5", 7, 8, "20 5 4"},   {"20 5 1", 5, 3, "20 3 3"},
+        {"20 5 1", 5, 8, "20 5 4"},   {"20 5 1", 5, 5, "20 5 1"},   {"20 5 5", 4, 6, nullptr},
+        {"20 5 0", 5, 6, nullptr},    {"20 5", 5, 6, nullptr},      {"20 -2147483648 1", -2147483648, 2147483647, nullptr},
+    };
+    for (const auto& caso : casos) {
+        Linhas linhas = kExemplo;
+        linhas[4] = caso.gol;
+        TCenaEditavel cena(linhas, true);
+        EXPECT_EQ(cena.EstendeGol(caso.de, caso.ate), caso.depois != nullptr) << caso.gol << " " << caso.de;
+        EXPECT_EQ(cena.Linhas()[4], caso.depois ? caso.depois : caso.gol) << caso.gol << " " << caso.de;
+    }
+}
+
+TEST(TCenaEditavel, ArrasteContinuoDaBocaSegueOPonteiro) {
+    TCenaEditavel cena(kExemplo, true);
+    for (const auto& [de, ate] : {std::pair{9, 10}, {10, 11}, {11, 7}, {7, 3}}) ASSERT_TRUE(cena.EstendeGol(de, ate));
+    EXPECT_EQ(cena.Linhas()[4], "20 3 3");
 }
 
 }  // namespace

@@ -7,19 +7,22 @@ const COLUNAS = 25;
 const LINHAS = 15;
 const CELULA = 24;
 
-type Modo = "mover" | "velocidade" | "adicionar" | "remover";
+export type Modo = "mover" | "velocidade" | "adicionar" | "goleiro" | "gol" | "remover";
 
 interface Celula {
   x: number;
   y: number;
 }
 
-// A colour 0x00BBGGRR as CSS.
+// A colour 0x00BBGGRR as CSS; the field has eleven, each made once.
+const coresCss = new Map<number, string>();
 function corCss(cor: number): string {
-  const r = cor & 0xff;
-  const g = (cor >> 8) & 0xff;
-  const b = (cor >> 16) & 0xff;
-  return `rgb(${r},${g},${b})`;
+  let css = coresCss.get(cor);
+  if (css === undefined) {
+    css = `rgb(${cor & 0xff},${(cor >> 8) & 0xff},${(cor >> 16) & 0xff})`;
+    coresCss.set(cor, css);
+  }
+  return css;
 }
 
 export class Campo {
@@ -27,6 +30,7 @@ export class Campo {
   private segura: { entidade: Entidade; origem: Celula; ultima: Celula } | null = null;
   private cursor: Celula = { x: 12, y: 7 };
   private seta: Celula | null = null;
+  private desenhado: { cores: Uint32Array; marcas: string } | null = null;
 
   constructor(
     private readonly tela: HTMLCanvasElement,
@@ -46,8 +50,16 @@ export class Campo {
     tela.addEventListener("blur", () => this.desenha());
   }
 
-  desenha(): void {
+  // Draws the field when it differs from what is drawn; says whether it did. A match
+  // asks at each of its waits, most of which change nothing.
+  desenha(): boolean {
     const cores = this.sessao.campo();
+    const focado = document.activeElement === this.tela;
+    const marcas = JSON.stringify([focado, this.cursor, this.seta, this.segura?.origem]);
+    const igual = this.desenhado !== null && this.desenhado.marcas === marcas &&
+      this.desenhado.cores.every((cor, i) => cor === cores[i]);
+    if (igual) return false;
+    this.desenhado = { cores, marcas };
     const c = this.contexto;
     for (let x = 0; x < COLUNAS; ++x)
       for (let y = 0; y < LINHAS; ++y) {
@@ -67,11 +79,12 @@ export class Campo {
     }
     c.stroke();
     if (this.segura && this.seta) this.desenhaSeta(this.segura.origem, this.seta);
-    if (document.activeElement === this.tela) {
+    if (focado) {
       c.strokeStyle = "#ff8c00";
       c.lineWidth = 3;
       c.strokeRect(this.cursor.x * CELULA + 1.5, this.cursor.y * CELULA + 1.5, CELULA - 3, CELULA - 3);
     }
+    return true;
   }
 
   private desenhaSeta(de: Celula, ate: Celula): void {
@@ -110,15 +123,24 @@ export class Campo {
   }
 
   // The start of a gesture at a cell: take hold of what is there, or add or remove.
+  // The page hears of every attempt, so that it shows the text or why it was refused.
   private pega(celula: Celula): void {
     this.cursor = celula;
     const entidade = this.sessao.entidadeEm(celula.x, celula.y);
     const modo = this.modo();
+    const seguravel = (modo === "mover" && entidade) || (modo === "velocidade" && entidade?.tipo === "adversario") ||
+      (modo === "gol" && entidade?.tipo === "gol");
     if (modo === "adicionar") {
-      if (this.sessao.adicionaAdversario(celula.x, celula.y)) this.aoEditar();
+      this.sessao.adicionaAdversario(celula.x, celula.y);
+      this.aoEditar();
+    } else if (modo === "goleiro") {
+      this.sessao.poeGoleiro(celula.x, celula.y);
+      this.aoEditar();
     } else if (modo === "remover") {
-      if (entidade?.tipo === "adversario" && this.sessao.removeAdversario(entidade)) this.aoEditar();
-    } else if (entidade && (modo === "mover" || entidade.tipo === "adversario")) {
+      if (entidade?.tipo === "adversario") this.sessao.removeAdversario(entidade);
+      else if (entidade?.tipo === "goleiro") this.sessao.removeGoleiro();
+      this.aoEditar();
+    } else if (entidade && seguravel) {
       this.segura = { entidade, origem: celula, ultima: celula };
       this.seta = modo === "velocidade" ? celula : null;
     }
@@ -129,13 +151,18 @@ export class Campo {
     const segura = this.segura;
     if (!segura) return;
     this.cursor = celula;
-    if (this.modo() === "velocidade") {
+    const modo = this.modo();
+    if (modo === "velocidade") {
       this.seta = celula;
-    } else if (celula.x !== segura.ultima.x || celula.y !== segura.ultima.y) {
-      if (this.sessao.desloca(segura.entidade, celula.x - segura.ultima.x, celula.y - segura.ultima.y)) {
-        segura.ultima = celula;
+    } else if (modo === "gol") {
+      if (celula.y !== segura.ultima.y) {
+        if (this.sessao.estendeGol(segura.ultima.y, celula.y)) segura.ultima = celula;
         this.aoEditar();
       }
+    } else if (celula.x !== segura.ultima.x || celula.y !== segura.ultima.y) {
+      if (this.sessao.desloca(segura.entidade, celula.x - segura.ultima.x, celula.y - segura.ultima.y))
+        segura.ultima = celula;
+      this.aoEditar();
     }
     this.desenha();
   }
@@ -143,9 +170,8 @@ export class Campo {
   private solta(celula: Celula): void {
     const segura = this.segura;
     if (segura && this.modo() === "velocidade") {
-      const dx = celula.x - segura.origem.x;
-      const dy = celula.y - segura.origem.y;
-      if (this.sessao.defineVelocidade(segura.entidade, dx, dy)) this.aoEditar();
+      this.sessao.defineVelocidade(segura.entidade, celula.x - segura.origem.x, celula.y - segura.origem.y);
+      this.aoEditar();
     }
     this.cancela();
   }

@@ -21,7 +21,7 @@ export async function conduz(sessao: Sessao, desenha: () => void, aoEsperarMensa
       case "mensagem":
       case "erro":
         aoEsperarMensagem(true);
-        await mostraMensagem(espera.texto, espera.tipo === "erro");
+        await mostraMensagem(espera.texto, espera.tipo === "erro", "comando");
         aoEsperarMensagem(false);
         break;
     }

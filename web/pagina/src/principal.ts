@@ -3,10 +3,14 @@
 // to it. Whatever comes from a link or a file is set as text, never as markup.
 import Tardomil from "./tardomil_pagina.js";
 import type { FaixaDoControle, Sessao } from "./tardomil_pagina.js";
-import { Campo } from "./campo.js";
+import { preparaApresentacao } from "./apresentacao.js";
+import { Campo, type Modo } from "./campo.js";
 import { conduz } from "./conducao.js";
 import { confirmaMensagem, mostraMensagem, preparaDialogos } from "./dialogos.js";
+import { preparaExemplos } from "./exemplos.js";
 import { PainelInspetor } from "./inspetor.js";
+import { guardaOSite } from "./offline.js";
+import { ehQuedaDoNucleo, reinicia, retomada, vigiaONucleo } from "./reinicio.js";
 
 declare global {
   interface Window {
@@ -54,36 +58,87 @@ function preparaControles(sessao: Sessao, faixas: FaixaDoControle[]): void {
   timeout.addEventListener("input", () => sessao.defineTimeout(timeout.value));
 }
 
+// A box checked by the core rather than by a click (an example's options, the
+// goalkeeper put on the field) shows as checked.
+function mostraCaixas(sessao: Sessao): void {
+  for (const caixa of document.querySelectorAll<HTMLInputElement>("input[data-caixa]"))
+    caixa.checked = sessao.caixa(caixa.dataset.caixa ?? "");
+}
+
+// The notes on the text, in a list beside it; aviso marks those that break a match.
+function mostraNotas(sessao: Sessao): void {
+  const lista = elemento<HTMLUListElement>("notas-texto");
+  lista.replaceChildren(
+    ...sessao.notas().map(({ aviso, texto }) => {
+      const item = document.createElement("li");
+      item.textContent = texto;
+      if (aviso) item.className = "aviso";
+      return item;
+    }),
+  );
+}
+
 async function inicia(): Promise<void> {
-  const modulo = await Tardomil();
+  const modulo = await Tardomil({ onAbort: () => setTimeout(reinicia) });
   const sessao = new modulo.Sessao();
   const memo = elemento<HTMLTextAreaElement>("Memo1");
   const avisoTexto = elemento<HTMLElement>("aviso-texto");
   const avisoLink = elemento<HTMLElement>("aviso-link");
   const proximo = elemento<HTMLButtonElement>("BtnProximo");
+  const desfazer = elemento<HTMLButtonElement>("BtnDesfazer");
+  const refazer = elemento<HTMLButtonElement>("BtnRefazer");
   let rodando = false;
 
-  const modo = () =>
-    (document.querySelector<HTMLInputElement>("input[name=modo]:checked")?.value ?? "mover") as
-      "mover" | "velocidade" | "adicionar" | "remover";
-  const campo = new Campo(elemento<HTMLCanvasElement>("campo"), sessao, modo, () => {
+  // What stands beside the text: why it is wrong, and the notes on it.
+  const mostraAvisos = () => {
+    avisoTexto.textContent = sessao.aviso();
+    mostraNotas(sessao);
+    desfazer.disabled = !sessao.podeDesfazer();
+    refazer.disabled = !sessao.podeRefazer();
+  };
+  // The text the core holds, in the text area and in the copy that prints.
+  const mostraTexto = () => {
     memo.value = sessao.texto();
-    avisoTexto.textContent = "";
+    elemento("texto-impresso").textContent = memo.value;
+    mostraAvisos();
+  };
+  // Said again, so that a screen reader hears it when a click changed nothing.
+  const repeteNotas = () => {
+    elemento("notas-texto").replaceChildren();
+    setTimeout(() => mostraNotas(sessao), 100);
+  };
+
+  const modo = () =>
+    (document.querySelector<HTMLInputElement>("input[name=modo]:checked")?.value ?? "mover") as Modo;
+  // After an edit on the field (done or refused): the text, the boxes, the field.
+  const campo = new Campo(elemento<HTMLCanvasElement>("campo"), sessao, modo, () => {
+    mostraTexto();
+    mostraCaixas(sessao);
+    mostraCampo();
   });
   const inspetor = new PainelInspetor(sessao.inspetor());
-  const mostraCampo = () => {
-    campo.desenha();
+  const descricao = elemento<HTMLElement>("descricao-campo");
+  function mostraCampo() {
+    if (campo.desenha()) descricao.textContent = sessao.descricaoDoCampo();
     inspetor.atualiza();
-  };
+  }
   const redesenha = () => {
-    avisoTexto.textContent = sessao.redesenha();
+    sessao.redesenha();
+    mostraAvisos();
     mostraCampo();
   };
   const roda = async () => {
     if (rodando) return;
     rodando = true;
-    await conduz(sessao, mostraCampo, (esperando) => (proximo.disabled = !esperando));
+    try {
+      await conduz(sessao, mostraCampo, (esperando) => (proximo.disabled = !esperando));
+    } catch (erro) {
+      if (!ehQuedaDoNucleo(erro)) throw erro;
+      reinicia();
+      return;
+    }
     rodando = false;
+    mostraAvisos();
   };
   const botaoInspetor = elemento<HTMLButtonElement>("BtnInspetor");
   const alternaInspetor = () => {
@@ -92,8 +147,10 @@ async function inicia(): Promise<void> {
     botaoInspetor.setAttribute("aria-expanded", String(!painel.hidden));
     if (!painel.hidden) {
       inspetor.atualiza();
-      painel.scrollIntoView();
-      elemento("buscas").focus();
+      // Beside the field on a wide screen; under it, it is brought into view.
+      const topo = painel.getBoundingClientRect().top;
+      if (topo < 0 || topo > innerHeight / 2) painel.scrollIntoView();
+      elemento("buscas").focus({ preventScroll: true });
     }
   };
   botaoInspetor.addEventListener("click", alternaInspetor);
@@ -105,8 +162,7 @@ async function inicia(): Promise<void> {
   });
   const abre = async (bytes: Uint8Array) => {
     if (!sessao.abreArquivo(bytes)) return;
-    memo.value = sessao.texto();
-    avisoTexto.textContent = "";
+    mostraTexto();
     await roda();
   };
   const avisaNoLink = (texto: string) => {
@@ -117,31 +173,67 @@ async function inicia(): Promise<void> {
   const link = sessao.abreLink(location.search);
   if ("erro" in link) avisaNoLink(link.erro);
   else if (link.cena !== null) memo.value = link.cena;
+  const anterior = retomada();
+  if (anterior) {
+    for (const [nome, marcada] of Object.entries(anterior.caixas)) sessao.defineCaixa(nome, marcada);
+    for (const [nome, posicao] of Object.entries(anterior.controles)) sessao.defineControle(nome, posicao);
+    sessao.defineTimeout(anterior.timeout);
+    memo.value = anterior.texto;
+  }
   const faixas = modulo.Sessao.controles();
   preparaControles(sessao, faixas);
   preparaDialogos();
+  preparaApresentacao();
   if (memo.value !== "") {
     sessao.defineTexto(memo.value);
     redesenha();
   } else {
-    campo.desenha();
+    mostraAvisos();
+    mostraCampo();
   }
+  elemento("texto-impresso").textContent = memo.value;
+  if (anterior) void mostraMensagem(modulo.Sessao.textoNucleoReiniciado(), true);
 
   memo.addEventListener("input", () => {
     sessao.defineTexto(memo.value);
+    elemento("texto-impresso").textContent = memo.value;
     redesenha();
   });
   elemento("BStart").addEventListener("click", () => {
     sessao.defineTexto(memo.value);
+    repeteNotas();
     if (sessao.iniciarSimulacao()) void roda();
   });
   elemento("BtnSalvar").addEventListener("click", () => {
     sessao.defineTexto(memo.value);
-    avisoTexto.textContent = "";
+    repeteNotas();
     if (sessao.atualizarCampo()) void roda();
   });
+
+  // The undo history is the core's: the text area's own is left aside.
+  const desfazOuRefaz = (refaz: boolean) => {
+    if (refaz ? sessao.refaz() : sessao.desfaz()) {
+      mostraTexto();
+      mostraCampo();
+    }
+  };
+  desfazer.addEventListener("click", () => desfazOuRefaz(false));
+  refazer.addEventListener("click", () => desfazOuRefaz(true));
+  document.addEventListener("keydown", (e) => {
+    // A single-line field keeps its own undo.
+    if (!(e.ctrlKey || e.metaKey) || e.altKey || e.target instanceof HTMLInputElement) return;
+    const tecla = e.key.toLowerCase();
+    if (tecla !== "z" && tecla !== "y") return;
+    e.preventDefault();
+    desfazOuRefaz(tecla === "y" || e.shiftKey);
+  });
+  elemento("BtnLimpar").addEventListener("click", () => {
+    sessao.limpa();
+    mostraTexto();
+    mostraCampo();
+  });
   elemento("BtnFim").addEventListener("click", () => sessao.fimDeJogo());
-  proximo.addEventListener("click", confirmaMensagem);
+  proximo.addEventListener("click", () => confirmaMensagem("comando"));
 
   const arquivo = elemento<HTMLInputElement>("arquivo");
   elemento("BtnAbrir").addEventListener("click", () => arquivo.click());
@@ -169,16 +261,11 @@ async function inicia(): Promise<void> {
     setTimeout(() => URL.revokeObjectURL(endereco), 1000);
   });
 
-  const exemplos = elemento<HTMLSelectElement>("exemplos");
-  exemplos.addEventListener("change", async () => {
-    const nome = exemplos.value;
-    if (!nome) return;
-    const resposta = await fetch("examples/" + encodeURIComponent(nome));
-    if (!resposta.ok) {
-      await mostraMensagem("Cannot open file " + nome, true);
-      return;
-    }
-    await abre(new Uint8Array(await resposta.arrayBuffer()));
+  preparaExemplos(modulo, async (arquivo, bytes) => {
+    if (!sessao.abreExemplo(arquivo, bytes)) return;
+    mostraCaixas(sessao);
+    mostraTexto();
+    await roda();
   });
 
   elemento("BtnLink").addEventListener("click", () => {
@@ -202,7 +289,17 @@ async function inicia(): Promise<void> {
     // From the start of the page's loading, as the browser counts it.
     primeiroCampoMs: performance.now(),
   };
+  elemento<HTMLFieldSetElement>("controles").disabled = false;
+  elemento("carregando").textContent = "";
   document.body.dataset.pronto = "sim";
 }
 
-void inicia();
+guardaOSite();
+vigiaONucleo();
+inicia().catch((erro: unknown) => {
+  // Without its core the page can do nothing: it says so instead of looking ready.
+  if (ehQuedaDoNucleo(erro)) return reinicia();
+  elemento("carregando").textContent =
+    "O núcleo do Tardomil não pôde ser carregado (sem conexão com o site?). Recarregue a página.";
+  throw erro;
+});

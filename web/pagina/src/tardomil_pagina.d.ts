@@ -7,6 +7,16 @@ export interface Espera {
   texto: string;
 }
 
+export interface Nota {
+  aviso: boolean;
+  texto: string;
+}
+
+export interface Exemplo {
+  arquivo: string;
+  titulo: string;
+}
+
 export interface Entidade {
   tipo: "robo" | "bola" | "goleiro" | "gol" | "adversario";
   linha: number;
@@ -23,15 +33,24 @@ export interface Sessao {
   semente(): number | null;
   defineTexto(texto: string): void;
   texto(): string;
-  campo(): number[];
+  desfaz(): boolean;
+  refaz(): boolean;
+  podeDesfazer(): boolean;
+  podeRefazer(): boolean;
+  limpa(): void;
+  campo(): Uint32Array;
   iniciarSimulacao(): boolean;
   atualizarCampo(): boolean;
   abreArquivo(bytes: Uint8Array): boolean;
+  abreExemplo(arquivo: string, bytes: Uint8Array): boolean;
   continua(): Espera | null;
   emCurso(): boolean;
   fimDeJogo(): void;
   arquivoParaSalvar(texto: string): { bytes?: Uint8Array<ArrayBuffer>; erro?: string };
   redesenha(): string;
+  aviso(): string;
+  notas(): Nota[];
+  descricaoDoCampo(): string;
   entidadeEm(x: number, y: number): Entidade | null;
   desloca(entidade: Entidade, dx: number, dy: number): boolean;
   adicionaAdversario(x: number, y: number): boolean;
@@ -39,6 +58,9 @@ export interface Sessao {
   defineVelocidade(entidade: Entidade, dx: number, dy: number): boolean;
   abreLink(consulta: string): { erro: string } | { cena: string | null };
   link(endereco: string, cena: string): { endereco: string } | { erro: string };
+  poeGoleiro(x: number, y: number): boolean;
+  removeGoleiro(): boolean;
+  estendeGol(de: number, ate: number): boolean;
   eventos(): string;
   traco(): string;
   inspetor(): Inspetor;
@@ -124,7 +146,9 @@ export interface Inspetor {
 export interface FaixaDoControle { nome: string; minimo: number; maximo: number; padrao: number }
 
 export interface ModuloTardomil {
-  Sessao: { new (): Sessao; controles(): FaixaDoControle[] };
+  Sessao: { new (): Sessao; controles(): FaixaDoControle[]; textoExemploNaoCarregou(arquivo: string): string;
+    textoNucleoReiniciado(): string };
+  exemplos(): Exemplo[];
 }
 
 export default function Tardomil(opcoes?: object): Promise<ModuloTardomil>;

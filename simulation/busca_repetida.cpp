@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inspecao/dados_da_cena.h"
+#include "simulation/busca_repetida.h"
 
 #include <memory>
+
+#include "planner/busca_a.h"
 
 namespace tardomil {
 
@@ -17,6 +19,17 @@ TArquivoDados DadosDaCena(const TCenaRegistrada& cena) {
     dados.GolY1 = cena.GolY1;
     dados.GolY2 = cena.GolY2;
     return dados;
+}
+
+TRegistroBusca RepeteBusca(const TCenaRegistrada& cena, int32_t limite, TVariantePlanejador variante) {
+    TArquivoDados dados = DadosDaCena(cena);
+    TRegistroBusca registro;
+    TBuscaA busca;
+    busca.LimiteBusca = limite;
+    busca.Variante = variante;
+    busca.Registro = &registro;
+    busca.Busca(dados);
+    return registro;
 }
 
 }  // namespace tardomil
