@@ -143,4 +143,21 @@ std::string ExplicaBusca(const TBuscaNaPartida& entrada) {
     return cabeca + ": " + PorQueNaoChegou(entrada) + ".";
 }
 
+std::string ExplicaLeitura(const TLeituraDaConfiguracao& leitura) {
+    if (leitura.LeuAlemDaPrimeira()) return {};
+    std::string texto;
+    if (leitura.Linhas == 0)
+        texto = "A configuração está vazia";
+    else if (leitura.ValoresDaPrimeiraLinha == 0)
+        texto = "A primeira linha está vazia, e ela deve ter só o número de adversários";
+    else
+        texto = "A primeira linha tem " + std::to_string(leitura.ValoresDaPrimeiraLinha) +
+                " valores, e ela deve ter só um, o número de adversários";
+    return texto + ": nada mais foi lido, e o robô, a bola e o gol ficaram na célula (0, 0).";
+}
+
+std::string ExplicaErroDaPartida(const std::string& textoDaCaixa) {
+    return "Depois desta busca, a partida terminou na caixa de erro da janela principal: " + textoDaCaixa;
+}
+
 }  // namespace tardomil

@@ -105,7 +105,7 @@ TLinhaDeCiclo TModeloInspetor::Linha(int32_t indice) const {
     linha.Escolhas = busca.Escolhas;
     linha.Abertos = busca.AbertosNoFim;
     linha.Desfecho = Desfecho(busca);
-    linha.Explicacao = ExplicacaoDe(indice);
+    linha.Explicacao = FraseDaBusca(indice);
     linha.Fim = busca.Busca.Fim;
     return linha;
 }
@@ -129,16 +129,32 @@ void TModeloInspetor::EscolheBusca(int32_t indice) {
 
 bool TModeloInspetor::DetalheDescartado() const { return Busca() && Busca()->DetalheDescartado; }
 
-std::string TModeloInspetor::Explicacao() const { return Busca() ? ExplicacaoDe(busca_) : SemEscolha(); }
+std::string TModeloInspetor::Explicacao() const { return Busca() ? FraseDaBusca(busca_) : SemEscolha(); }
+
+// A load that read only the first line explains every search it led to; an error box
+// that ended the match follows its last search.
+std::string TModeloInspetor::FraseDaBusca(int32_t indice) const {
+    std::string frase = ExplicacaoDe(indice);
+    auto acrescenta = [&frase](const std::string& outra) {
+        if (outra.empty()) return;
+        frase += ' ';
+        frase += outra;
+    };
+    acrescenta(ExplicaLeitura(registro_.Leitura()));
+    if (!registro_.ErroMostrado().empty() && indice == NumBuscas() - 1)
+        acrescenta(ExplicaErroDaPartida(registro_.ErroMostrado()));
+    return frase;
+}
 
 // What the window says while no search is chosen: the error the main window showed, a
-// scene the match refused (the main window said "Configuração Inválida"), nothing
-// loaded, or a scene ready to play.
+// scene the match refused (the main window said "Configuração Inválida"), a first line
+// that stopped the load, nothing loaded, or a scene ready to play.
 std::string TModeloInspetor::SemEscolha() const {
     if (!registro_.ErroMostrado().empty()) return "A janela principal mostrou o erro: " + registro_.ErroMostrado();
     if (const TCenaRegistrada* cena = Cena()) {
         if (cena->Alvos.empty())
             return "Configuração Inválida: a cena não tem posição de chute, então nenhuma busca foi feita.";
+        if (const std::string leitura = ExplicaLeitura(registro_.Leitura()); !leitura.empty()) return leitura;
         return "Cena carregada, antes de qualquer busca.";
     }
     return "Nenhuma partida ainda: inicie uma simulação ou atualize o campo.";

@@ -153,6 +153,8 @@ private:
     TReprodutor::TEscolhas Escolhas() const;
     const TEscolhaRegistrada* Escolha() const;
     std::string ExplicacaoDe(int32_t busca) const;
+    // The search's sentence, with what the load and the match's end add to it.
+    std::string FraseDaBusca(int32_t busca) const;
     std::string SemEscolha() const;
     std::string GHF(int64_t g, int64_t h) const;
     // The scene, its kick positions and the grid, as the chosen search or the record gives them.
