@@ -85,16 +85,6 @@ std::string PorQueNaoChegou(const TBuscaNaPartida& entrada) {
     return texto;
 }
 
-std::string Rota(const TBuscaNaPartida& entrada) {
-    const std::vector<TEstado>& rota = entrada.Busca.Rota;
-    const int64_t passos = rota.empty() ? 0 : static_cast<int64_t>(rota.size()) - 1;
-    std::string texto = "Rota de " + Contagem(passos, "passo", "passos") + " em " +
-                        Contagem(entrada.Escolhas, "escolha", "escolhas");
-    if (const int32_t esperas = PassosDeEspera(rota); esperas > 0)
-        texto += ", com " + Contagem(esperas, "passo de espera", "passos de espera");
-    return texto + ".";
-}
-
 bool TodasRecusadas(const TEscolhaRegistrada& escolha) {
     return !escolha.Candidatos.empty() && std::all_of(escolha.Candidatos.begin(), escolha.Candidatos.end(),
                                                       [](const TCandidatoRegistrado& c) { return EhRecusa(c.Destino); });
@@ -127,7 +117,7 @@ std::string ExplicaBusca(const TBuscaNaPartida& entrada) {
     const TRegistroBusca& busca = entrada.Busca;
     std::string cabeca;
     switch (busca.Fim) {
-        case FimDaBusca::Rota: return Rota(entrada);
+        case FimDaBusca::Rota: return FraseDaRota(busca.Rota, entrada.Escolhas);
         case FimDaBusca::Limite:
             cabeca = "Limite de " + Contagem(entrada.Escolhas, "escolha", "escolhas") + " atingido";
             break;
@@ -141,6 +131,15 @@ std::string ExplicaBusca(const TBuscaNaPartida& entrada) {
         return cabeca + ": todas as " + std::to_string(busca.Escolhas[0].Candidatos.size()) +
                " jogadas a partir de " + TextoDaCelula(busca.Escolhas[0].Noh.Celula) + " foram recusadas.";
     return cabeca + ": " + PorQueNaoChegou(entrada) + ".";
+}
+
+std::string FraseDaRota(const std::vector<TEstado>& rota, int32_t escolhas) {
+    const int64_t passos = rota.empty() ? 0 : static_cast<int64_t>(rota.size()) - 1;
+    std::string texto =
+        "Rota de " + Contagem(passos, "passo", "passos") + " em " + Contagem(escolhas, "escolha", "escolhas");
+    if (const int32_t esperas = PassosDeEspera(rota); esperas > 0)
+        texto += ", com " + Contagem(esperas, "passo de espera", "passos de espera");
+    return texto + ".";
 }
 
 std::string ExplicaLeitura(const TLeituraDaConfiguracao& leitura) {

@@ -29,6 +29,9 @@ std::vector<TRecusaContada> ContaRecusas(const TRegistroBusca& busca);
 // open list running empty.
 std::string ExplicaBusca(const TBuscaNaPartida& entrada);
 
+// "Rota de 8 passos em 17 escolhas, com 1 passo de espera."
+std::string FraseDaRota(const std::vector<TEstado>& rota, int32_t escolhas);
+
 // Why a load read nothing past the first line, which must hold the opponents' count
 // alone; empty when it read on.
 std::string ExplicaLeitura(const TLeituraDaConfiguracao& leitura);
