@@ -45,17 +45,14 @@ std::string NomeEmPalavras(const TVariantePlanejador& variante) {
 
 std::string DescricaoDoPlanejador(const TVariantePlanejador& variante) {
     std::string descricao = variante.Planejador == TipoPlanejador::Tempo
-                                ? "Estados são células em cada tempo, com os adversários previstos em linha reta. "
-                                : "Estados são só células; cada adversário é uma parede onde está agora. ";
+                                ? "Prevê onde cada adversário estará a cada passo; "
+                                : "Só células: cada adversário é uma parede onde está agora; ";
     switch (variante.Heuristica) {
-        case TipoHeuristica::Manhattan:
-            return descricao + "H soma colunas e linhas até a posição de chute mais próxima e pode passar dos passos "
-                               "que faltam.";
-        case TipoHeuristica::Chebyshev:
-            return descricao + "H conta passos de rei até o objetivo e nunca passa dos passos que faltam.";
+        case TipoHeuristica::Manhattan: return descricao + "H soma colunas e linhas, e pode passar dos passos que faltam.";
+        case TipoHeuristica::Chebyshev: return descricao + "H conta passos de rei e nunca passa dos que faltam.";
         case TipoHeuristica::Zero: break;
     }
-    return descricao + "Com H = 0, a busca cresce só por G, como a de Dijkstra.";
+    return descricao + "sem H, a busca cresce só por G, como a de Dijkstra.";
 }
 
 std::vector<TEstado> PrevistosEm(const std::vector<TAdversario>& adversarios, int32_t tempo) {
@@ -163,7 +160,7 @@ TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t lim
             comparacao.CalorMaximo = std::max(comparacao.CalorMaximo, vista.Calor);
         comparada.Frase = FraseDaBusca(comparada);
     }
-    comparacao.TituloDaEscala = "Escolhas em cada célula, em qualquer tempo: a mesma escala nos " +
+    comparacao.TituloDaEscala = "Escolhas em cada célula, em qualquer tempo, numa escala logarítmica, a mesma nos " +
                                 std::to_string(comparacao.Buscas.size()) + " campos";
     comparacao.FraseManhattan = FraseManhattan(comparacao.Buscas);
     return comparacao;

@@ -20,6 +20,8 @@ namespace tardomil {
 namespace {
 
 constexpr int LadoMinimo = 6;
+// Screens at least this tall leave room around the dialog.
+constexpr int TelaGrande = 900;
 
 // One planner's search on the comparison's grid, its cells as large as the widget allows.
 class TCampoComparado : public QWidget {
@@ -161,12 +163,13 @@ TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget*
     coluna->addLayout(grade, 1);
 }
 
-// Most of the screen the first time it shows, so that the fields are large.
+// Most of a large screen the first time it shows, and all of a small one, so that the
+// fields are as large as they can be.
 void TComparaPlanejadores::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (std::exchange(dimensionado_, true) || !screen()) return;
     const QRect livre = screen()->availableGeometry();
-    resize(livre.size() * 0.85);
+    resize(livre.height() >= TelaGrande ? livre.size() * 0.85 : livre.size());
     move(livre.center() - rect().center());
 }
 

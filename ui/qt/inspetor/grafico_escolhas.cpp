@@ -83,7 +83,7 @@ TGraficoEscolhas::TPartes TGraficoEscolhas::Partes() const {
     partes.Titulo = QRect(0, 2, width(), linha);
     const int legenda = LinhasDaLegenda(width() - 8) * linha + 4;
     partes.Legenda = QRect(4, height() - legenda, width() - 8, legenda);
-    partes.Rotulos = QRect(0, partes.Legenda.top() - linha - Seta - 2, width(), linha + Seta);
+    partes.Rotulos = QRect(0, partes.Legenda.top() - linha - Seta - 4, width(), linha + Seta + 2);
     partes.LarguraDoEixo = fm.horizontalAdvance(QString::number(EixoDasEscolhas(maximo_).Topo)) + 8;
     const int topo = partes.Titulo.bottom() + linha;
     partes.Barras = QRect(partes.LarguraDoEixo, topo, std::max(1, width() - partes.LarguraDoEixo - 6),
@@ -191,8 +191,8 @@ void TGraficoEscolhas::DesenhaRotulos(QPainter& pintor, const TPartes& partes) {
         maisLargo = std::max(maisLargo, medida.horizontalAdvance(QString::fromStdString(modelo_.RotuloNoGrafico(busca))));
     const double largura = LarguraDaBarra(partes);
     const auto barrasPorRotulo = static_cast<int32_t>(std::ceil((maisLargo + Folga) / largura));
-    const QRect faixa(partes.Rotulos.left(), partes.Rotulos.top() + Seta, partes.Rotulos.width(),
-                      partes.Rotulos.height() - Seta);
+    const QRect faixa(partes.Rotulos.left(), partes.Rotulos.top() + Seta + 2, partes.Rotulos.width(),
+                      partes.Rotulos.height() - Seta - 2);
     std::vector<QRect> ocupados;
     for (const int32_t busca : BuscasRotuladas(total, barrasPorRotulo, destacada_)) {
         const QString texto = QString::fromStdString(modelo_.RotuloNoGrafico(busca));

@@ -35,10 +35,12 @@ namespace {
 
 const QColor SemRota(Qt::darkRed);
 
-// The side columns' widths, in pixels: at least, and as a part of the window's width.
+// The side columns' widths, in pixels: at least, and as a part of the window's width
+// when the field keeps the room its player needs.
 constexpr int LarguraDasBuscas = 230;
 constexpr int LarguraDasListas = 240;
-constexpr double PartePorLado = 0.2;
+constexpr double ParteDasBuscas = 0.25;
+constexpr double ParteDasListas = 0.2;
 
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
@@ -164,8 +166,10 @@ void TInspetorBusca::PoeNoTamanhoInicial() {
     const QRect livre = tela->availableGeometry();
     resize(livre.size() * 0.9);
     move(livre.center() - rect().center());
-    const int buscas = std::max(LarguraDasBuscas, static_cast<int>(width() * PartePorLado));
-    const int listas = std::max(LarguraDasListas, static_cast<int>(width() * PartePorLado));
+    const int listas = std::max(LarguraDasListas, static_cast<int>(width() * ParteDasListas));
+    const int campo = divisoes_->widget(1)->minimumSizeHint().width();
+    const int buscas = std::clamp(static_cast<int>(width() * ParteDasBuscas), LarguraDasBuscas,
+                                  std::max(LarguraDasBuscas, width() - listas - campo - 20));
     divisoes_->setSizes({buscas, width() - buscas - listas, listas});
 }
 

@@ -59,14 +59,16 @@ QFont Fonte(const QPainter& pintor, double pixels) {
 }
 
 // A small text with a light halo, readable on any ground.
+// It may spill out of its area rather than lose a digit.
 void Texto(QPainter& pintor, const QRectF& area, const QString& texto, Qt::Alignment alinhamento, const QColor& cor,
            double pixels) {
+    const int bandeiras = static_cast<int>(alinhamento) | Qt::TextDontClip;
     pintor.setFont(Fonte(pintor, pixels));
     pintor.setPen(QColor(255, 255, 255, 220));
     for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
-        pintor.drawText(area.translated(d), static_cast<int>(alinhamento), texto);
+        pintor.drawText(area.translated(d), bandeiras, texto);
     pintor.setPen(cor);
-    pintor.drawText(area, static_cast<int>(alinhamento), texto);
+    pintor.drawText(area, bandeiras, texto);
 }
 
 // A corner mark: a filled circle with an outline and, where there is room, its letter.
@@ -81,9 +83,9 @@ void Selo(QPainter& pintor, const QPointF& centro, double raio, const QColor& co
 }
 
 void MarcaDeAlvo(QPainter& pintor, const QRect& celula) {
-    const double perna = Lado(celula) * 0.40;
+    const double perna = Lado(celula) * 0.5;
     const QPointF canto = QPointF(celula.topLeft()) + QPointF(1, 1);
-    pintor.setPen(QPen(Qt::black, 1));
+    pintor.setPen(QPen(Qt::black, 1.2));
     pintor.setBrush(CorDoInspetor::Alvo);
     pintor.drawPolygon(QPolygonF{canto, canto + QPointF(perna, 0), canto + QPointF(0, perna)});
 }
@@ -132,7 +134,9 @@ QString MarcaDoDestino(DestinoCandidato destino) {
 void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool foraDoCampo, bool calor,
                   int32_t calorMaximo) {
     pintor.fillRect(celula, foraDoCampo ? CorDoInspetor::Margem : CorQt(vista.Gol ? clBlack : clGreen));
-    const QRect dentro = celula.adjusted(1, 1, -1, -1);
+    // A node or heat on the goal leaves the goal's black around it.
+    const int borda = vista.Gol ? std::max(2, celula.width() / 6) : 1;
+    const QRect dentro = celula.adjusted(borda, borda, -borda, -borda);
     if (calor) {
         if (vista.Calor > 0) pintor.fillRect(dentro, CorDoCalor(vista.Calor, calorMaximo));
     } else if (vista.Noh != EstadoDoNoh::Nenhum) {
@@ -152,19 +156,6 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
              MarcaDoDestino(vista.Destino));
     pintor.setRenderHint(QPainter::Antialiasing, false);
 
-    const double pixels = std::max(8.0, lado * 0.34);
-    const QRectF area = QRectF(celula).adjusted(2, 1, -2, -1);
-    if (vista.Esperas > 0) {
-        const QString texto = lado >= LadoDosNumeros ? QStringLiteral("×%1").arg(vista.Esperas)
-                                                     : QString::number(vista.Esperas);
-        Texto(pintor, area, texto, Qt::AlignLeft | Qt::AlignBottom, CorDoInspetor::Caminho, pixels);
-    }
-    const bool numeros = lado >= LadoDosNumeros;
-    if (calor && vista.Calor > 0 && numeros)
-        Texto(pintor, area, QString::number(vista.Calor), Qt::AlignRight | Qt::AlignBottom, Qt::black, pixels);
-    else if (!calor && vista.Noh != EstadoDoNoh::Nenhum && (numeros || vista.EscolhaAtual))
-        Texto(pintor, area, QString::number(vista.F), Qt::AlignRight | Qt::AlignBottom, Qt::black, pixels);
-
     // Along the edge, the route's cell outermost, so that each stays visible inside the last.
     int recuo = 0;
     if (vista.RotaNoTempo) {
@@ -172,7 +163,25 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
         recuo += LarguraDaMoldura(celula);
     }
     if (vista.Objetivo) Moldura(pintor, celula, CorQt(clWhite), recuo, Qt::DashLine);
-    if (vista.EscolhaAtual) Moldura(pintor, celula, CorDoInspetor::EscolhaAtual, recuo);
+    if (vista.EscolhaAtual) {
+        Moldura(pintor, celula, CorDoInspetor::EscolhaAtual, recuo);
+        recuo += LarguraDaMoldura(celula);
+    }
+
+    // The numbers inside the frames.
+    const double pixels = std::max(8.0, lado * 0.34);
+    const QRectF area = QRectF(celula).adjusted(recuo + 1, recuo, -recuo - 1, -recuo);
+    const Qt::Alignment embaixo = Qt::AlignBottom;
+    if (vista.Esperas > 0) {
+        const QString texto = lado >= LadoDosNumeros ? QStringLiteral("×%1").arg(vista.Esperas)
+                                                     : QString::number(vista.Esperas);
+        Texto(pintor, area, texto, Qt::AlignLeft | embaixo, CorDoInspetor::Caminho, pixels);
+    }
+    const bool numeros = lado >= LadoDosNumeros;
+    if (calor && vista.Calor > 0 && numeros)
+        Texto(pintor, area, QString::number(vista.Calor), Qt::AlignRight | embaixo, Qt::black, pixels);
+    else if (!calor && vista.Noh != EstadoDoNoh::Nenhum && (numeros || vista.EscolhaAtual))
+        Texto(pintor, area, QString::number(vista.F), Qt::AlignRight | embaixo, Qt::black, pixels);
 }
 
 void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota) {

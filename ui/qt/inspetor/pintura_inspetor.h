@@ -16,7 +16,7 @@ namespace CorDoInspetor {
 inline const QColor Fechado{240, 140, 0};       // a node already picked
 inline const QColor Aberto{255, 228, 92};       // a node waiting in the open list
 inline const QColor EscolhaAtual{255, 0, 255};  // the pick the player stands on
-inline const QColor Alvo{255, 215, 0};          // a kick position
+inline const QColor Alvo{255, 255, 255};        // a kick position, white on any ground
 inline const QColor Margem{150, 150, 150};      // cells off the field
 inline const QColor Caminho{0, 60, 200};        // the path from the start to the pick
 inline const QColor Mantido{0, 150, 0};         // a candidate kept
