@@ -48,7 +48,8 @@ std::string DescricaoDoPlanejador(const TVariantePlanejador& variante) {
                                 ? "Prevê onde cada adversário estará a cada passo; "
                                 : "Só células: cada adversário é uma parede onde está agora; ";
     switch (variante.Heuristica) {
-        case TipoHeuristica::Manhattan: return descricao + "H soma colunas e linhas, e pode passar dos passos que faltam.";
+        case TipoHeuristica::Manhattan:
+            return descricao + "H soma colunas e linhas, e pode passar dos passos que faltam.";
         case TipoHeuristica::Chebyshev: return descricao + "H conta passos de rei e nunca passa dos que faltam.";
         case TipoHeuristica::Zero: break;
     }

@@ -15,7 +15,8 @@ double ParteDoCalor(int32_t escolhas, int32_t maximo) {
 // A power of ten within a factor of 3 of the maximum would sit on its label.
 std::vector<int32_t> MarcasDaEscala(int32_t maximo) {
     std::vector<int32_t> marcas{1};
-    for (int64_t potencia = 10; potencia * 3 <= maximo; potencia *= 10) marcas.push_back(static_cast<int32_t>(potencia));
+    for (int64_t potencia = 10; potencia * 3 <= maximo; potencia *= 10)
+        marcas.push_back(static_cast<int32_t>(potencia));
     if (maximo > 1) marcas.push_back(maximo);
     return marcas;
 }

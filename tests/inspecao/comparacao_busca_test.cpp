@@ -105,7 +105,8 @@ TEST(ComparaPlanejadores, SemTempoDizOndeEQuandoEncontraUmAdversarioPrevisto) {
     ASSERT_TRUE(semTempo.Encontro);
     EXPECT_EQ(semTempo.Encontro->Colisao, (TColisao{{7, 7}, 0, false}));
     EXPECT_EQ(semTempo.Encontro->Tempo, 4);
-    EXPECT_EQ(semTempo.Frase, "Rota de 9 passos em 9 escolhas. Encontraria o adversário 1 previsto em (7, 7) no tempo 4.");
+    EXPECT_EQ(semTempo.Frase,
+              "Rota de 9 passos em 9 escolhas. Encontraria o adversário 1 previsto em (7, 7) no tempo 4.");
     for (size_t i = 0; i + 1 < c.Buscas.size(); ++i) EXPECT_FALSE(c.Buscas[i].Encontro);
 }
 

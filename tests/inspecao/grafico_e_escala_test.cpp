@@ -29,7 +29,7 @@ struct CasoDeRotulos {
 TEST(GraficoDasBuscas, RotulosNuncaSeTocam) {
     const CasoDeRotulos casos[] = {
         {5, 1, -1, {0, 1, 2, 3, 4}}, {5, 1, 2, {2, 0, 1, 3, 4}}, {10, 3, 0, {0, 3, 6, 9}},
-        {10, 3, 9, {9, 0, 3, 6}},    {10, 3, 4, {4, 0, 9}},     {0, 3, -1, {}},
+        {10, 3, 9, {9, 0, 3, 6}},    {10, 3, 4, {4, 0, 9}},      {0, 3, -1, {}},
     };
     for (const CasoDeRotulos& caso : casos)
         EXPECT_EQ(BuscasRotuladas(caso.total, caso.barrasPorRotulo, caso.escolhida), caso.rotuladas)

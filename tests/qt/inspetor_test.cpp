@@ -382,7 +382,8 @@ TEST_F(Inspetor, ErroNoMeioDaPartidaApareceNoInspetor) {
     Joga(ExemploResolvido, "abc");
     const QString caixa = "'abc' is not a valid integer value.";
     ASSERT_EQ(usuario.Textos().back(), caixa);
-    EXPECT_TRUE(Frase("ExplicacaoDaBusca").endsWith("a partida terminou na caixa de erro da janela principal: " + caixa))
+    EXPECT_TRUE(
+        Frase("ExplicacaoDaBusca").endsWith("a partida terminou na caixa de erro da janela principal: " + caixa))
         << Frase("ExplicacaoDaBusca").toStdString();
     const QAbstractItemModel& tabela = *NoInspetor<QTableView>("TabelaCiclos").model();
     ASSERT_EQ(tabela.rowCount(), 1);

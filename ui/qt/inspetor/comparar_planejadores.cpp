@@ -46,13 +46,15 @@ protected:
         if (m > 0) {
             pintor.setPen(QPen(Qt::white, 2));
             pintor.setBrush(Qt::NoBrush);
-            pintor.drawRect(QRect(Celula(0, 0).topLeft(), Celula(TJanela::Colunas - 1, TJanela::Linhas - 1).bottomRight()));
+            pintor.drawRect(
+                QRect(Celula(0, 0).topLeft(), Celula(TJanela::Colunas - 1, TJanela::Linhas - 1).bottomRight()));
         }
         QPolygonF centros;
         for (const TEstado& c : busca_.Busca.Rota) centros << QRectF(Celula(c.X, c.Y)).center();
         if (centros.size() > 1) DesenhaLinha(pintor, centros, Lado(), true);
         for (int32_t x = -m; x < TJanela::Colunas + m; ++x)
-            for (int32_t y = -m; y < TJanela::Linhas + m; ++y) DesenhaFrente(pintor, Celula(x, y), *busca_.Vistas.Em(x, y), true);
+            for (int32_t y = -m; y < TJanela::Linhas + m; ++y)
+                DesenhaFrente(pintor, Celula(x, y), *busca_.Vistas.Em(x, y), true);
         if (busca_.Encontro) {
             const TEstado& onde = busca_.Encontro->Colisao.Celula;
             pintor.setRenderHint(QPainter::Antialiasing, true);
@@ -147,7 +149,8 @@ TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget*
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
     auto* coluna = new QVBoxLayout(this);
-    if (!comparacao_.FraseManhattan.empty()) coluna->addWidget(Rotulo(comparacao_.FraseManhattan, "FraseManhattan", true));
+    if (!comparacao_.FraseManhattan.empty())
+        coluna->addWidget(Rotulo(comparacao_.FraseManhattan, "FraseManhattan", true));
     coluna->addWidget(new TEscalaDoCalor(QString::fromStdString(comparacao_.TituloDaEscala), comparacao_.CalorMaximo));
     auto* grade = new QGridLayout;
     for (size_t i = 0; i < comparacao_.Buscas.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace tardomil {
 

@@ -100,7 +100,8 @@ QRect TGraficoEscolhas::AlvoDoClique(int32_t busca) const {
     const double largura = LarguraDaBarra(partes);
     const int esquerda = partes.Barras.left() + static_cast<int>(std::floor(busca * largura));
     const int direita = partes.Barras.left() + static_cast<int>(std::floor((busca + 1) * largura));
-    return QRect(QPoint(esquerda, partes.Barras.top()), QPoint(std::max(esquerda, direita - 1), partes.Rotulos.bottom()));
+    return QRect(QPoint(esquerda, partes.Barras.top()),
+                 QPoint(std::max(esquerda, direita - 1), partes.Rotulos.bottom()));
 }
 
 int32_t TGraficoEscolhas::BuscaEm(const QPoint& ponto) const {
@@ -108,8 +109,7 @@ int32_t TGraficoEscolhas::BuscaEm(const QPoint& ponto) const {
     const TPartes partes = Partes();
     if (ponto.y() < partes.Barras.top() || ponto.y() > partes.Rotulos.bottom()) return -1;
     if (ponto.x() < partes.Barras.left() || ponto.x() > partes.Barras.right()) return -1;
-    const auto busca =
-        static_cast<int32_t>(std::floor((ponto.x() - partes.Barras.left()) / LarguraDaBarra(partes)));
+    const auto busca = static_cast<int32_t>(std::floor((ponto.x() - partes.Barras.left()) / LarguraDaBarra(partes)));
     return std::clamp(busca, int32_t{0}, static_cast<int32_t>(barras_.size()) - 1);
 }
 
@@ -134,8 +134,9 @@ void TGraficoEscolhas::DesenhaEixo(QPainter& pintor, const TPartes& partes, cons
     const QRect& area = partes.Barras;
     const int linha = fontMetrics().lineSpacing();
     for (int64_t valor = 0; valor <= eixo.Topo; valor += eixo.Passo) {
-        const int y = area.bottom() - static_cast<int>(std::lround(static_cast<double>(valor) * area.height() /
-                                                                   static_cast<double>(eixo.Topo)));
+        const int y =
+            area.bottom() -
+            static_cast<int>(std::lround(static_cast<double>(valor) * area.height() / static_cast<double>(eixo.Topo)));
         pintor.setPen(palette().color(QPalette::Mid));
         pintor.drawLine(area.left(), y, area.right(), y);
         pintor.setPen(palette().color(QPalette::Text));
@@ -156,8 +157,8 @@ void TGraficoEscolhas::DesenhaBarras(QPainter& pintor, const TPartes& partes, co
     }
     for (size_t i = 0; i < barras_.size(); ++i) {
         const double x = area.left() + static_cast<double>(i) * largura;
-        const double altura = std::max(
-            1.0, static_cast<double>(barras_[i].Escolhas) * area.height() / static_cast<double>(eixo.Topo));
+        const double altura =
+            std::max(1.0, static_cast<double>(barras_[i].Escolhas) * area.height() / static_cast<double>(eixo.Topo));
         const QRectF barra(x + largura * 0.1, area.bottom() + 1 - altura, std::max(1.0, largura * 0.8), altura);
         pintor.fillRect(barra, CorDoDesfecho(barras_[i].Fim));
     }
@@ -169,7 +170,8 @@ void TGraficoEscolhas::DesenhaBarras(QPainter& pintor, const TPartes& partes, co
     pintor.setRenderHint(QPainter::Antialiasing, true);
     pintor.setPen(QPen(palette().color(QPalette::Text), 2));
     pintor.setBrush(Qt::NoBrush);
-    pintor.drawRect(QRectF(x + largura * 0.1 - 1, area.bottom() - altura, std::max(1.0, largura * 0.8) + 2, altura + 2));
+    pintor.drawRect(
+        QRectF(x + largura * 0.1 - 1, area.bottom() - altura, std::max(1.0, largura * 0.8) + 2, altura + 2));
     const double meio = x + largura / 2;
     const double topo = partes.Rotulos.top() + 1;
     pintor.setBrush(palette().color(QPalette::Text));
@@ -188,7 +190,8 @@ void TGraficoEscolhas::DesenhaRotulos(QPainter& pintor, const TPartes& partes) {
     const QFontMetrics medida(negrito);
     int maisLargo = 0;
     for (int32_t busca = 0; busca < total; ++busca)
-        maisLargo = std::max(maisLargo, medida.horizontalAdvance(QString::fromStdString(modelo_.RotuloNoGrafico(busca))));
+        maisLargo =
+            std::max(maisLargo, medida.horizontalAdvance(QString::fromStdString(modelo_.RotuloNoGrafico(busca))));
     const double largura = LarguraDaBarra(partes);
     const auto barrasPorRotulo = static_cast<int32_t>(std::ceil((maisLargo + Folga) / largura));
     const QRect faixa(partes.Rotulos.left(), partes.Rotulos.top() + Seta + 2, partes.Rotulos.width(),

@@ -59,7 +59,8 @@ QTableView* Tabela(const char* nome, TTabelaDeTextos* modelo) {
     tabela->verticalHeader()->setDefaultSectionSize(tabela->fontMetrics().lineSpacing() + 6);
     tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabela->horizontalHeader()->setStretchLastSection(true);
-    tabela->setMinimumHeight(tabela->horizontalHeader()->sizeHint().height() + 3 * (tabela->fontMetrics().lineSpacing() + 6));
+    tabela->setMinimumHeight(tabela->horizontalHeader()->sizeHint().height() +
+                             3 * (tabela->fontMetrics().lineSpacing() + 6));
     return tabela;
 }
 
@@ -71,10 +72,9 @@ QTableView* TabelaQueQuebra(const char* nome, TTabelaDeTextos* modelo) {
     tabela->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const int ultima = modelo->columnCount() - 1;
     tabela->horizontalHeader()->setSectionResizeMode(ultima, QHeaderView::Stretch);
-    QObject::connect(tabela->horizontalHeader(), &QHeaderView::sectionResized, tabela,
-                     [tabela, ultima](int coluna) {
-                         if (coluna == ultima) tabela->resizeRowsToContents();
-                     });
+    QObject::connect(tabela->horizontalHeader(), &QHeaderView::sectionResized, tabela, [tabela, ultima](int coluna) {
+        if (coluna == ultima) tabela->resizeRowsToContents();
+    });
     return tabela;
 }
 
@@ -174,10 +174,10 @@ void TInspetorBusca::PoeNoTamanhoInicial() {
 }
 
 QWidget* TInspetorBusca::CriaBuscas() {
-    ciclos_ = new TTabelaDeTextos({QStringLiteral("Ciclo"), QStringLiteral("Nós\nescolhidos"),
-                                   QStringLiteral("Desfecho"), QStringLiteral("Robô"),
-                                   QStringLiteral("Lista aberta\nno fim")},
-                                  this);
+    ciclos_ =
+        new TTabelaDeTextos({QStringLiteral("Ciclo"), QStringLiteral("Nós\nescolhidos"), QStringLiteral("Desfecho"),
+                             QStringLiteral("Robô"), QStringLiteral("Lista aberta\nno fim")},
+                            this);
     tabela_ = Tabela("TabelaCiclos", ciclos_);
     connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (mostrandoBusca_ || !atual.isValid() || atual.row() == modelo_.BuscaEscolhida()) return;

@@ -173,8 +173,8 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     const QRectF area = QRectF(celula).adjusted(recuo + 1, recuo, -recuo - 1, -recuo);
     const Qt::Alignment embaixo = Qt::AlignBottom;
     if (vista.Esperas > 0) {
-        const QString texto = lado >= LadoDosNumeros ? QStringLiteral("×%1").arg(vista.Esperas)
-                                                     : QString::number(vista.Esperas);
+        const QString texto =
+            lado >= LadoDosNumeros ? QStringLiteral("×%1").arg(vista.Esperas) : QString::number(vista.Esperas);
         Texto(pintor, area, texto, Qt::AlignLeft | embaixo, CorDoInspetor::Caminho, pixels);
     }
     const bool numeros = lado >= LadoDosNumeros;
