@@ -3,12 +3,44 @@
 
 #include <algorithm>
 
+#include "inspecao/explicacao.h"
 #include "inspecao/textos.h"
 #include "simulation/busca_repetida.h"
 
 namespace tardomil {
 
 namespace {
+
+// "Tempo com Manhattan (o do programa)", "Sem tempo: adversários como paredes".
+std::string NomeEmPalavras(const TVariantePlanejador& variante) {
+    const bool tempo = variante.Planejador == TipoPlanejador::Tempo;
+    std::string nome = tempo ? "Tempo" : "Sem tempo";
+    switch (variante.Heuristica) {
+        case TipoHeuristica::Manhattan:
+            if (tempo) nome += " com Manhattan";
+            break;
+        case TipoHeuristica::Chebyshev: nome += " com Chebyshev"; break;
+        case TipoHeuristica::Zero: nome += " sem estimativa (H = 0)"; break;
+        case TipoHeuristica::Expressao: nome += " com H = " + NomeDaHeuristica(variante); break;
+    }
+    if (!tempo) nome += ": adversários como paredes";
+    if (variante == TVariantePlanejador{}) nome += " (o do programa)";
+    return nome;
+}
+
+std::string DescricaoDoPlanejador(const TVariantePlanejador& variante) {
+    std::string descricao = variante.Planejador == TipoPlanejador::Tempo
+                                ? "Prevê onde cada adversário estará a cada passo; "
+                                : "Só células: cada adversário é uma parede onde está agora; ";
+    switch (variante.Heuristica) {
+        case TipoHeuristica::Manhattan:
+            return descricao + "H soma colunas e linhas, e pode passar dos passos que faltam.";
+        case TipoHeuristica::Chebyshev: return descricao + "H conta passos de rei e nunca passa dos que faltam.";
+        case TipoHeuristica::Zero: break;
+        case TipoHeuristica::Expressao: return descricao + "H é a expressão escrita, medida até o objetivo da busca.";
+    }
+    return descricao + "sem H, a busca cresce só por G, como a de Dijkstra.";
+}
 
 std::vector<TEstado> PrevistosEm(const std::vector<TAdversario>& adversarios, int32_t tempo) {
     std::vector<TEstado> celulas;
@@ -28,27 +60,42 @@ std::optional<TEncontroPrevisto> PrimeiroEncontro(const std::vector<TEstado>& ro
     return std::nullopt;
 }
 
-void ContaCalor(TBuscaComparada& comparada) {
+// Each pick on the cell it fell on, or counted off the field and beyond the margin.
+void MarcaCalor(TBuscaComparada& comparada) {
     for (const TEscolhaRegistrada& escolha : comparada.Busca.Escolhas) {
         const TEstado& celula = escolha.Noh.Celula;
-        auto achada = std::find_if(comparada.Calor.begin(), comparada.Calor.end(),
-                                   [&celula](const TCalorDaCelula& c) { return c.Celula == celula; });
-        if (achada == comparada.Calor.end()) achada = comparada.Calor.insert(achada, {celula, 0});
-        comparada.CalorMaximo = std::max(comparada.CalorMaximo, ++achada->Escolhas);
+        if (!TJanela::DentroDoCampo(celula.X, celula.Y)) ++comparada.ForaDoCampo;
+        if (TVistaCelula* vista = comparada.Vistas.Em(celula.X, celula.Y))
+            ++vista->Calor;
+        else
+            ++comparada.AlemDaMargem;
     }
 }
 
-std::string FraseDaRota(const TBuscaComparada& comparada) {
-    std::string frase =
-        NomeDaVariante(comparada.Variante) + ": " + Contagem(comparada.Escolhas(), "escolha", "escolhas") + ", ";
-    if (!comparada.Passos) return frase + "sem rota";
-    frase += "rota de " + Contagem(*comparada.Passos, "passo", "passos");
-    if (comparada.Variante.Planejador == TipoPlanejador::Tempo) return frase;
-    if (!comparada.Encontro) return frase + "; não encontra nenhum adversário previsto";
-    const TEncontroPrevisto& e = *comparada.Encontro;
-    return frase + "; encontraria o adversário " + std::to_string(e.Colisao.Adversario + 1) + " previsto em " +
-           TextoDaCelula(e.Colisao.Celula) + " no tempo " + std::to_string(e.Tempo) +
-           (e.Colisao.Cruzamento ? " (trocariam de célula)" : "");
+std::string FraseDoEncontro(const std::optional<TEncontroPrevisto>& encontro) {
+    if (!encontro) return " Não encontra nenhum adversário previsto.";
+    std::string frase = " Encontraria o adversário ";
+    frase += std::to_string(encontro->Colisao.Adversario + 1);
+    frase += " previsto em " + TextoDaCelula(encontro->Colisao.Celula) + " no tempo " + std::to_string(encontro->Tempo);
+    frase += encontro->Colisao.Cruzamento ? " (trocariam de célula)." : ".";
+    return frase;
+}
+
+std::string FraseDaBusca(const TBuscaComparada& comparada) {
+    std::string frase = comparada.Passos ? FraseDaRota(comparada.Busca.Rota, comparada.Escolhas())
+                                         : "Sem rota em " + Contagem(comparada.Escolhas(), "escolha", "escolhas") + ".";
+    if (comparada.Variante.Planejador == TipoPlanejador::SemTempo && comparada.Passos)
+        frase += FraseDoEncontro(comparada.Encontro);
+    if (comparada.ForaDoCampo > 0) {
+        frase += ' ';
+        frase += std::to_string(comparada.ForaDoCampo);
+        frase += " das " + std::to_string(comparada.Escolhas()) + " escolhas";
+        frase += comparada.ForaDoCampo == 1 ? " ficou fora do campo" : " ficaram fora do campo";
+        if (comparada.AlemDaMargem > 0)
+            frase += ", " + std::to_string(comparada.AlemDaMargem) + " além da margem desenhada";
+        frase += '.';
+    }
+    return frase;
 }
 
 // The program's route against the shortest that an estimate which never exceeds the
@@ -64,25 +111,39 @@ std::string FraseManhattan(const std::vector<TBuscaComparada>& buscas) {
             maisCurta = std::min(maisCurta.value_or(*b.Passos), *b.Passos);
     }
     if (!programa || !maisCurta || *programa <= *maisCurta) return {};
-    return "a heurística de Manhattan superestima com passos diagonais: rota de " +
-           Contagem(*programa, "passo", "passos") + ", a mais curta tem " + std::to_string(*maisCurta);
+    return "A heurística de Manhattan superestima com passos diagonais: rota de " +
+           Contagem(*programa, "passo", "passos") + ", a mais curta tem " + std::to_string(*maisCurta) + ".";
 }
 
 }  // namespace
 
 TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite) {
     TComparacaoBusca comparacao;
+    TGradeInspetor grade;
     for (const TVariantePlanejador& variante : kVariantesComparadas) {
         TBuscaComparada& comparada = comparacao.Buscas.emplace_back();
         comparada.Variante = variante;
+        comparada.Nome = NomeEmPalavras(variante);
+        comparada.Descricao = DescricaoDoPlanejador(variante);
         comparada.Busca = RepeteBusca(entrada.Cena, limite, variante);
         if (comparada.Busca.Fim == FimDaBusca::Rota)
             comparada.Passos = static_cast<int32_t>(comparada.Busca.Rota.size()) - 1;
-        ContaCalor(comparada);
         if (variante.Planejador == TipoPlanejador::SemTempo)
             comparada.Encontro = PrimeiroEncontro(comparada.Busca.Rota, entrada.Cena.Adversarios);
-        comparada.Frase = FraseDaRota(comparada);
+        grade.Margem = std::max(grade.Margem, TGradeInspetor::Para(comparada.Busca.Escolhas).Margem);
     }
+    for (TBuscaComparada& comparada : comparacao.Buscas) {
+        comparada.Vistas.Limpa(grade);
+        comparada.Vistas.MarcaCena(entrada.Cena, 0);
+        comparada.Vistas.MarcaRota(comparada.Busca.Rota);
+        comparada.Vistas.MarcaEsperas(comparada.Busca.Rota);
+        MarcaCalor(comparada);
+        for (const TVistaCelula& vista : comparada.Vistas.Celulas)
+            comparacao.CalorMaximo = std::max(comparacao.CalorMaximo, vista.Calor);
+        comparada.Frase = FraseDaBusca(comparada);
+    }
+    comparacao.TituloDaEscala = "Escolhas em cada célula, em qualquer tempo, numa escala logarítmica, a mesma nos " +
+                                std::to_string(comparacao.Buscas.size()) + " campos";
     comparacao.FraseManhattan = FraseManhattan(comparacao.Buscas);
     return comparacao;
 }

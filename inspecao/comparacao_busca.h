@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "inspecao/vista_celula.h"
 #include "planner/limite_busca.h"
 #include "planner/registro_busca.h"
 #include "planner/variante.h"
@@ -12,12 +13,6 @@
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
-
-// How many picks fell on one cell, at any time: one square of the heat view.
-struct TCalorDaCelula {
-    TEstado Celula;
-    int32_t Escolhas = 0;
-};
 
 // Where a route that ignores time meets an opponent that moves as predicted: the
 // step onto Colisao.Celula, arriving at time Tempo.
@@ -29,25 +24,36 @@ struct TEncontroPrevisto {
 // One planner's search of a recorded scene.
 struct TBuscaComparada {
     TVariantePlanejador Variante;
+    // The planner in words, and one line on what it does.
+    std::string Nome;
+    std::string Descricao;
     // The whole search, pick by pick, with its route.
     TRegistroBusca Busca;
     int32_t Escolhas() const { return static_cast<int32_t>(Busca.Escolhas.size()); }
     // The route's steps; none without a route.
     std::optional<int32_t> Passos;
-    // The cells picked, each with its picks, in the order first picked.
-    std::vector<TCalorDaCelula> Calor;
-    int32_t CalorMaximo = 0;
+    // The scene at time 0 on the grid the comparison shares, with the picks on each
+    // cell as its heat, the route and its waits.
+    TVistasDaGrade Vistas;
+    // Picks on cells off the field, and of those, beyond the margin drawn.
+    int32_t ForaDoCampo = 0;
+    int32_t AlemDaMargem = 0;
     // Only for a planner without time: the first step of its route that meets an
     // opponent as the program's planner predicts it; none when no step does.
     std::optional<TEncontroPrevisto> Encontro;
-    // A sentence on this search: its route, and where a route without time meets an opponent.
+    // Sentences on this search: its route, where a route without time meets an
+    // opponent, and the picks off the field.
     std::string Frase;
 };
 
 // The "Comparar" view of one recorded search: its scene searched again by every
-// planner compared, the program's own first.
+// planner compared, the program's own first, on fields of one grid and one heat scale.
 struct TComparacaoBusca {
     std::vector<TBuscaComparada> Buscas;
+    // The most picks on one cell of any of the fields: the top of the shared scale.
+    int32_t CalorMaximo = 0;
+    // What the scale's key says.
+    std::string TituloDaEscala;
     // Said when the program's route is longer than the shortest one; empty otherwise.
     std::string FraseManhattan;
 };

@@ -77,16 +77,6 @@ std::string PorQueNaoChegou(const TBuscaNaPartida& entrada) {
     return texto;
 }
 
-std::string Rota(const TBuscaNaPartida& entrada) {
-    const std::vector<TEstado>& rota = entrada.Busca.Rota;
-    const int64_t passos = rota.empty() ? 0 : static_cast<int64_t>(rota.size()) - 1;
-    std::string texto = "Rota de " + Contagem(passos, "passo", "passos") + " em " +
-                        Contagem(entrada.Escolhas, "escolha", "escolhas");
-    if (const int32_t esperas = PassosDeEspera(rota); esperas > 0)
-        texto += ", com " + Contagem(esperas, "passo de espera", "passos de espera");
-    return texto + ".";
-}
-
 bool TodasRecusadas(const TEscolhaRegistrada& escolha) {
     return !escolha.Candidatos.empty() && std::all_of(escolha.Candidatos.begin(), escolha.Candidatos.end(),
                                                       [](const TCandidatoRegistrado& c) { return EhRecusa(c.Destino); });
@@ -119,7 +109,7 @@ std::string ExplicaBusca(const TBuscaNaPartida& entrada) {
     const TRegistroBusca& busca = entrada.Busca;
     std::string cabeca;
     switch (busca.Fim) {
-        case FimDaBusca::Rota: return Rota(entrada);
+        case FimDaBusca::Rota: return FraseDaRota(busca.Rota, entrada.Escolhas);
         case FimDaBusca::Limite:
             cabeca = "Limite de " + Contagem(entrada.Escolhas, "escolha", "escolhas") + " atingido";
             break;
@@ -133,6 +123,32 @@ std::string ExplicaBusca(const TBuscaNaPartida& entrada) {
         return cabeca + ": todas as " + std::to_string(busca.Escolhas[0].Candidatos.size()) +
                " jogadas a partir de " + TextoDaCelula(busca.Escolhas[0].Noh.Celula) + " foram recusadas.";
     return cabeca + ": " + PorQueNaoChegou(entrada) + ".";
+}
+
+std::string FraseDaRota(const std::vector<TEstado>& rota, int32_t escolhas) {
+    const int64_t passos = rota.empty() ? 0 : static_cast<int64_t>(rota.size()) - 1;
+    std::string texto =
+        "Rota de " + Contagem(passos, "passo", "passos") + " em " + Contagem(escolhas, "escolha", "escolhas");
+    if (const int32_t esperas = PassosDeEspera(rota); esperas > 0)
+        texto += ", com " + Contagem(esperas, "passo de espera", "passos de espera");
+    return texto + ".";
+}
+
+std::string ExplicaLeitura(const TLeituraDaConfiguracao& leitura) {
+    if (leitura.LeuAlemDaPrimeira()) return {};
+    std::string texto;
+    if (leitura.Linhas == 0)
+        texto = "A configuração está vazia";
+    else if (leitura.ValoresDaPrimeiraLinha == 0)
+        texto = "A primeira linha está vazia, e ela deve ter só o número de adversários";
+    else
+        texto = "A primeira linha tem " + std::to_string(leitura.ValoresDaPrimeiraLinha) +
+                " valores, e ela deve ter só um, o número de adversários";
+    return texto + ": nada mais foi lido, e o robô, a bola e o gol ficaram na célula (0, 0).";
+}
+
+std::string ExplicaErroDaPartida(const std::string& textoDaCaixa) {
+    return "Depois desta busca, a partida terminou na caixa de erro da janela principal: " + textoDaCaixa;
 }
 
 }  // namespace tardomil

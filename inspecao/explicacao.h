@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "simulation/registro_partida.h"
+#include "world/leitor_configuracao.h"
 
 namespace tardomil {
 
@@ -27,5 +28,15 @@ std::vector<TRecusaContada> ContaRecusas(const TRegistroBusca& busca);
 // from the kick positions it never reached, its refusals, and the bound against the
 // open list running empty.
 std::string ExplicaBusca(const TBuscaNaPartida& entrada);
+
+// "Rota de 8 passos em 17 escolhas, com 1 passo de espera."
+std::string FraseDaRota(const std::vector<TEstado>& rota, int32_t escolhas);
+
+// Why a load read nothing past the first line, which must hold the opponents' count
+// alone; empty when it read on.
+std::string ExplicaLeitura(const TLeituraDaConfiguracao& leitura);
+
+// The error box that ended the match after its latest search, in one sentence.
+std::string ExplicaErroDaPartida(const std::string& textoDaCaixa);
 
 }  // namespace tardomil

@@ -12,9 +12,6 @@ namespace tardomil {
 
 namespace {
 
-constexpr int32_t Colunas = TJanela::Colunas;
-constexpr int32_t Linhas = TJanela::Linhas;
-
 std::string Desfecho(const TBuscaNaPartida& busca) {
     switch (busca.Busca.Fim) {
         case FimDaBusca::Rota: {
@@ -39,11 +36,6 @@ int32_t NumeroNoVoo(const std::vector<TBuscaNaPartida>& buscas, int32_t indice) 
 
 // Another search, or another scene: all that is shown of it is new.
 constexpr TMudancas OutraBusca{.Busca = true, .Escolha = true, .Camada = true, .Marcas = true};
-
-// How far a cell lies outside the field, in cells.
-int64_t Afastamento(int64_t x, int64_t y) {
-    return std::max({int64_t{0}, -x, x - (Colunas - 1), -y, y - (Linhas - 1)});
-}
 
 }  // namespace
 
@@ -105,7 +97,7 @@ TLinhaDeCiclo TModeloInspetor::Linha(int32_t indice) const {
     linha.Escolhas = busca.Escolhas;
     linha.Abertos = busca.AbertosNoFim;
     linha.Desfecho = Desfecho(busca);
-    linha.Explicacao = ExplicacaoDe(indice);
+    linha.Explicacao = FraseDaBusca(indice);
     linha.Fim = busca.Busca.Fim;
     return linha;
 }
@@ -119,6 +111,14 @@ std::string TModeloInspetor::RotuloCurto(int32_t indice) const {
     return rotulo;
 }
 
+std::string TModeloInspetor::RotuloNoGrafico(int32_t indice) const {
+    std::string rotulo = RotuloCurto(indice);
+    if (indice != busca_) return rotulo;
+    rotulo.insert(rotulo.begin(), '[');
+    rotulo += ']';
+    return rotulo;
+}
+
 void TModeloInspetor::EscolheBusca(int32_t indice) {
     busca_ = std::clamp(indice, int32_t{-1}, NumBuscas() - 1);
     acompanha_ = busca_ == NumBuscas() - 1;
@@ -129,16 +129,32 @@ void TModeloInspetor::EscolheBusca(int32_t indice) {
 
 bool TModeloInspetor::DetalheDescartado() const { return Busca() && Busca()->DetalheDescartado; }
 
-std::string TModeloInspetor::Explicacao() const { return Busca() ? ExplicacaoDe(busca_) : SemEscolha(); }
+std::string TModeloInspetor::Explicacao() const { return Busca() ? FraseDaBusca(busca_) : SemEscolha(); }
+
+// A load that read only the first line explains every search it led to; an error box
+// that ended the match follows its last search.
+std::string TModeloInspetor::FraseDaBusca(int32_t indice) const {
+    std::string frase = ExplicacaoDe(indice);
+    auto acrescenta = [&frase](const std::string& outra) {
+        if (outra.empty()) return;
+        frase += ' ';
+        frase += outra;
+    };
+    acrescenta(ExplicaLeitura(registro_.Leitura()));
+    if (!registro_.ErroMostrado().empty() && indice == NumBuscas() - 1)
+        acrescenta(ExplicaErroDaPartida(registro_.ErroMostrado()));
+    return frase;
+}
 
 // What the window says while no search is chosen: the error the main window showed, a
-// scene the match refused (the main window said "Configuração Inválida"), nothing
-// loaded, or a scene ready to play.
+// scene the match refused (the main window said "Configuração Inválida"), a first line
+// that stopped the load, nothing loaded, or a scene ready to play.
 std::string TModeloInspetor::SemEscolha() const {
     if (!registro_.ErroMostrado().empty()) return "A janela principal mostrou o erro: " + registro_.ErroMostrado();
     if (const TCenaRegistrada* cena = Cena()) {
         if (cena->Alvos.empty())
             return "Configuração Inválida: a cena não tem posição de chute, então nenhuma busca foi feita.";
+        if (const std::string leitura = ExplicaLeitura(registro_.Leitura()); !leitura.empty()) return leitura;
         return "Cena carregada, antes de qualquer busca.";
     }
     return "Nenhuma partida ainda: inicie uma simulação ou atualize o campo.";
@@ -220,12 +236,9 @@ void TModeloInspetor::MostraRotaFinal(bool mostra) {
 }
 
 const TVistaCelula& TModeloInspetor::Vista(int32_t x, int32_t y) const {
-    if (!NaGrade(x, y)) throw std::out_of_range("célula fora da grade do inspetor");
-    return vistas_[grade_.Indice(x, y)];
-}
-
-TVistaCelula* TModeloInspetor::VistaMutavel(int64_t x, int64_t y) {
-    return grade_.Contem(x, y) ? &vistas_[grade_.Indice(x, y)] : nullptr;
+    const TVistaCelula* vista = vistas_.Em(x, y);
+    if (!vista) throw std::out_of_range("célula fora da grade do inspetor");
+    return *vista;
 }
 
 int32_t TModeloInspetor::CalorMaximo() const { return Escolha() ? marcas_.CalorMaximo() : 0; }
@@ -291,17 +304,9 @@ std::string TModeloInspetor::ResumoDaCamada() const {
     return texto + (reprodutor_.CamadaFixa() ? "; camada fixada." : ".");
 }
 
-// The grid is as wide as the farthest pick or candidate off the field needs, up to
-// MargemMaxima.
 void TModeloInspetor::PreparaCena() {
-    int64_t longe = 0;
-    for (const TEscolhaRegistrada& escolha : Escolhas()) {
-        longe = std::max(longe, Afastamento(escolha.Noh.Celula.X, escolha.Noh.Celula.Y));
-        for (const TCandidatoRegistrado& c : escolha.Candidatos)
-            longe = std::max(longe, Afastamento(c.Celula.X, c.Celula.Y));
-    }
-    grade_.Margem = static_cast<int32_t>(std::min<int64_t>(longe, MargemMaxima));
-    marcas_.Recomeca(grade_);
+    vistas_.Limpa(TGradeInspetor::Para(Escolhas()));
+    marcas_.Recomeca(vistas_.Grade);
     alvos_.reset();
     if (const TCenaRegistrada* cena = Cena()) {
         TListaAlvos alvos;
@@ -321,11 +326,12 @@ void TModeloInspetor::Segue(const TMudancas& mudancas) {
 // whole field is composed again at each change; the nodes come from the marks.
 void TModeloInspetor::Compoe() {
     mudancas_.Marcas = true;
-    vistas_.assign(grade_.Celulas(), TVistaCelula{});
+    vistas_.Limpa(vistas_.Grade);
     caminho_.clear();
     const TCenaRegistrada* cena = Cena();
     if (!cena) return;
-    MarcaCena(*cena);
+    vistas_.MarcaCena(*cena, reprodutor_.Tempo());
+    MarcaRotaNoTempo();
     if (!Escolha()) return;
     caminho_ = CaminhoAte(Busca()->Busca, reprodutor_.Escolha());
     MarcaCaminho(caminho_);
@@ -333,48 +339,31 @@ void TModeloInspetor::Compoe() {
     MarcaCandidatos(*cena);
 }
 
-void TModeloInspetor::MarcaCena(const TCenaRegistrada& cena) {
-    auto marca = [this](int64_t x, int64_t y, bool TVistaCelula::*campo) {
-        if (TVistaCelula* vista = VistaMutavel(x, y)) vista->*campo = true;
-    };
-    for (int64_t y = std::max<int64_t>(cena.GolY1, 0); y <= std::min<int64_t>(cena.GolY2, Linhas - 1); ++y)
-        marca(cena.GolX, y, &TVistaCelula::Gol);
-    for (const TEstado& alvo : cena.Alvos) marca(alvo.X, alvo.Y, &TVistaCelula::Alvo);
-    for (const TAdversario& adversario : cena.Adversarios) {
-        const TCelulaExata prevista = adversario.CelulaPrevista(reprodutor_.Tempo());
-        marca(prevista.X, prevista.Y, &TVistaCelula::Adversario);
-    }
-    if (cena.Goleiro) marca(cena.Goleiro->X, cena.Goleiro->Y, &TVistaCelula::Goleiro);
-    marca(cena.Bola.X, cena.Bola.Y, &TVistaCelula::Bola);
-    marca(cena.Robo.X, cena.Robo.Y, &TVistaCelula::Robo);
-    if (cena.Objetivo.X != cena.Bola.X || cena.Objetivo.Y != cena.Bola.Y)
-        marca(cena.Objetivo.X, cena.Objetivo.Y, &TVistaCelula::Objetivo);
-    for (const TEstado& celula : Rota()) marca(celula.X, celula.Y, &TVistaCelula::Rota);
-    if (static_cast<size_t>(reprodutor_.Tempo()) < Rota().size()) {
-        const TEstado& agora = Rota()[static_cast<size_t>(reprodutor_.Tempo())];
-        marca(agora.X, agora.Y, &TVistaCelula::RotaNoTempo);
-    }
+void TModeloInspetor::MarcaRotaNoTempo() {
+    vistas_.MarcaRota(Rota());
+    if (static_cast<size_t>(reprodutor_.Tempo()) >= Rota().size()) return;
+    const TEstado& agora = Rota()[static_cast<size_t>(reprodutor_.Tempo())];
+    if (TVistaCelula* vista = vistas_.Em(agora.X, agora.Y)) vista->RotaNoTempo = true;
 }
 
 // The waits of the route once it is shown, else those of the path to the pick.
 void TModeloInspetor::MarcaCaminho(const std::vector<TEstado>& celulas) {
     for (const TEstado& celula : celulas)
-        if (TVistaCelula* vista = VistaMutavel(celula.X, celula.Y)) vista->Caminho = true;
-    for (const TParadaNoCaminho& espera : EsperasDe(Rota().empty() ? celulas : Rota()))
-        if (TVistaCelula* vista = VistaMutavel(espera.Celula.X, espera.Celula.Y)) vista->Esperas += espera.Passos;
+        if (TVistaCelula* vista = vistas_.Em(celula.X, celula.Y)) vista->Caminho = true;
+    vistas_.MarcaEsperas(Rota().empty() ? celulas : Rota());
 }
 
 void TModeloInspetor::MarcaNos() {
     const int32_t tempo = reprodutor_.Tempo();
     for (const TMarcasDaBusca::TNoh& noh : marcas_.NaCamada(tempo))
-        if (TVistaCelula* vista = VistaMutavel(noh.Celula.X, noh.Celula.Y)) {
+        if (TVistaCelula* vista = vistas_.Em(noh.Celula.X, noh.Celula.Y)) {
             vista->Noh = noh.Estado;
             vista->F = tempo + Heuristica(noh.Celula);
         }
-    for (size_t i = 0; i < vistas_.size(); ++i) vistas_[i].Calor = marcas_.Calor()[i];
+    for (size_t i = 0; i < vistas_.Celulas.size(); ++i) vistas_.Celulas[i].Calor = marcas_.Calor()[i];
     const TNohRegistrado& atual = Escolha()->Noh;
     if (atual.G == tempo)
-        if (TVistaCelula* vista = VistaMutavel(atual.Celula.X, atual.Celula.Y)) vista->EscolhaAtual = true;
+        if (TVistaCelula* vista = vistas_.Em(atual.Celula.X, atual.Celula.Y)) vista->EscolhaAtual = true;
 }
 
 // The candidates and the opponents that refuse them stand at the pick's t + 1.
@@ -382,10 +371,10 @@ void TModeloInspetor::MarcaCandidatos(const TCenaRegistrada& cena) {
     const int32_t depois = static_cast<int32_t>(Escolha()->Noh.G + 1);
     for (const TAdversario& adversario : cena.Adversarios) {
         const TCelulaExata prevista = adversario.CelulaPrevista(depois);
-        if (TVistaCelula* vista = VistaMutavel(prevista.X, prevista.Y)) vista->AdversarioDepois = true;
+        if (TVistaCelula* vista = vistas_.Em(prevista.X, prevista.Y)) vista->AdversarioDepois = true;
     }
     for (const TCandidatoRegistrado& c : Escolha()->Candidatos)
-        if (TVistaCelula* vista = VistaMutavel(c.Celula.X, c.Celula.Y)) {
+        if (TVistaCelula* vista = vistas_.Em(c.Celula.X, c.Celula.Y)) {
             vista->Candidato = true;
             vista->Destino = c.Destino;
         }

@@ -8,44 +8,15 @@
 
 #include "inspecao/comparacao_busca.h"
 #include "inspecao/explicacao.h"
-#include "inspecao/grade_inspetor.h"
 #include "inspecao/marcas_busca.h"
 #include "inspecao/mudancas.h"
 #include "inspecao/reprodutor.h"
+#include "inspecao/vista_celula.h"
 #include "janela/janela.h"
 #include "planner/alvos_distintos.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
-
-// What the inspector's field shows on one cell.
-struct TVistaCelula {
-    bool Gol = false;
-    bool Robo = false;  // where the search starts
-    bool Bola = false;
-    bool Goleiro = false;
-    bool Adversario = false;   // predicted on the cell at the chosen time layer
-    bool Alvo = false;         // a kick position
-    bool Objetivo = false;     // the search's goal cell, marked when it is not the ball's
-    bool Rota = false;         // the final route, once shown
-    bool RotaNoTempo = false;  // the route's cell at the chosen time layer
-    bool Caminho = false;      // on the path from the start to the current pick
-    // Steps the robot stays on this cell along the path (or the route, once shown).
-    int32_t Esperas = 0;
-    // The node of the chosen time layer on this cell, once the current pick is taken.
-    EstadoDoNoh Noh = EstadoDoNoh::Nenhum;
-    int64_t F = 0;
-    bool EscolhaAtual = false;
-    // Picks on this cell at any time, up to the current pick.
-    int32_t Calor = 0;
-    // The current pick's candidate on this cell, which belongs to its t + 1.
-    bool Candidato = false;
-    DestinoCandidato Destino = DestinoCandidato::Novo;
-    // An opponent predicted on the cell at the current pick's t + 1.
-    bool AdversarioDepois = false;
-
-    bool operator==(const TVistaCelula&) const = default;
-};
 
 // One row of the table of the match's searches.
 struct TLinhaDeCiclo {
@@ -80,9 +51,6 @@ struct TRecusaVista {
 // catches up. Each change is kept in Mudancas() until the front end takes it.
 class TModeloInspetor {
 public:
-    // Cells drawn around the field at most, for the nodes that leave it.
-    static constexpr int32_t MargemMaxima = 3;
-
     explicit TModeloInspetor(const TRegistroPartida& registro);
 
     // Follows a running match onto its newest search, unless the user chose another.
@@ -93,8 +61,9 @@ public:
     // The searches, as rows of the table and labels of the chart.
     int32_t NumBuscas() const;
     TLinhaDeCiclo Linha(int32_t busca) const;
-    // A label a few characters wide, for the chart.
+    // A label a few characters wide, for the chart; bracketed for the chosen search.
     std::string RotuloCurto(int32_t busca) const;
+    std::string RotuloNoGrafico(int32_t busca) const;
     // -1 while only the loaded scene is shown.
     int32_t BuscaEscolhida() const { return busca_; }
     // Shows that search at its last pick, at the time layer of that pick.
@@ -132,8 +101,8 @@ public:
     bool RotaFinalSempre() const { return rotaSempre_; }
 
     // The field at the chosen layer and pick, with Margem() cells around it.
-    int32_t Margem() const { return grade_.Margem; }
-    bool NaGrade(int32_t x, int32_t y) const { return grade_.Contem(x, y); }
+    int32_t Margem() const { return vistas_.Grade.Margem; }
+    bool NaGrade(int32_t x, int32_t y) const { return vistas_.Grade.Contem(x, y); }
     const TVistaCelula& Vista(int32_t x, int32_t y) const;
     int32_t CalorMaximo() const;
     // What stands on a cell and what the search made of it, for the mouse.
@@ -153,6 +122,8 @@ private:
     TReprodutor::TEscolhas Escolhas() const;
     const TEscolhaRegistrada* Escolha() const;
     std::string ExplicacaoDe(int32_t busca) const;
+    // The search's sentence, with what the load and the match's end add to it.
+    std::string FraseDaBusca(int32_t busca) const;
     std::string SemEscolha() const;
     std::string GHF(int64_t g, int64_t h) const;
     // The scene, its kick positions and the grid, as the chosen search or the record gives them.
@@ -160,8 +131,7 @@ private:
     // The player moved: the marks follow its pick, and the field is drawn anew.
     void Segue(const TMudancas& mudancas);
     void Compoe();
-    TVistaCelula* VistaMutavel(int64_t x, int64_t y);
-    void MarcaCena(const TCenaRegistrada& cena);
+    void MarcaRotaNoTempo();
     void MarcaCaminho(const std::vector<TEstado>& celulas);
     void MarcaNos();
     void MarcaCandidatos(const TCenaRegistrada& cena);
@@ -178,9 +148,8 @@ private:
     TMudancas mudancas_ = TMudancas::Todas();
 
     std::optional<TAlvosDistintos> alvos_;
-    TGradeInspetor grade_;
     TMarcasDaBusca marcas_;
-    std::vector<TVistaCelula> vistas_;
+    TVistasDaGrade vistas_;
     std::vector<TEstado> caminho_;
 };
 

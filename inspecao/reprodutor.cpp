@@ -47,8 +47,8 @@ TMudancas TReprodutor::Carrega(TEscolhas escolhas) {
     return mudancas;
 }
 
-std::string TReprodutor::RotuloDaVelocidade() const {
-    return velocidade_ == AteOFim ? "até o fim" : Contagem(velocidade_, "escolha/s", "escolhas/s");
+std::string TReprodutor::RotuloDaVelocidade(int32_t velocidade) {
+    return velocidade == AteOFim ? "até o fim" : Contagem(velocidade, "escolha/s", "escolhas/s");
 }
 
 int32_t TReprodutor::Intervalo() const { return velocidade_ == AteOFim ? 0 : 1000 / velocidade_; }

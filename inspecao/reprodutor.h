@@ -55,7 +55,9 @@ public:
     int32_t TempoMaximo() const { return tempoMaximo_; }
     bool CamadaFixa() const { return camadaFixa_; }
     int32_t Velocidade() const { return velocidade_; }
-    std::string RotuloDaVelocidade() const;
+    std::string RotuloDaVelocidade() const { return RotuloDaVelocidade(velocidade_); }
+    // "7 escolhas/s", "até o fim": any speed, so that a front end can name the range's ends.
+    static std::string RotuloDaVelocidade(int32_t velocidade);
     bool Reproduzindo() const { return reproduzindo_; }
     // Milliseconds to wait before the next Tique while playing.
     int32_t Intervalo() const;

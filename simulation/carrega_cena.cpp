@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "world/leitor_configuracao.h"
 
 namespace tardomil {
 
@@ -41,10 +40,10 @@ private:
 
 }  // namespace
 
-void CarregaCena(TJanela& janela, const std::vector<std::string>& linhas, TArquivoDados& dados) {
+TLeituraDaConfiguracao CarregaCena(TJanela& janela, const std::vector<std::string>& linhas, TArquivoDados& dados) {
     janela.LimpaCampo();
     TPintorDaLeitura pintor(janela);
-    LeConfiguracao(linhas, dados, pintor);
+    return LeConfiguracao(linhas, dados, pintor);
 }
 
 }  // namespace tardomil

@@ -14,9 +14,9 @@ namespace {
 TTarefa<ResultadoAtualizacao> Atualiza(TJanela& janela, TRegistroPartida* registro) {
     const TGravacao gravacao(registro);
     TArquivoDados dados;
-    CarregaCena(janela, janela.LinhasConfiguracao(), dados);
+    const TLeituraDaConfiguracao leitura = CarregaCena(janela, janela.LinhasConfiguracao(), dados);
     dados.GeraAlvos();
-    if (registro) registro->Carregou(dados, janela.GoleiroAtivo);
+    if (registro) registro->Carregou(dados, janela.GoleiroAtivo, leitura);
     if (dados.Alvos.Count() > 0) co_return ResultadoAtualizacao::Valida;
     co_await Mensagem("Configuração Inválida.");
     co_return ResultadoAtualizacao::Invalida;

@@ -9,8 +9,8 @@ TContextoPartida::TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes)
     Busca.Variante = opcoes.Variante;
 }
 
-void TContextoPartida::Carregou() {
-    if (Opcoes.Registro) Opcoes.Registro->Carregou(Dados, Janela.GoleiroAtivo);
+void TContextoPartida::Carregou(const TLeituraDaConfiguracao& leitura) {
+    if (Opcoes.Registro) Opcoes.Registro->Carregou(Dados, Janela.GoleiroAtivo, leitura);
 }
 
 void TContextoPartida::Planeja(MomentoDaBusca momento) {

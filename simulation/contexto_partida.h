@@ -9,6 +9,7 @@
 #include "simulation/opcoes_partida.h"
 #include "simulation/registro_partida.h"
 #include "world/arquivo_dados.h"
+#include "world/leitor_configuracao.h"
 
 namespace tardomil {
 
@@ -28,7 +29,7 @@ struct TContextoPartida {
     TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes);
 
     // The scenario is loaded and its kick positions derived.
-    void Carregou();
+    void Carregou(const TLeituraDaConfiguracao& leitura);
     // Plans from the robot to Objetivo and lets the front end see the result.
     void Planeja(MomentoDaBusca momento);
     // The robot and the opponents are about to take a step: where they stand now is

@@ -53,9 +53,9 @@ TTarefa<ResultadoPartida> Joga(TJanela& janela, const OpcoesPartida& opcoes, con
     TContextoPartida partida(janela, opcoes);
     TArquivoDados& dados = partida.Dados;
 
-    CarregaCena(janela, linhas, dados);
+    const TLeituraDaConfiguracao leitura = CarregaCena(janela, linhas, dados);
     dados.GeraAlvos();
-    partida.Carregou();
+    partida.Carregou(leitura);
     if (dados.Alvos.Count() == 0) {
         co_await Mensagem("Configuração Inválida");
         co_return ResultadoPartida::Invalida;

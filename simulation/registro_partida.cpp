@@ -32,6 +32,7 @@ TCenaRegistrada CenaDe(const TArquivoDados& dados, bool goleiroAtivo) {
 
 void TRegistroPartida::Comeca() {
     cena_.reset();
+    leitura_ = {};
     buscas_.clear();
     erro_.clear();
     emCurso_ = true;
@@ -46,8 +47,9 @@ void TRegistroPartida::Falhou(const std::string& textoDaCaixa) {
     Avisa();
 }
 
-void TRegistroPartida::Carregou(const TArquivoDados& dados, bool goleiroAtivo) {
+void TRegistroPartida::Carregou(const TArquivoDados& dados, bool goleiroAtivo, const TLeituraDaConfiguracao& leitura) {
     cena_ = CenaDe(dados, goleiroAtivo);
+    leitura_ = leitura;
     Avisa();
 }
 

@@ -9,6 +9,7 @@
 #include "planner/registro_busca.h"
 #include "simulation/colisoes.h"
 #include "world/arquivo_dados.h"
+#include "world/leitor_configuracao.h"
 
 namespace tardomil {
 
@@ -62,6 +63,8 @@ public:
 
     // The scene as loaded; none before the first load of the latest run.
     const std::optional<TCenaRegistrada>& Cena() const { return cena_; }
+    // What the configuration's first line gave to that load.
+    const TLeituraDaConfiguracao& Leitura() const { return leitura_; }
     const std::vector<TBuscaNaPartida>& Buscas() const { return buscas_; }
     bool EmCurso() const { return emCurso_; }
     // How many matches and field updates have started: a change tells a new run.
@@ -71,7 +74,7 @@ public:
 
     // What the match and the field update tell it, in this order.
     void Comeca();
-    void Carregou(const TArquivoDados& dados, bool goleiroAtivo);
+    void Carregou(const TArquivoDados& dados, bool goleiroAtivo, const TLeituraDaConfiguracao& leitura);
     // Where the planner writes the coming search.
     TRegistroBusca& VaiBuscar(const TArquivoDados& dados, bool voo, bool goleiroAtivo);
     void Buscou();
@@ -90,6 +93,7 @@ private:
     }
 
     std::optional<TCenaRegistrada> cena_;
+    TLeituraDaConfiguracao leitura_;
     std::vector<TBuscaNaPartida> buscas_;
     std::string erro_;
     bool emCurso_ = false;

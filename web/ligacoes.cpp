@@ -266,25 +266,28 @@ val CenaComparada(const TCenaRegistrada& cena) {
 
 val BuscaComparada(const TBuscaComparada& busca) {
     val objeto = val::object();
-    objeto.set("nome", NomeDaVariante(busca.Variante));
+    objeto.set("nome", busca.Nome);
+    objeto.set("descricao", busca.Descricao);
     objeto.set("escolhas", busca.Escolhas());
     objeto.set("passos", busca.Passos ? val(*busca.Passos) : val::null());
     objeto.set("rota", Celulas(busca.Busca.Rota));
     val calor = val::array();
-    for (const TCalorDaCelula& c : busca.Calor) {
-        val celula = Celula(c.Celula);
-        celula.set("escolhas", c.Escolhas);
-        calor.call<void>("push", celula);
-    }
+    const int32_t m = busca.Vistas.Grade.Margem;
+    for (int32_t x = -m; x < TJanela::Colunas + m; ++x)
+        for (int32_t y = -m; y < TJanela::Linhas + m; ++y)
+            if (const int32_t escolhas = busca.Vistas.Em(x, y)->Calor; escolhas > 0) {
+                val celula = Celula({x, y});
+                celula.set("escolhas", escolhas);
+                calor.call<void>("push", celula);
+            }
     objeto.set("calor", calor);
-    objeto.set("calorMaximo", busca.CalorMaximo);
     val encontro = val::null();
     if (busca.Encontro) {
         encontro = Celula(busca.Encontro->Colisao.Celula);
         encontro.set("tempo", busca.Encontro->Tempo);
     }
     objeto.set("encontro", encontro);
-    objeto.set("frase", busca.Frase + ".");
+    objeto.set("frase", busca.Frase);
     return objeto;
 }
 
@@ -337,10 +340,13 @@ val Comparacao(const TModeloInspetor& modelo) {
     if (!comparacao || !modelo.Cena()) return val::null();
     val objeto = val::object();
     objeto.set("cena", CenaComparada(*modelo.Cena()));
-    objeto.set("fraseManhattan",
-               comparacao->FraseManhattan.empty() ? std::string() : Maiuscula(comparacao->FraseManhattan) + ".");
+    objeto.set("fraseManhattan", comparacao->FraseManhattan);
     val buscas = val::array();
-    for (const TBuscaComparada& busca : comparacao->Buscas) buscas.call<void>("push", BuscaComparada(busca));
+    for (const TBuscaComparada& busca : comparacao->Buscas) {
+        val comparada = BuscaComparada(busca);
+        comparada.set("calorMaximo", comparacao->CalorMaximo);
+        buscas.call<void>("push", comparada);
+    }
     objeto.set("buscas", buscas);
     return objeto;
 }

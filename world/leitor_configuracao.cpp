@@ -60,9 +60,12 @@ void LeAdversario(const std::vector<std::string>& t, TArquivoDados& dados, TOuvi
 
 }  // namespace
 
-void LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados, TOuvinteLeitura& ouvinte) {
+TLeituraDaConfiguracao LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados,
+                                      TOuvinteLeitura& ouvinte) {
     const auto primeira = TokensDaLinha(linhas, 1);
-    if (primeira.size() != 1) return;
+    const TLeituraDaConfiguracao leitura{static_cast<int32_t>(std::min<size_t>(linhas.size(), INT32_MAX)),
+                                         static_cast<int32_t>(std::min<size_t>(primeira.size(), INT32_MAX))};
+    if (!leitura.LeuAlemDaPrimeira()) return leitura;
     dados.NumAdversarios = StrToInt(primeira[0]);
 
     if (auto t = TokensDaLinha(linhas, 2); t.size() == 2) LeRobo(t, dados, ouvinte);
@@ -76,6 +79,7 @@ void LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados
         std::min<int64_t>(5 + static_cast<int64_t>(dados.NumAdversarios), static_cast<int64_t>(linhas.size()));
     for (int64_t numero = 6; numero <= ultimaLinha; ++numero)
         if (auto t = TokensDaLinha(linhas, numero); t.size() == 4) LeAdversario(t, dados, ouvinte);
+    return leitura;
 }
 
 }  // namespace tardomil

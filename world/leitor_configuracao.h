@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,20 @@ public:
 // A goalkeeper line at (0, 0) means the scene has no goalkeeper.
 inline bool GoleiroNoCampo(const TGoleiro& goleiro) { return goleiro.X != 0 || goleiro.Y != 0; }
 
+// What the text's first line gave: the opponents' count alone lets the rest be read;
+// any other number of values leaves the record all zero.
+struct TLeituraDaConfiguracao {
+    int32_t Linhas = 0;
+    int32_t ValoresDaPrimeiraLinha = 0;
+
+    bool LeuAlemDaPrimeira() const { return ValoresDaPrimeiraLinha == 1; }
+    bool operator==(const TLeituraDaConfiguracao&) const = default;
+};
+
 // Reads the configuration lines into a fresh scenario record, telling the listener
 // each entity it reads. A line with the wrong number of values is skipped; a value
 // that does not convert raises the conversion error.
-void LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados, TOuvinteLeitura& ouvinte);
+TLeituraDaConfiguracao LeConfiguracao(const std::vector<std::string>& linhas, TArquivoDados& dados,
+                                      TOuvinteLeitura& ouvinte);
 
 }  // namespace tardomil

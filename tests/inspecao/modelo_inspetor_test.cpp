@@ -7,6 +7,7 @@
 
 #include "inspecao/caminho.h"
 #include "partida_registrada.h"
+#include "simulation/comandos_edicao.h"
 
 using namespace tardomil;
 
@@ -185,6 +186,62 @@ TEST_F(ModeloDoInspetor, TextoIlegivelRepeteOErroDaJanela) {
     EXPECT_EQ(modelo.DescricaoDaEscolha(), "A janela principal mostrou o erro: 'dez' is not a valid integer value.");
     Joga(Cenas::CampoAberto, "1");
     EXPECT_EQ(modelo.DescricaoDaEscolha().find("erro"), std::string::npos) << modelo.DescricaoDaEscolha();
+}
+
+// A first line that is not the opponents' count alone stops the load there: the
+// scene is all zero, the robot on the goal cell, and every search finds a route of no
+// step. The inspector says why, over the scene and over each search.
+struct PrimeiraLinha {
+    std::vector<std::string> configuracao;
+    std::string frase;
+};
+
+class LeituraDaPrimeiraLinha : public testing::TestWithParam<PrimeiraLinha> {};
+
+TEST_P(LeituraDaPrimeiraLinha, DizQueNadaMaisFoiLido) {
+    TRegistroPartida registro;
+    TModeloInspetor modelo{registro};
+    TJanelaMemoria janela;
+    janela.Configuracao = GetParam().configuracao;
+    Conduz(janela, AtualizarCampo(janela, &registro));
+    modelo.RegistroMudou();
+    EXPECT_EQ(modelo.Explicacao(), GetParam().frase);
+
+    JogaRegistrando(registro, GetParam().configuracao, "2");
+    modelo.RegistroMudou();
+    ASSERT_EQ(modelo.NumBuscas(), 2);
+    EXPECT_EQ(modelo.Explicacao(), "Rota de 0 passos em 1 escolha. " + GetParam().frase);
+    EXPECT_EQ(modelo.Linha(0).Explicacao, modelo.Explicacao());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cenas, LeituraDaPrimeiraLinha,
+    testing::Values(PrimeiraLinha{{"23 x7", "3 7", "10 7", "0 0", "20 5 5"},
+                                  "A primeira linha tem 2 valores, e ela deve ter só um, o número de adversários: nada "
+                                  "mais foi lido, e o robô, a bola e o gol ficaram na célula (0, 0)."},
+                    PrimeiraLinha{{"", "3 7", "10 7", "0 0", "20 5 5"},
+                                  "A primeira linha está vazia, e ela deve ter só o número de adversários: nada mais "
+                                  "foi lido, e o robô, a bola e o gol ficaram na célula (0, 0)."}));
+
+TEST_F(ModeloDoInspetor, PrimeiraLinhaBemLidaNaoAcrescentaNada) {
+    Joga(Cenas::CampoAberto, "1");
+    EXPECT_EQ(modelo.Explicacao().find("primeira linha"), std::string::npos) << modelo.Explicacao();
+    modelo.EscolheBusca(-1);
+    EXPECT_EQ(modelo.Explicacao(), "Cena carregada, antes de qualquer busca.");
+}
+
+// A timeout that is no number ends the match in an error box after its first cycle:
+// the inspector tells it at the end of that cycle's search, and only there.
+TEST_F(ModeloDoInspetor, ErroNoMeioDaPartidaTerminaAUltimaBusca) {
+    Joga(Cenas::ExemploResolvido, "abc");
+    ASSERT_EQ(modelo.NumBuscas(), 1);
+    const std::string fim =
+        " Depois desta busca, a partida terminou na caixa de erro da janela principal: 'abc' is not a valid integer "
+        "value.";
+    EXPECT_EQ(modelo.Explicacao(), "Rota de 7 passos em 7 escolhas." + fim);
+    EXPECT_EQ(modelo.Linha(0).Explicacao, modelo.Explicacao());
+    Joga(Cenas::ExemploResolvido, "2");
+    EXPECT_EQ(modelo.Explicacao().find("erro"), std::string::npos) << modelo.Explicacao();
 }
 
 }  // namespace

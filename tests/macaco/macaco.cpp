@@ -2,12 +2,12 @@
 #include "macaco.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
 #include "ui/qt/campo.h"
+#include "ui/qt/comum/ajustes.h"
 #include "ui/qt/comum/cor_qt.h"
 #include "ui/qt/pastas.h"
 
@@ -47,7 +47,7 @@ int TMacaco::Executa() {
     NovaJanela();
     QTimer::singleShot(0, &contexto_, [this] { Vez(); });
     QApplication::exec();
-    if (!QSettings(QStringLiteral("tardomil"), QStringLiteral("tardomil")).fileName().startsWith(opcoes_.pasta))
+    if (!TAjustes::Arquivo().startsWith(opcoes_.pasta))
         Falha(QStringLiteral("as configurações do programa não ficaram na pasta do macaco"));
     Relata();
     return falhas_ == 0 ? 0 : 1;

@@ -3,11 +3,10 @@
 // menu, the table of cycles, the player's buttons; what it shows is read from its
 // model.
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QChart>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +21,9 @@
 
 #include "janela_teste.h"
 #include "sistema_de_janelas.h"
+#include "ui/qt/comum/ajustes.h"
+#include "ui/qt/inspetor/campo_inspetor.h"
+#include "ui/qt/inspetor/frase_fixa.h"
 #include "ui/qt/inspetor/grafico_escolhas.h"
 #include "ui/qt/inspetor/inspetor_busca.h"
 
@@ -29,9 +31,13 @@ using namespace tardomil;
 
 namespace {
 
-// The README's worked example, and the robot far from the ball with no opponent.
+// The README's worked example, the robot far from the ball with no opponent, and an
+// opponent standing on the only kick position (the search hits its bound).
 const QString ExemploResolvido = "2\n3 7\n10 7\n0 0\n20 5 5\n15 3 0 1\n15 11 0 -1";
 const QString Longe = "0\n3 7\n10 7\n0 0\n20 5 5";
+const QString ChuteBloqueado = "1\n3 7\n12 7\n0 0\n20 5 5\n11 7 0 0";
+
+QRect LugarNaJanela(const QWidget& widget) { return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()}; }
 
 class Inspetor : public JanelaPrincipal {
 protected:
@@ -61,9 +67,15 @@ protected:
 
     int Linhas(const char* tabela) { return NoInspetor<QTableView>(tabela).model()->rowCount(); }
 
+    QString Frase(const char* nome) { return NoInspetor<TFraseFixa>(nome).Texto(); }
+
+    // The labels under the chart's bars as the chart draws them now.
     QStringList RotulosDoGrafico() {
-        const QList<QAbstractAxis*> eixos = NoInspetor<QChartView>("GraficoEscolhas").chart()->axes(Qt::Horizontal);
-        return eixos.isEmpty() ? QStringList() : qobject_cast<QBarCategoryAxis*>(eixos.first())->categories();
+        auto& grafico = NoInspetor<TGraficoEscolhas>("GraficoEscolhas");
+        grafico.grab();
+        QStringList rotulos;
+        for (const auto& rotulo : grafico.RotulosDesenhados()) rotulos << rotulo.Texto;
+        return rotulos;
     }
 };
 
@@ -117,8 +129,8 @@ TEST_F(Inspetor, EscolherCicloEEscolhaMudaOQueOModeloMostra) {
     EXPECT_EQ(modelo.Reprodutor().Tempo(), 1) << "the layer follows the pick";
     EXPECT_FALSE(modelo.Vista(3, 7).EscolhaAtual);
     EXPECT_EQ(NoInspetor<QSlider>("SliderEscolha").value(), 1);
-    EXPECT_TRUE(NoInspetor<QLabel>("RotuloEscolha").text().startsWith("Escolha 1 de 0 a "));
-    EXPECT_TRUE(NoInspetor<QLabel>("RotuloEscolha").text().contains("(t = 1)"));
+    EXPECT_TRUE(Frase("RotuloEscolha").startsWith("Escolha 1 de 0 a "));
+    EXPECT_TRUE(Frase("RotuloEscolha").contains("(t = 1)"));
     EXPECT_EQ(Linhas("TabelaCandidatos"), static_cast<int>(modelo.Candidatos().size()));
 
     // A later layer shows the opponents further on.
@@ -200,7 +212,7 @@ TEST_F(Inspetor, FecharAJanelaPrincipalEncerraOProgramaMesmoComOInspetorAberto) 
 }
 
 void EsqueceOInspetor() {
-    QSettings ajustes(QStringLiteral("tardomil"), QStringLiteral("tardomil"));
+    QSettings ajustes(TAjustes::Arquivo(), QSettings::IniFormat);
     ajustes.remove(QStringLiteral("inspetor"));
 }
 
@@ -219,13 +231,53 @@ TEST(InspetorGeometria, TamanhoLembradoDeUmaVezParaAOutra) {
     EsqueceOInspetor();
 }
 
-// A classroom projector's 1280 × 720, less a title bar and a panel.
-TEST(InspetorGeometria, CabeNumaTelaDe1280Por720) {
+// A classroom projector's 1024 × 768, less a title bar and a panel: at its smallest the
+// inspector still shows every part whole, the speed's slider with room to slide.
+TEST(InspetorGeometria, NoMenorTamanhoTudoFicaNaJanela) {
+    EsqueceOInspetor();
     TForm1 janela;
     janela.AbreInspetor();
-    const QSize minimo = janela.Inspetor()->minimumSizeHint();
-    EXPECT_LE(minimo.width(), 1280);
-    EXPECT_LE(minimo.height(), 720 - 60);
+    TInspetorBusca& inspetor = *janela.Inspetor();
+    const QSize minimo = inspetor.minimumSizeHint();
+    EXPECT_LE(minimo.width(), 1024);
+    EXPECT_LE(minimo.height(), 700);
+    inspetor.resize(minimo);
+    QApplication::processEvents();
+    for (const char* nome : {"TabelaCiclos", "GraficoEscolhas", "CampoInspetor", "RotuloMouse", "SliderTempo",
+                             "BtnUltima", "SliderEscolha", "BtnComparar", "SliderVelocidade", "RotuloVelocidade",
+                             "RotuloEscolha", "GrupoAbertos", "GrupoCandidatos", "GrupoRecusas", "GrupoLegenda"}) {
+        const QWidget& parte = Controle(inspetor, nome);
+        EXPECT_TRUE(parte.isVisible()) << nome;
+        EXPECT_TRUE(inspetor.rect().contains(LugarNaJanela(parte))) << nome;
+        EXPECT_GE(parte.height(), parte.minimumSizeHint().height()) << nome;
+    }
+    EXPECT_GE(Controle(inspetor, "SliderVelocidade").width(), 100);
+    EsqueceOInspetor();
+}
+
+// The sentences under the field and the player change length as the picks and the
+// mouse move; the buttons stay where the user clicks them again.
+TEST_F(Inspetor, BotoesFicamNoLugarQuandoAsFrasesMudam) {
+    Joga(ChuteBloqueado, "1");
+    TeclaF2();
+    Aberto().resize(1024, 700);
+    QApplication::processEvents();
+    auto& pai = NoInspetor<QPushButton>("BtnPai");
+    auto& campo = NoInspetor<TCampoInspetor>("CampoInspetor");
+    const QRect lugar = LugarNaJanela(pai);
+    const QRect celula = campo.Retangulo(0, 0).translated(LugarNaJanela(campo).topLeft());
+    QStringList frases;
+    for (int i = 0; i < 6; ++i) {
+        pai.click();
+        const TEstado sobre = i % 2 ? TEstado{20, 12} : Aberto().Modelo().Caminho().back();
+        QTest::mouseMove(&campo, campo.Retangulo(sobre.X, sobre.Y).center());
+        QApplication::processEvents();
+        frases << Frase("RotuloEscolha") + Frase("RotuloMouse");
+        EXPECT_EQ(LugarNaJanela(pai), lugar) << i;
+        EXPECT_EQ(campo.Retangulo(0, 0).translated(LugarNaJanela(campo).topLeft()), celula) << i;
+    }
+    frases.removeDuplicates();
+    EXPECT_GT(frases.size(), 3) << "the texts did change";
 }
 
 // 1 to 50 picks a second, and one step further "até o fim"; the speed is kept.
@@ -288,23 +340,104 @@ TEST_F(Inspetor, FixarCamadaGuardaTEntreEscolhas) {
 TEST_F(Inspetor, NovaCenaLimpaOGrafico) {
     Joga(ExemploResolvido, "3");
     TeclaF2();
-    EXPECT_EQ(RotulosDoGrafico().size(), 3);
+    EXPECT_EQ(RotulosDoGrafico(), (QStringList{"1", "2", "[3]"}));
     Ctrl<QPlainTextEdit>("Memo1").setPlainText(Longe);
     Ctrl<QPushButton>("BtnSalvar").click();
-    EXPECT_TRUE(RotulosDoGrafico().isEmpty());
+    EXPECT_TRUE(RotulosDoGrafico().isEmpty()) << RotulosDoGrafico().join(' ').toStdString();
+}
+
+// The chosen bar keeps its bracketed label at either end, no two labels touch, and a
+// click high in the column of the shortest bar chooses it.
+TEST_F(Inspetor, GraficoMarcaAEscolhidaEmQualquerPonta) {
+    Joga(ExemploResolvido);
+    TeclaF2();
+    Aberto().resize(1024, 700);
+    QApplication::processEvents();
+    TModeloInspetor& modelo = Aberto().Modelo();
+    auto& grafico = NoInspetor<TGraficoEscolhas>("GraficoEscolhas");
+    ASSERT_GT(modelo.NumBuscas(), 8);
+    for (const int32_t busca : {0, modelo.NumBuscas() - 1}) {
+        NoInspetor<QTableView>("TabelaCiclos").selectRow(busca);
+        ASSERT_EQ(modelo.BuscaEscolhida(), busca);
+        EXPECT_TRUE(RotulosDoGrafico().contains(QString::fromStdString(modelo.RotuloNoGrafico(busca))))
+            << RotulosDoGrafico().join(' ').toStdString();
+        const auto& rotulos = grafico.RotulosDesenhados();
+        for (size_t i = 0; i < rotulos.size(); ++i) {
+            EXPECT_TRUE(grafico.rect().contains(rotulos[i].Lugar)) << rotulos[i].Texto.toStdString();
+            if (i == 0) continue;
+            EXPECT_LT(rotulos[i - 1].Lugar.right(), rotulos[i].Lugar.left()) << rotulos[i].Texto.toStdString();
+        }
+    }
+    int32_t menor = 0;
+    for (int32_t busca = 1; busca < modelo.NumBuscas(); ++busca)
+        if (modelo.Linha(busca).Escolhas < modelo.Linha(menor).Escolhas) menor = busca;
+    QTest::mouseClick(&grafico, Qt::LeftButton, {}, grafico.AlvoDoClique(menor).topLeft() + QPoint(1, 1));
+    EXPECT_EQ(modelo.BuscaEscolhida(), menor);
+}
+
+// A timeout that is no number ends the match in an error box after its first cycle;
+// the open inspector ends that cycle's search with the box's text.
+TEST_F(Inspetor, ErroNoMeioDaPartidaApareceNoInspetor) {
+    TeclaF2();
+    Joga(ExemploResolvido, "abc");
+    const QString caixa = "'abc' is not a valid integer value.";
+    ASSERT_EQ(usuario.Textos().back(), caixa);
+    EXPECT_TRUE(
+        Frase("ExplicacaoDaBusca").endsWith("a partida terminou na caixa de erro da janela principal: " + caixa))
+        << Frase("ExplicacaoDaBusca").toStdString();
+    const QAbstractItemModel& tabela = *NoInspetor<QTableView>("TabelaCiclos").model();
+    ASSERT_EQ(tabela.rowCount(), 1);
+    EXPECT_TRUE(tabela.index(0, 0).data(Qt::ToolTipRole).toString().endsWith(caixa));
+}
+
+// Arrows move the row in the table of searches, and the pick or the layer on the field
+// and on the player's buttons, where space plays rather than presses the button.
+TEST_F(Inspetor, TeclasAgemOndeEstaOFoco) {
+    Joga(ExemploResolvido, "3");
+    TeclaF2();
+    TModeloInspetor& modelo = Aberto().Modelo();
+    auto& tabela = NoInspetor<QTableView>("TabelaCiclos");
+    tabela.selectRow(0);
+    tabela.setFocus();
+    QTest::keyClick(&tabela, Qt::Key_Down);
+    EXPECT_EQ(modelo.BuscaEscolhida(), 1);
+    const int32_t ultima = modelo.Reprodutor().Escolha();
+
+    auto& campo = NoInspetor("CampoInspetor");
+    campo.setFocus();
+    QTest::keyClick(&campo, Qt::Key_Home);
+    QTest::keyClick(&campo, Qt::Key_Right);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), 1);
+    const int32_t tempo = modelo.Reprodutor().Tempo();
+    QTest::keyClick(&campo, Qt::Key_Up);
+    EXPECT_EQ(modelo.Reprodutor().Tempo(), tempo + 1);
+    EXPECT_EQ(modelo.BuscaEscolhida(), 1) << "the field's keys leave the table alone";
+
+    auto& proxima = NoInspetor<QPushButton>("BtnProxima");
+    proxima.setFocus();
+    QTest::keyClick(&proxima, Qt::Key_End);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), ultima);
+    QTest::keyClick(&proxima, Qt::Key_Left);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), ultima - 1);
+    NoInspetor<QSlider>("SliderVelocidade").setValue(1);
+    QTest::keyClick(&proxima, Qt::Key_Space);
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), ultima - 1) << "space plays, it does not press \"Próxima\"";
+    EXPECT_TRUE(Aberto().Reproduzindo());
+    QTest::keyClick(&proxima, Qt::Key_Space);
+    EXPECT_FALSE(Aberto().Reproduzindo());
 }
 
 TEST_F(Inspetor, SemRotaAFraseAparece) {
     Joga("1\n3 7\n12 7\n0 0\n20 5 5\n11 7 0 0", "1");
     TeclaF2();
-    const QString frase = NoInspetor<QLabel>("ExplicacaoDaBusca").text();
+    const QString frase = Frase("ExplicacaoDaBusca");
     EXPECT_EQ(frase.toStdString(), Aberto().Modelo().Explicacao());
     EXPECT_TRUE(frase.startsWith("Limite de "));
-    EXPECT_TRUE(NoInspetor<QLabel>("ExplicacaoDaBusca").isVisible());
+    EXPECT_TRUE(NoInspetor("ExplicacaoDaBusca").isVisible());
 }
 
 // "Comparar" opens the chosen search under every planner, the program's first, each
-// with the model's sentence.
+// named in words with the model's sentence.
 TEST_F(Inspetor, CompararMostraCadaPlanejadorLadoALado) {
     Joga(ExemploResolvido, "3");
     TeclaF2();
@@ -312,13 +445,17 @@ TEST_F(Inspetor, CompararMostraCadaPlanejadorLadoALado) {
     auto* dialogo = Aberto().findChild<QDialog*>("CompararPlanejadores");
     ASSERT_NE(dialogo, nullptr);
     EXPECT_EQ(dialogo->windowTitle(), "Comparar planejadores");
-    const QList<QLabel*> frases = dialogo->findChildren<QLabel*>("FraseDaBusca");
+    const QList<TFraseFixa*> frases = dialogo->findChildren<TFraseFixa*>("FraseDaBusca");
+    const QList<QGroupBox*> grupos = dialogo->findChildren<QGroupBox*>("GrupoComparado");
     const std::optional<TComparacaoBusca> comparacao = Aberto().Modelo().Comparacao();
     ASSERT_TRUE(comparacao);
     ASSERT_EQ(frases.size(), static_cast<qsizetype>(comparacao->Buscas.size()));
-    for (qsizetype i = 0; i < frases.size(); ++i)
-        EXPECT_EQ(frases[i]->text().toStdString(), comparacao->Buscas[static_cast<size_t>(i)].Frase + ".");
-    EXPECT_TRUE(frases.front()->text().startsWith("tempo × manhattan: "));
+    ASSERT_EQ(grupos.size(), frases.size());
+    for (qsizetype i = 0; i < frases.size(); ++i) {
+        EXPECT_EQ(frases[i]->Texto().toStdString(), comparacao->Buscas[static_cast<size_t>(i)].Frase);
+        EXPECT_EQ(grupos[i]->title().toStdString(), comparacao->Buscas[static_cast<size_t>(i)].Nome);
+    }
+    EXPECT_EQ(grupos.front()->title(), "Tempo com Manhattan (o do programa)");
     dialogo->close();
 }
 

@@ -6,11 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "janela_teste.h"
+#include "ui/qt/comum/ajustes.h"
 
 using namespace tardomil;
 
@@ -38,7 +41,7 @@ TEST(PastaDosExemplos, SemExemplosAcimaDoProgramaEhVazia) {
 class PastaDosDialogos : public JanelaPrincipal {
 protected:
     // As on a machine where the program never ran.
-    PastaDosDialogos() { QSettings(QStringLiteral("tardomil"), QStringLiteral("tardomil")).clear(); }
+    PastaDosDialogos() { QSettings(TAjustes::Arquivo(), QSettings::IniFormat).clear(); }
 
     // Presses the button, notes where its dialog opened, and picks the file.
     QString Escolhe(const char* botao, const QString& arquivo) {
@@ -71,6 +74,17 @@ TEST_F(PastaDosDialogos, PastaLembradaQueSumiuVoltaAosExemplos) {
     Escolhe("Button1", outra.filePath("salvo.txt"));
     ASSERT_TRUE(outra.remove());
     EXPECT_EQ(Escolhe("BtnAbrir", ""), ExemplosDaFonte);
+}
+
+// The dialogs' own state (history, sidebar, view) is kept in the program's one
+// settings file; Qt's file of its own for it never appears beside it.
+TEST_F(PastaDosDialogos, EstadoDoDialogoFicaNoArquivoDoPrograma) {
+    Escolhe("BtnAbrir", "");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QDir pasta(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    EXPECT_FALSE(pasta.exists(QStringLiteral("QtProject.conf"))) << pasta.path().toStdString();
+    EXPECT_EQ(QFileInfo(TAjustes::Arquivo()).dir(), QDir(pasta.filePath(QStringLiteral("tardomil"))));
+    EXPECT_FALSE(TAjustes().EstadoDosDialogos().isEmpty());
 }
 
 }  // namespace

@@ -164,17 +164,18 @@ class Pagina(unittest.TestCase):
         self.b.find_element(By.ID, "BtnComparar").click()
         frases = espera(lambda: [p.text for p in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure p")])
         rotulos = [f.text for f in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figcaption")]
-        self.assertEqual(rotulos, ["tempo × manhattan", "tempo × chebyshev", "tempo × zero", "sem-tempo × manhattan"])
+        self.assertEqual(rotulos, ["Tempo com Manhattan (o do programa)", "Tempo com Chebyshev",
+                                   "Tempo sem estimativa (H = 0)", "Sem tempo: adversários como paredes"])
         passos = []
-        for rotulo, frase in zip(rotulos, frases):
-            self.assertRegex(frase, "^" + rotulo + r": \d+ escolhas?, rota de \d+ passos")
-            passos.append(int(frase.split("rota de ")[1].split()[0]))
+        for frase in frases:
+            self.assertRegex(frase, r"^Rota de \d+ passos em \d+ escolhas?")
+            passos.append(int(frase.split("Rota de ")[1].split()[0]))
         self.assertEqual(self.b.find_element(By.ID, "frase-manhattan").text,
                          "A heurística de Manhattan superestima com passos diagonais: "
                          f"rota de {passos[0]} passos, a mais curta tem {passos[1]}.")
         self.assertGreater(passos[0], passos[1])
         self.assertEqual(passos[1], passos[2])
-        self.assertIn("encontraria o adversário", frases[3])
+        self.assertIn("Encontraria o adversário", frases[3])
         Select(self.b.find_element(By.ID, "buscas")).select_by_index(4)
         espera(lambda: self.b.find_element(By.ID, "frase-manhattan").text == "")
 

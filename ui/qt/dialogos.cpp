@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include "ui/qt/comum/ajustes.h"
 #include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/icones_de_arquivo.h"
 #include "ui/qt/pastas.h"
@@ -70,7 +71,11 @@ QFileDialog* CriaDialogo(QWidget& pai, const QString& nome, const QString& titul
     dialogo->setNameFilters(filtros);
     dialogo->setDefaultSuffix(QStringLiteral("txt"));
     dialogo->setOption(QFileDialog::DontConfirmOverwrite);
+    // The history, sidebar and view the last dialog left; the folder is the program's choice.
+    dialogo->restoreState(TAjustes().EstadoDosDialogos());
     dialogo->setDirectory(PastaDosDialogos());
+    QObject::connect(dialogo, &QDialog::finished, dialogo,
+                     [dialogo] { TAjustes().LembraEstadoDosDialogos(dialogo->saveState()); });
     QObject::connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
     return dialogo;
 }

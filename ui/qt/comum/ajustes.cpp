@@ -1,22 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/comum/ajustes.h"
 
+#include <QStandardPaths>
+
 namespace tardomil {
 
 namespace {
 
 const QString ChaveDaPasta = QStringLiteral("dialogos/pasta");
+const QString ChaveDoEstado = QStringLiteral("dialogos/estado");
 const QString ChaveDaGeometria = QStringLiteral("inspetor/geometria");
 const QString ChaveDasDivisoes = QStringLiteral("inspetor/divisoes");
 const QString ChaveDaVelocidade = QStringLiteral("inspetor/escolhas_por_segundo");
 
 }  // namespace
 
-TAjustes::TAjustes() : arquivo_(QStringLiteral("tardomil"), QStringLiteral("tardomil")) {}
+// Named by its path, so that nothing Qt does to where settings go by default moves it.
+TAjustes::TAjustes() : arquivo_(Arquivo(), QSettings::IniFormat) {}
+
+QString TAjustes::Arquivo() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tardomil/tardomil.conf");
+}
 
 QString TAjustes::PastaDosDialogos() const { return arquivo_.value(ChaveDaPasta).toString(); }
 
 void TAjustes::LembraPastaDosDialogos(const QString& pasta) { arquivo_.setValue(ChaveDaPasta, pasta); }
+
+QByteArray TAjustes::EstadoDosDialogos() const { return arquivo_.value(ChaveDoEstado).toByteArray(); }
+
+void TAjustes::LembraEstadoDosDialogos(const QByteArray& estado) { arquivo_.setValue(ChaveDoEstado, estado); }
 
 QByteArray TAjustes::GeometriaDoInspetor() const { return arquivo_.value(ChaveDaGeometria).toByteArray(); }
 

@@ -12,9 +12,14 @@ class TAjustes {
 public:
     TAjustes();
 
-    // The folder of the last file chosen in a file dialog.
+    static QString Arquivo();
+
+    // The folder of the last file chosen in a file dialog, and what else the dialogs
+    // keep (their history, sidebar, columns and view), as QFileDialog::saveState gives it.
     QString PastaDosDialogos() const;
     void LembraPastaDosDialogos(const QString& pasta);
+    QByteArray EstadoDosDialogos() const;
+    void LembraEstadoDosDialogos(const QByteArray& estado);
 
     // The "Inspetor da Busca": its place and size, its dividers, its player's speed.
     QByteArray GeometriaDoInspetor() const;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -29,6 +30,11 @@ QFont Fonte(int pixels, bool negrito) {
 
 void ConfiguraAplicacao(QApplication& aplicacao) {
     aplicacao.setApplicationName(TituloDaAplicacao);
+    // Qt's file dialogs write their state to a file of their own (QtProject.conf) beside
+    // the program's one, through the default place of settings: what the program keeps of
+    // that state goes into its own file (TAjustes), and that default place is one where
+    // no file can be made, so that Qt's writes go nowhere.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     // One style everywhere, so that the layout looks the same on every desktop.
     aplicacao.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     aplicacao.setFont(Fonte(11));

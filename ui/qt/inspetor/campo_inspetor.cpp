@@ -13,9 +13,11 @@ namespace tardomil {
 
 TCampoInspetor::TCampoInspetor(const TModeloInspetor& modelo, QWidget* pai) : QWidget(pai), modelo_(modelo) {
     setObjectName(QStringLiteral("CampoInspetor"));
-    setMinimumSize(TJanela::Colunas * LadoMinimo + 1, TJanela::Linhas * LadoMinimo + 1);
+    const TGradeInspetor maior{TGradeInspetor::MargemMaxima};
+    setMinimumSize(maior.Colunas() * LadoMinimo + 1, maior.Linhas() * LadoMinimo + 1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TCampoInspetor::MostraCalor(bool calor) {
@@ -27,7 +29,7 @@ int32_t TCampoInspetor::ColunasDaGrade() const { return TJanela::Colunas + 2 * m
 int32_t TCampoInspetor::LinhasDaGrade() const { return TJanela::Linhas + 2 * modelo_.Margem(); }
 
 int TCampoInspetor::Lado() const {
-    return std::max(12, std::min((width() - 1) / ColunasDaGrade(), (height() - 1) / LinhasDaGrade()));
+    return std::max(4, std::min((width() - 1) / ColunasDaGrade(), (height() - 1) / LinhasDaGrade()));
 }
 
 // The grid sits in the middle of the widget; Origem is the field's cell (0, 0).
@@ -57,6 +59,7 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
             DesenhaFundo(pintor, Retangulo(x, y), modelo_.Vista(x, y), !TJanela::DentroDoCampo(x, y), calor_,
                          modelo_.CalorMaximo());
 
+
     pintor.setPen(QPen(QColor(0, 0, 0, 60), 1));
     for (int32_t x = x0; x <= x1; ++x) pintor.drawLine(Retangulo(x, y0).topLeft(), Retangulo(x, y1).topLeft());
     for (int32_t y = y0; y <= y1; ++y) pintor.drawLine(Retangulo(x0, y).topLeft(), Retangulo(x1, y).topLeft());
@@ -75,12 +78,18 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     if (modelo_.Rota().size() > 1) DesenhaLinha(pintor, centros(modelo_.Rota()), Lado(), true);
 
     for (int32_t x = x0; x < x1; ++x)
-        for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), modelo_.Vista(x, y));
+        for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), modelo_.Vista(x, y), calor_);
 
     if (mouseNaGrade_) {
         pintor.setPen(QPen(Qt::cyan, 3));
         pintor.setBrush(Qt::NoBrush);
         pintor.drawRect(Retangulo(mouseX_, mouseY_).adjusted(1, 1, -2, -2));
+    }
+    // The keys go to the player while the field shows this.
+    if (hasFocus()) {
+        pintor.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRect(QRect(Retangulo(x0, y0).topLeft(), Retangulo(x1 - 1, y1 - 1).bottomRight()).adjusted(0, 0, 1, 1));
     }
 }
 
@@ -89,6 +98,16 @@ void TCampoInspetor::mouseMoveEvent(QMouseEvent* evento) {
     const auto x = static_cast<int32_t>(std::floor(static_cast<double>(p.x()) / Lado()));
     const auto y = static_cast<int32_t>(std::floor(static_cast<double>(p.y()) / Lado()));
     InformaMouse(x, y, evento->globalPosition().toPoint());
+}
+
+void TCampoInspetor::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
+    update();
+}
+
+void TCampoInspetor::focusOutEvent(QFocusEvent* evento) {
+    QWidget::focusOutEvent(evento);
+    update();
 }
 
 void TCampoInspetor::leaveEvent(QEvent*) { InformaMouse(ForaDaGrade, ForaDaGrade, {}); }

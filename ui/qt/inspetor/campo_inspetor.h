@@ -10,13 +10,15 @@ namespace tardomil {
 
 // The inspector's large field: the model's view of every cell at the chosen time
 // layer (or the heat of the picks), with the model's margin of cells around it for
-// the nodes that leave the field; cells of at least LadoMinimo pixels that grow with
-// the window. The cell under the mouse is outlined and described beside the cursor.
+// the nodes that leave the field; cells that grow with the window, of at least
+// LadoMinimo pixels with the widest margin, so that the field asks for the same room
+// whatever search it shows. The cell under the mouse is outlined and described beside
+// the cursor. It takes the focus on a click, and with it the player's keys.
 class TCampoInspetor : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int LadoMinimo = 24;
+    static constexpr int LadoMinimo = 12;
     // What AoPassarOMouse gets once the mouse leaves the grid: no cell lies so far out.
     static constexpr int32_t ForaDaGrade = -1000;
 
@@ -35,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
 

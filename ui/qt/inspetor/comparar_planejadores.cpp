@@ -5,98 +5,175 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
-#include "inspecao/textos.h"
+#include "inspecao/escala_calor.h"
 #include "janela/janela.h"
-#include "ui/qt/comum/cor_qt.h"
+#include "ui/qt/inspetor/frase_fixa.h"
 #include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
 
 namespace {
 
-constexpr int kLado = 14;
+constexpr int LadoMinimo = 6;
+// Screens at least this tall leave room around the dialog.
+constexpr int TelaGrande = 900;
 
-// One planner's search on a field of the window's size.
+// One planner's search on the comparison's grid, its cells as large as the widget allows.
 class TCampoComparado : public QWidget {
 public:
-    TCampoComparado(const TBuscaComparada& busca, const TCenaRegistrada& cena) : busca_(busca), cena_(cena) {
-        setFixedSize(TJanela::Colunas * kLado + 1, TJanela::Linhas * kLado + 1);
+    TCampoComparado(const TBuscaComparada& busca, int32_t calorMaximo) : busca_(busca), calorMaximo_(calorMaximo) {
+        setObjectName(QStringLiteral("CampoComparado"));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(Grade().Colunas() * LadoMinimo + 1, Grade().Linhas() * LadoMinimo + 1);
+    }
+
+    QSize sizeHint() const override { return {Grade().Colunas() * 16 + 1, Grade().Linhas() * 16 + 1}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        const TGradeInspetor& grade = Grade();
+        const int32_t m = grade.Margem;
+        for (int32_t x = -m; x < TJanela::Colunas + m; ++x)
+            for (int32_t y = -m; y < TJanela::Linhas + m; ++y)
+                DesenhaFundo(pintor, Celula(x, y), *busca_.Vistas.Em(x, y), !TJanela::DentroDoCampo(x, y), true,
+                             calorMaximo_);
+        if (m > 0) {
+            pintor.setPen(QPen(Qt::white, 2));
+            pintor.setBrush(Qt::NoBrush);
+            pintor.drawRect(
+                QRect(Celula(0, 0).topLeft(), Celula(TJanela::Colunas - 1, TJanela::Linhas - 1).bottomRight()));
+        }
+        QPolygonF centros;
+        for (const TEstado& c : busca_.Busca.Rota) centros << QRectF(Celula(c.X, c.Y)).center();
+        if (centros.size() > 1) DesenhaLinha(pintor, centros, Lado(), true);
+        for (int32_t x = -m; x < TJanela::Colunas + m; ++x)
+            for (int32_t y = -m; y < TJanela::Linhas + m; ++y)
+                DesenhaFrente(pintor, Celula(x, y), *busca_.Vistas.Em(x, y), true);
+        if (busca_.Encontro) {
+            const TEstado& onde = busca_.Encontro->Colisao.Celula;
+            pintor.setRenderHint(QPainter::Antialiasing, true);
+            pintor.setPen(QPen(CorDoInspetor::Recusado, 3));
+            pintor.setBrush(Qt::NoBrush);
+            const int folga = Lado() / 4;
+            pintor.drawEllipse(Celula(onde.X, onde.Y).adjusted(-folga, -folga, folga, folga));
+        }
+    }
+
+private:
+    const TGradeInspetor& Grade() const { return busca_.Vistas.Grade; }
+    int Lado() const {
+        return std::max(2, std::min((width() - 1) / Grade().Colunas(), (height() - 1) / Grade().Linhas()));
+    }
+    QRect Celula(int32_t x, int32_t y) const {
+        const int lado = Lado();
+        const int esquerda = (width() - Grade().Colunas() * lado) / 2 + (x + Grade().Margem) * lado;
+        const int topo = (height() - Grade().Linhas() * lado) / 2 + (y + Grade().Margem) * lado;
+        return {esquerda, topo, lado, lado};
+    }
+
+    const TBuscaComparada& busca_;
+    int32_t calorMaximo_;
+};
+
+// The heat scale the fields share: pale to dark, with the counts the model names.
+class TEscalaDoCalor : public QWidget {
+public:
+    TEscalaDoCalor(QString titulo, int32_t maximo) : titulo_(std::move(titulo)), maximo_(maximo) {
+        setObjectName(QStringLiteral("EscalaDoCalor"));
+        setFixedHeight(3 * fontMetrics().lineSpacing() + Faixa);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter pintor(this);
-        for (int32_t x = 0; x < TJanela::Colunas; ++x) {
-            for (int32_t y = 0; y < TJanela::Linhas; ++y) {
-                const bool gol = x == cena_.GolX && y >= cena_.GolY1 && y <= cena_.GolY2;
-                pintor.fillRect(Celula({x, y}), CorQt(gol ? clWhite : clGreen));
-            }
+        const int linha = fontMetrics().lineSpacing();
+        pintor.setPen(palette().color(QPalette::WindowText));
+        pintor.drawText(QRect(0, 0, width(), linha), Qt::AlignLeft | Qt::AlignVCenter,
+                        fontMetrics().elidedText(titulo_, Qt::ElideRight, width()));
+        const QRect faixa(Margem, linha + 2, width() - 2 * Margem, Faixa);
+        for (int x = 0; x < faixa.width(); ++x) {
+            // The scale's own colour at each point: the count whose share it is.
+            const double parte = static_cast<double>(x) / std::max(1, faixa.width() - 1);
+            pintor.fillRect(faixa.left() + x, faixa.top(), 1, faixa.height(), CorDaParteDoCalor(parte));
         }
-        for (const TCalorDaCelula& c : busca_.Calor)
-            if (TJanela::DentroDoCampo(c.Celula.X, c.Celula.Y))
-                pintor.fillRect(Celula(c.Celula), CorDoCalor(c.Escolhas, busca_.CalorMaximo));
-        pintor.setPen(QColor(0, 0, 0, 40));
-        for (int32_t x = 0; x <= TJanela::Colunas; ++x) pintor.drawLine(x * kLado, 0, x * kLado, height());
-        for (int32_t y = 0; y <= TJanela::Linhas; ++y) pintor.drawLine(0, y * kLado, width(), y * kLado);
-        for (const TEstado& alvo : cena_.Alvos) Disco(pintor, alvo, CorDoInspetor::Alvo, 0.2);
-        for (const TAdversario& a : cena_.Adversarios) Disco(pintor, {a.X, a.Y}, CorQt(clRed), 0.4);
-        Disco(pintor, {cena_.Bola.X, cena_.Bola.Y}, CorQt(clWhite), 0.3);
-        Disco(pintor, cena_.Robo, CorQt(clBlue), 0.4);
-        QPolygonF centros;
-        for (const TEstado& c : busca_.Busca.Rota) centros << QRectF(Celula(c)).center();
-        DesenhaLinha(pintor, centros, kLado, true);
-        if (busca_.Encontro) {
-            pintor.setPen(QPen(CorDoInspetor::Recusado, 3));
-            pintor.setBrush(Qt::NoBrush);
-            pintor.drawEllipse(Celula(busca_.Encontro->Colisao.Celula).adjusted(-3, -3, 3, 3));
+        pintor.setPen(palette().color(QPalette::Mid));
+        pintor.drawRect(faixa.adjusted(0, 0, -1, -1));
+        pintor.setPen(palette().color(QPalette::WindowText));
+        for (const int32_t marca : MarcasDaEscala(maximo_)) {
+            const QString texto = QString::number(marca);
+            const int w = fontMetrics().horizontalAdvance(texto);
+            const int x = faixa.left() + static_cast<int>(ParteDoCalor(marca, maximo_) * (faixa.width() - 1));
+            pintor.drawLine(x, faixa.bottom(), x, faixa.bottom() + 3);
+            const int esquerda = std::clamp(x - w / 2, 0, width() - w);
+            pintor.drawText(QRect(esquerda, faixa.bottom() + 3, w, linha), Qt::AlignCenter, texto);
         }
     }
 
 private:
-    static QRect Celula(const TEstado& c) { return QRect(c.X * kLado, c.Y * kLado, kLado, kLado); }
+    static constexpr int Faixa = 14;
+    static constexpr int Margem = 12;
 
-    static void Disco(QPainter& pintor, const TEstado& c, const QColor& cor, double raio) {
-        pintor.setRenderHint(QPainter::Antialiasing, true);
-        pintor.setPen(QPen(Qt::black, 1));
-        pintor.setBrush(cor);
-        pintor.drawEllipse(QRectF(Celula(c)).center(), kLado * raio, kLado * raio);
-        pintor.setRenderHint(QPainter::Antialiasing, false);
-    }
-
-    const TBuscaComparada& busca_;
-    const TCenaRegistrada& cena_;
+    QString titulo_;
+    int32_t maximo_;
 };
 
-QLabel* Frase(const std::string& texto, const char* nome) {
-    auto* frase = new QLabel(QString::fromStdString(texto));
-    frase->setObjectName(QString::fromLatin1(nome));
-    frase->setWordWrap(true);
+QLabel* Rotulo(const std::string& texto, const char* nome, bool negrito = false) {
+    auto* rotulo = new QLabel(QString::fromStdString(texto));
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->setWordWrap(true);
+    QFont fonte = rotulo->font();
+    fonte.setBold(negrito);
+    rotulo->setFont(fonte);
+    return rotulo;
+}
+
+TFraseFixa* Frase(const std::string& texto, const char* nome, int linhas) {
+    auto* frase = new TFraseFixa(nome, linhas);
+    frase->PoeTexto(QString::fromStdString(texto));
     return frase;
 }
 
 }  // namespace
 
-TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, TCenaRegistrada cena, QWidget* pai)
-    : QDialog(pai), comparacao_(std::move(comparacao)), cena_(std::move(cena)) {
+TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget* pai)
+    : QDialog(pai), comparacao_(std::move(comparacao)) {
     setObjectName(QStringLiteral("CompararPlanejadores"));
     setWindowTitle(QStringLiteral("Comparar planejadores"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(true);
     auto* coluna = new QVBoxLayout(this);
     if (!comparacao_.FraseManhattan.empty())
-        coluna->addWidget(Frase(Maiuscula(comparacao_.FraseManhattan) + ".", "FraseManhattan"));
+        coluna->addWidget(Rotulo(comparacao_.FraseManhattan, "FraseManhattan", true));
+    coluna->addWidget(new TEscalaDoCalor(QString::fromStdString(comparacao_.TituloDaEscala), comparacao_.CalorMaximo));
     auto* grade = new QGridLayout;
     for (size_t i = 0; i < comparacao_.Buscas.size(); ++i) {
         const TBuscaComparada& busca = comparacao_.Buscas[i];
-        auto* grupo = new QGroupBox(QString::fromStdString(NomeDaVariante(busca.Variante)));
+        auto* grupo = new QGroupBox(QString::fromStdString(busca.Nome));
+        grupo->setObjectName(QStringLiteral("GrupoComparado"));
         auto* dentro = new QVBoxLayout(grupo);
-        dentro->addWidget(new TCampoComparado(busca, cena_));
-        dentro->addWidget(Frase(busca.Frase + ".", "FraseDaBusca"));
+        dentro->addWidget(Frase(busca.Descricao, "DescricaoDoPlanejador", 2));
+        dentro->addWidget(new TCampoComparado(busca, comparacao_.CalorMaximo), 1);
+        dentro->addWidget(Frase(busca.Frase, "FraseDaBusca", 3));
         grade->addWidget(grupo, static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
-    coluna->addLayout(grade);
+    coluna->addLayout(grade, 1);
+}
+
+// Most of a large screen the first time it shows, and all of a small one, so that the
+// fields are as large as they can be.
+void TComparaPlanejadores::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (std::exchange(dimensionado_, true) || !screen()) return;
+    const QRect livre = screen()->availableGeometry();
+    resize(livre.height() >= TelaGrande ? livre.size() * 0.85 : livre.size());
+    move(livre.center() - rect().center());
 }
 
 }  // namespace tardomil

@@ -3,21 +3,25 @@
 #include <QDialog>
 
 #include "inspecao/comparacao_busca.h"
-#include "simulation/registro_partida.h"
 
 namespace tardomil {
 
 // "Comparar": the scene of the inspector's chosen search, searched by each planner
-// compared, side by side on small fields: the picks as a heat view, the route as a
-// line, and for the planner without time the cell where its route meets an opponent.
+// compared, side by side on fields drawn as the inspector's, with the margin for the
+// picks off the field: the picks as heat on one scale for all, with its key, the route
+// with its waits, and for the planner without time the cell where its route meets an
+// opponent. Each field grows with the window.
 class TComparaPlanejadores : public QDialog {
 public:
-    TComparaPlanejadores(TComparacaoBusca comparacao, TCenaRegistrada cena, QWidget* pai);
+    TComparaPlanejadores(TComparacaoBusca comparacao, QWidget* pai);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
-    // Its own copies: the inspector's record may move on while the dialog is open.
+    // Its own copy: the inspector's record may move on while the dialog is open.
     TComparacaoBusca comparacao_;
-    TCenaRegistrada cena_;
+    bool dimensionado_ = false;
 };
 
 }  // namespace tardomil

@@ -1,140 +1,261 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/inspetor/grafico_escolhas.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QStackedBarSeries>
-#include <QValueAxis>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+#include "inspecao/grafico_buscas.h"
 #include "ui/qt/comum/cor_qt.h"
-#include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
 
 namespace {
 
-// About this many labels fit under the bars; past it only every n-th bar is labelled.
-constexpr int32_t RotulosLegiveis = 12;
-// A bar is at least this part of the tallest, so that a 1-pick search is easy to click.
-constexpr double AlturaMinima = 0.03;
+constexpr FimDaBusca Desfechos[] = {FimDaBusca::Rota, FimDaBusca::Limite, FimDaBusca::Esgotada};
+// Room between two labels, and the height of the mark under the chosen bar.
+constexpr int Folga = 6;
+constexpr int Seta = 6;
 
-QBarSet* Conjunto(const QString& nome, const QColor& cor) {
-    auto* conjunto = new QBarSet(nome);
-    conjunto->setColor(cor);
-    conjunto->setBorderColor(cor.darker(130));
-    // The chosen bar keeps its outcome's colour, lighter; its label is bracketed.
-    conjunto->setSelectedColor(cor.lighter(140));
-    return conjunto;
+QColor CorDoDesfecho(FimDaBusca fim) {
+    switch (fim) {
+        case FimDaBusca::Rota: return CorQt(clLime).darker(130);
+        case FimDaBusca::Limite: return CorQt(clRed);
+        case FimDaBusca::Esgotada: break;
+    }
+    return CorQt(clPurple);
 }
 
-// A round step for about five whole-number ticks up to maximo: 1, 2 or 5 times a power of ten.
-double PassoRedondo(int32_t maximo) {
-    for (double base = 1;; base *= 10)
-        for (double fator : {1.0, 2.0, 5.0})
-            if (base * fator * 5 >= maximo) return base * fator;
-}
+QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
 }  // namespace
 
-TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai)
-    : QChartView(pai),
-      modelo_(modelo),
-      rota_(Conjunto(QStringLiteral("Rota"), CorQt(clLime).darker(120))),
-      limite_(Conjunto(QStringLiteral("Sem rota: limite"), CorQt(clRed))),
-      esgotada_(Conjunto(QStringLiteral("Sem rota: lista aberta vazia"), CorQt(clPurple))),
-      eixoX_(new QBarCategoryAxis),
-      eixoY_(new QValueAxis) {
+TGraficoEscolhas::TGraficoEscolhas(const TModeloInspetor& modelo, QWidget* pai) : QWidget(pai), modelo_(modelo) {
     setObjectName(QStringLiteral("GraficoEscolhas"));
-    auto* series = new QStackedBarSeries;
-    series->append({rota_, limite_, esgotada_});
-    series->setBarWidth(0.9);
-
-    auto* grafico = new QChart;
-    grafico->setTitle(QStringLiteral("Nós escolhidos por busca"));
-    grafico->addSeries(series);
-    grafico->addAxis(eixoX_, Qt::AlignBottom);
-    grafico->addAxis(eixoY_, Qt::AlignLeft);
-    series->attachAxis(eixoX_);
-    series->attachAxis(eixoY_);
-    eixoY_->setLabelFormat(QStringLiteral("%d"));
-    eixoY_->setTickType(QValueAxis::TicksDynamic);
-    eixoY_->setTickAnchor(0);
-    eixoY_->setRange(0, 1);
-    grafico->legend()->setAlignment(Qt::AlignBottom);
-    grafico->setMargins(QMargins(2, 2, 2, 2));
-    // The view gives up the chart it began with without deleting it.
-    QChart* inicial = chart();
-    setChart(grafico);
-    delete inicial;
-    // Short labels may touch their neighbours rather than turn into "...".
-    eixoX_->setTruncateLabels(false);
-    setRenderHint(QPainter::Antialiasing);
-    setMinimumHeight(200);
-
-    for (QBarSet* conjunto : {rota_, limite_, esgotada_})
-        connect(conjunto, &QBarSet::clicked, this, [this](int indice) {
-            if (AoEscolher) AoEscolher(indice);
-        });
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QBarSet* TGraficoEscolhas::ConjuntoDe(FimDaBusca fim) const {
-    switch (fim) {
-        case FimDaBusca::Rota: return rota_;
-        case FimDaBusca::Limite: return limite_;
-        case FimDaBusca::Esgotada: break;
-    }
-    return esgotada_;
-}
+QSize TGraficoEscolhas::sizeHint() const { return {260, 220}; }
+
+QSize TGraficoEscolhas::minimumSizeHint() const { return {150, 9 * fontMetrics().lineSpacing()}; }
 
 void TGraficoEscolhas::Sincroniza(bool novaExecucao) {
     if (novaExecucao) {
-        for (QBarSet* conjunto : {rota_, limite_, esgotada_}) conjunto->remove(0, conjunto->count());
-        escolhas_.clear();
+        barras_.clear();
         maximo_ = 0;
     }
-    for (auto busca = static_cast<int32_t>(escolhas_.size()); busca < modelo_.NumBuscas(); ++busca) {
+    for (auto busca = static_cast<int32_t>(barras_.size()); busca < modelo_.NumBuscas(); ++busca) {
         const TLinhaDeCiclo linha = modelo_.Linha(busca);
-        escolhas_.push_back(linha.Escolhas);
+        barras_.push_back({linha.Escolhas, linha.Fim});
         maximo_ = std::max(maximo_, linha.Escolhas);
-        for (QBarSet* conjunto : {rota_, limite_, esgotada_}) conjunto->append(conjunto == ConjuntoDe(linha.Fim) ? 1 : 0);
     }
-    // Heights once the tallest is known: the real count, or the minimum height.
-    const double minimo = maximo_ * AlturaMinima;
-    for (QBarSet* conjunto : {rota_, limite_, esgotada_})
-        for (int i = 0; i < conjunto->count(); ++i)
-            if (conjunto->at(i) > 0) conjunto->replace(i, std::max<double>(escolhas_[static_cast<size_t>(i)], minimo));
-    PoeRotulos();
-    const double passo = PassoRedondo(maximo_);
-    eixoY_->setTickInterval(passo);
-    eixoY_->setRange(0, std::max(passo, std::ceil(maximo_ / passo) * passo));
-}
-
-// Every n-th search is labelled; the others get distinct blank labels, as the axis
-// needs each category once.
-void TGraficoEscolhas::PoeRotulos() {
-    const auto total = static_cast<int32_t>(escolhas_.size());
-    const int32_t salto = std::max(1, (total + RotulosLegiveis - 1) / RotulosLegiveis);
-    QStringList rotulos;
-    for (int32_t busca = 0; busca < total; ++busca) {
-        QString rotulo = busca % salto == 0 || busca == destacada_ ? QString::fromStdString(modelo_.RotuloCurto(busca))
-                                                                  : QString(busca + 1, QChar(0x200B));
-        if (busca == destacada_) rotulo = QStringLiteral("[%1]").arg(rotulo);
-        rotulos << rotulo;
-    }
-    eixoX_->setCategories(rotulos);
+    update();
 }
 
 void TGraficoEscolhas::Destaca(int32_t busca) {
-    for (QBarSet* conjunto : {rota_, limite_, esgotada_}) {
-        conjunto->deselectAllBars();
-        if (busca >= 0 && busca < conjunto->count()) conjunto->selectBar(busca);
-    }
-    if (busca == destacada_) return;
     destacada_ = busca;
-    PoeRotulos();
+    update();
+}
+
+int TGraficoEscolhas::LinhasDaLegenda(int largura) const {
+    const QFontMetrics fm = fontMetrics();
+    int linhas = 1;
+    int x = 0;
+    for (const FimDaBusca fim : Desfechos) {
+        const int item = fm.height() + 4 + fm.horizontalAdvance(Texto(NomeDoDesfecho(fim))) + 2 * Folga;
+        if (x > 0 && x + item > largura) {
+            ++linhas;
+            x = 0;
+        }
+        x += item;
+    }
+    return linhas;
+}
+
+TGraficoEscolhas::TPartes TGraficoEscolhas::Partes() const {
+    const QFontMetrics fm = fontMetrics();
+    const int linha = fm.lineSpacing();
+    TPartes partes;
+    partes.Titulo = QRect(0, 2, width(), linha);
+    const int legenda = LinhasDaLegenda(width() - 8) * linha + 4;
+    partes.Legenda = QRect(4, height() - legenda, width() - 8, legenda);
+    partes.Rotulos = QRect(0, partes.Legenda.top() - linha - Seta - 4, width(), linha + Seta + 2);
+    partes.LarguraDoEixo = fm.horizontalAdvance(QString::number(EixoDasEscolhas(maximo_).Topo)) + 8;
+    const int topo = partes.Titulo.bottom() + linha;
+    partes.Barras = QRect(partes.LarguraDoEixo, topo, std::max(1, width() - partes.LarguraDoEixo - 6),
+                          std::max(1, partes.Rotulos.top() - topo));
+    return partes;
+}
+
+double TGraficoEscolhas::LarguraDaBarra(const TPartes& partes) const {
+    return barras_.empty() ? 1.0 : static_cast<double>(partes.Barras.width()) / static_cast<double>(barras_.size());
+}
+
+QRect TGraficoEscolhas::AlvoDoClique(int32_t busca) const {
+    const TPartes partes = Partes();
+    const double largura = LarguraDaBarra(partes);
+    const int esquerda = partes.Barras.left() + static_cast<int>(std::floor(busca * largura));
+    const int direita = partes.Barras.left() + static_cast<int>(std::floor((busca + 1) * largura));
+    return QRect(QPoint(esquerda, partes.Barras.top()),
+                 QPoint(std::max(esquerda, direita - 1), partes.Rotulos.bottom()));
+}
+
+int32_t TGraficoEscolhas::BuscaEm(const QPoint& ponto) const {
+    if (barras_.empty()) return -1;
+    const TPartes partes = Partes();
+    if (ponto.y() < partes.Barras.top() || ponto.y() > partes.Rotulos.bottom()) return -1;
+    if (ponto.x() < partes.Barras.left() || ponto.x() > partes.Barras.right()) return -1;
+    const auto busca = static_cast<int32_t>(std::floor((ponto.x() - partes.Barras.left()) / LarguraDaBarra(partes)));
+    return std::clamp(busca, int32_t{0}, static_cast<int32_t>(barras_.size()) - 1);
+}
+
+void TGraficoEscolhas::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    pintor.fillRect(rect(), palette().color(QPalette::Base));
+    const TPartes partes = Partes();
+    const TEixoDasEscolhas eixo = EixoDasEscolhas(maximo_);
+    QFont negrito = font();
+    negrito.setBold(true);
+    pintor.setFont(negrito);
+    pintor.setPen(palette().color(QPalette::Text));
+    pintor.drawText(partes.Titulo, Qt::AlignCenter, Texto(TituloDoGrafico));
+    pintor.setFont(font());
+    DesenhaEixo(pintor, partes, eixo);
+    DesenhaBarras(pintor, partes, eixo);
+    DesenhaRotulos(pintor, partes);
+    DesenhaLegenda(pintor, partes);
+}
+
+void TGraficoEscolhas::DesenhaEixo(QPainter& pintor, const TPartes& partes, const TEixoDasEscolhas& eixo) const {
+    const QRect& area = partes.Barras;
+    const int linha = fontMetrics().lineSpacing();
+    for (int64_t valor = 0; valor <= eixo.Topo; valor += eixo.Passo) {
+        const int y =
+            area.bottom() -
+            static_cast<int>(std::lround(static_cast<double>(valor) * area.height() / static_cast<double>(eixo.Topo)));
+        pintor.setPen(palette().color(QPalette::Mid));
+        pintor.drawLine(area.left(), y, area.right(), y);
+        pintor.setPen(palette().color(QPalette::Text));
+        pintor.drawText(QRect(0, y - linha / 2, partes.LarguraDoEixo - 4, linha), Qt::AlignRight | Qt::AlignVCenter,
+                        QString::number(valor));
+    }
+}
+
+// Heights in proportion to the picks: one pick among thousands is a line of one pixel,
+// but its column takes a click all the same.
+void TGraficoEscolhas::DesenhaBarras(QPainter& pintor, const TPartes& partes, const TEixoDasEscolhas& eixo) const {
+    const QRect& area = partes.Barras;
+    const double largura = LarguraDaBarra(partes);
+    if (destacada_ >= 0 && destacada_ < static_cast<int32_t>(barras_.size())) {
+        const QRect coluna = AlvoDoClique(destacada_);
+        pintor.fillRect(QRect(coluna.left(), area.top(), coluna.width(), area.height()),
+                        palette().color(QPalette::AlternateBase).darker(105));
+    }
+    for (size_t i = 0; i < barras_.size(); ++i) {
+        const double x = area.left() + static_cast<double>(i) * largura;
+        const double altura =
+            std::max(1.0, static_cast<double>(barras_[i].Escolhas) * area.height() / static_cast<double>(eixo.Topo));
+        const QRectF barra(x + largura * 0.1, area.bottom() + 1 - altura, std::max(1.0, largura * 0.8), altura);
+        pintor.fillRect(barra, CorDoDesfecho(barras_[i].Fim));
+    }
+    if (destacada_ < 0 || destacada_ >= static_cast<int32_t>(barras_.size())) return;
+    const auto i = static_cast<size_t>(destacada_);
+    const double x = area.left() + static_cast<double>(i) * largura;
+    const double altura =
+        std::max(1.0, static_cast<double>(barras_[i].Escolhas) * area.height() / static_cast<double>(eixo.Topo));
+    pintor.setRenderHint(QPainter::Antialiasing, true);
+    pintor.setPen(QPen(palette().color(QPalette::Text), 2));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawRect(
+        QRectF(x + largura * 0.1 - 1, area.bottom() - altura, std::max(1.0, largura * 0.8) + 2, altura + 2));
+    const double meio = x + largura / 2;
+    const double topo = partes.Rotulos.top() + 1;
+    pintor.setBrush(palette().color(QPalette::Text));
+    pintor.drawPolygon(QPolygonF{{meio, topo}, {meio - Seta, topo + Seta}, {meio + Seta, topo + Seta}});
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// The chosen label first, then the others that touch no label already drawn, each kept
+// inside the widget at either end.
+void TGraficoEscolhas::DesenhaRotulos(QPainter& pintor, const TPartes& partes) {
+    rotulos_.clear();
+    const auto total = static_cast<int32_t>(barras_.size());
+    if (total == 0) return;
+    QFont negrito = font();
+    negrito.setBold(true);
+    const QFontMetrics medida(negrito);
+    int maisLargo = 0;
+    for (int32_t busca = 0; busca < total; ++busca)
+        maisLargo =
+            std::max(maisLargo, medida.horizontalAdvance(QString::fromStdString(modelo_.RotuloNoGrafico(busca))));
+    const double largura = LarguraDaBarra(partes);
+    const auto barrasPorRotulo = static_cast<int32_t>(std::ceil((maisLargo + Folga) / largura));
+    const QRect faixa(partes.Rotulos.left(), partes.Rotulos.top() + Seta + 2, partes.Rotulos.width(),
+                      partes.Rotulos.height() - Seta - 2);
+    std::vector<QRect> ocupados;
+    for (const int32_t busca : BuscasRotuladas(total, barrasPorRotulo, destacada_)) {
+        const QString texto = QString::fromStdString(modelo_.RotuloNoGrafico(busca));
+        const bool escolhida = busca == destacada_;
+        const QFontMetrics fm = escolhida ? medida : fontMetrics();
+        const int w = fm.horizontalAdvance(texto) + 2;
+        const int meio = partes.Barras.left() + static_cast<int>((busca + 0.5) * largura);
+        const int esquerda = std::clamp(meio - w / 2, 0, std::max(0, width() - w));
+        const QRect lugar(esquerda, faixa.top(), w, faixa.height());
+        const QRect comFolga = lugar.adjusted(-Folga / 2, 0, Folga / 2, 0);
+        if (std::any_of(ocupados.begin(), ocupados.end(), [&](const QRect& r) { return r.intersects(comFolga); }))
+            continue;
+        ocupados.push_back(comFolga);
+        pintor.setFont(escolhida ? negrito : font());
+        pintor.setPen(palette().color(QPalette::Text));
+        pintor.drawText(lugar, Qt::AlignCenter, texto);
+        rotulos_.push_back({texto, lugar});
+    }
+    pintor.setFont(font());
+    std::sort(rotulos_.begin(), rotulos_.end(),
+              [](const TRotuloDesenhado& a, const TRotuloDesenhado& b) { return a.Lugar.left() < b.Lugar.left(); });
+}
+
+void TGraficoEscolhas::DesenhaLegenda(QPainter& pintor, const TPartes& partes) const {
+    const QFontMetrics fm = fontMetrics();
+    const int linha = fm.lineSpacing();
+    int x = partes.Legenda.left();
+    int y = partes.Legenda.top() + 2;
+    for (const FimDaBusca fim : Desfechos) {
+        const QString texto = Texto(NomeDoDesfecho(fim));
+        const int item = fm.height() + 4 + fm.horizontalAdvance(texto) + 2 * Folga;
+        if (x > partes.Legenda.left() && x + item > partes.Legenda.right()) {
+            x = partes.Legenda.left();
+            y += linha;
+        }
+        pintor.fillRect(QRect(x, y + 2, fm.height() - 4, fm.height() - 4), CorDoDesfecho(fim));
+        pintor.setPen(palette().color(QPalette::Text));
+        pintor.drawText(QRect(x + fm.height(), y, item - fm.height(), linha), Qt::AlignLeft | Qt::AlignVCenter,
+                        fm.elidedText(texto, Qt::ElideRight, partes.Legenda.width() - fm.height()));
+        x += item;
+    }
+}
+
+void TGraficoEscolhas::mousePressEvent(QMouseEvent* evento) {
+    const int32_t busca = BuscaEm(evento->position().toPoint());
+    if (busca >= 0 && AoEscolher) AoEscolher(busca);
+}
+
+bool TGraficoEscolhas::event(QEvent* evento) {
+    if (evento->type() != QEvent::ToolTip) return QWidget::event(evento);
+    auto* ajuda = static_cast<QHelpEvent*>(evento);
+    const int32_t busca = BuscaEm(ajuda->pos());
+    if (busca < 0) {
+        QToolTip::hideText();
+        evento->ignore();
+        return true;
+    }
+    QToolTip::showText(ajuda->globalPos(), QString::fromStdString(modelo_.Linha(busca).Explicacao), this,
+                       AlvoDoClique(busca));
+    return true;
 }
 
 }  // namespace tardomil

@@ -10,28 +10,37 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "ui/qt/comum/ajustes.h"
 #include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/inspetor/campo_inspetor.h"
 #include "ui/qt/inspetor/comparar_planejadores.h"
+#include "ui/qt/inspetor/frase_fixa.h"
 #include "ui/qt/inspetor/grafico_escolhas.h"
 #include "ui/qt/inspetor/legenda_inspetor.h"
 #include "ui/qt/inspetor/sinais_registro.h"
 #include "ui/qt/inspetor/tabela_de_textos.h"
+#include "ui/qt/inspetor/teclas_reprodutor.h"
 
 namespace tardomil {
 
 namespace {
 
 const QColor SemRota(Qt::darkRed);
+
+// The side columns' widths, in pixels: at least, and as a part of the window's width
+// when the field keeps the room its player needs.
+constexpr int LarguraDasBuscas = 230;
+constexpr int LarguraDasListas = 240;
+constexpr double ParteDasBuscas = 0.25;
+constexpr double ParteDasListas = 0.2;
 
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
@@ -45,10 +54,27 @@ QTableView* Tabela(const char* nome, TTabelaDeTextos* modelo) {
     tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tabela->setTextElideMode(Qt::ElideNone);
     tabela->verticalHeader()->setVisible(false);
-    tabela->verticalHeader()->setDefaultSectionSize(20);
+    tabela->verticalHeader()->setDefaultSectionSize(tabela->fontMetrics().lineSpacing() + 6);
     tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabela->horizontalHeader()->setStretchLastSection(true);
+    tabela->setMinimumHeight(tabela->horizontalHeader()->sizeHint().height() +
+                             3 * (tabela->fontMetrics().lineSpacing() + 6));
+    return tabela;
+}
+
+// A table whose last column wraps its text in as many lines as it needs.
+QTableView* TabelaQueQuebra(const char* nome, TTabelaDeTextos* modelo) {
+    QTableView* tabela = Tabela(nome, modelo);
+    tabela->setWordWrap(true);
+    tabela->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabela->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const int ultima = modelo->columnCount() - 1;
+    tabela->horizontalHeader()->setSectionResizeMode(ultima, QHeaderView::Stretch);
+    QObject::connect(tabela->horizontalHeader(), &QHeaderView::sectionResized, tabela, [tabela, ultima](int coluna) {
+        if (coluna == ultima) tabela->resizeRowsToContents();
+    });
     return tabela;
 }
 
@@ -56,24 +82,34 @@ QPushButton* Botao(QHBoxLayout* fila, const char* nome, const QString& texto, co
     auto* botao = new QPushButton(texto);
     botao->setObjectName(QString::fromLatin1(nome));
     botao->setToolTip(dica);
-    botao->setFocusPolicy(Qt::NoFocus);
+    botao->setAutoDefault(false);
     fila->addWidget(botao);
     return botao;
 }
 
 QGroupBox* Grupo(const QString& titulo, QWidget* conteudo) {
     auto* grupo = new QGroupBox(titulo);
-    (new QVBoxLayout(grupo))->addWidget(conteudo);
+    auto* coluna = new QVBoxLayout(grupo);
+    coluna->setContentsMargins(4, 4, 4, 4);
+    coluna->addWidget(conteudo);
     return grupo;
 }
 
-QLabel* Frase(const char* nome) {
-    auto* rotulo = new QLabel;
-    rotulo->setObjectName(QString::fromLatin1(nome));
-    rotulo->setWordWrap(true);
-    rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return rotulo;
+QHBoxLayout* Fila(QVBoxLayout* coluna) {
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(4);
+    coluna->addLayout(fila);
+    return fila;
 }
+
+// Wide enough for the widest of the texts it will show, so that it never moves its neighbours.
+void LarguraParaTodos(QWidget& widget, const QStringList& textos, int folga) {
+    int largura = 0;
+    for (const QString& texto : textos) largura = std::max(largura, widget.fontMetrics().horizontalAdvance(texto));
+    widget.setFixedWidth(largura + folga);
+}
+
+QString RotuloDaVelocidade(int32_t velocidade) { return Texto(TReprodutor::RotuloDaVelocidade(velocidade)); }
 
 }  // namespace
 
@@ -84,17 +120,26 @@ TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais) : sinais_(sinais), mod
     // Closing the main window still ends the program while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Fonte(13));
+    teclas_ = new TTeclasDoReprodutor(
+        [this](std::string_view tecla) {
+            bool significa = false;
+            Faz([&](TModeloInspetor& m) { significa = m.Tecla(tecla); });
+            return significa;
+        },
+        this);
 
     divisoes_ = new QSplitter(Qt::Horizontal);
     divisoes_->setObjectName(QStringLiteral("DivisoesInspetor"));
-    divisoes_->addWidget(CriaTabelaECiclos());
+    divisoes_->setChildrenCollapsible(false);
+    divisoes_->addWidget(CriaBuscas());
     divisoes_->addWidget(CriaCampoEReprodutor());
     divisoes_->addWidget(CriaListas());
     divisoes_->setStretchFactor(0, 0);
     divisoes_->setStretchFactor(1, 1);
     divisoes_->setStretchFactor(2, 0);
-    (new QVBoxLayout(this))->addWidget(divisoes_);
-    CriaTeclas();
+    auto* tudo = new QVBoxLayout(this);
+    tudo->setContentsMargins(4, 4, 4, 4);
+    tudo->addWidget(divisoes_);
 
     // Armed anew after each tick, so that a change of speed counts from the next pick on.
     reproducao_.setSingleShot(true);
@@ -106,35 +151,39 @@ TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais) : sinais_(sinais), mod
 
     const TAjustes ajustes;
     modelo_.PoeVelocidade(ajustes.EscolhasPorSegundo(TReprodutor::VelocidadeInicial));
-    if (!restoreGeometry(ajustes.GeometriaDoInspetor())) PoeNoTamanhoInicial();
-    divisoes_->restoreState(ajustes.DivisoesDoInspetor());
+    if (!restoreGeometry(ajustes.GeometriaDoInspetor()) || !divisoes_->restoreState(ajustes.DivisoesDoInspetor()))
+        PoeNoTamanhoInicial();
 
     connect(&sinais_, &TSinaisDoRegistro::Mudou, this, &TInspetorBusca::RegistroMudou);
 }
 
 TInspetorBusca::~TInspetorBusca() = default;
 
-// The first time: most of the screen, as the field grows with the window.
+// The first time: most of the screen, the field taking what the side columns leave.
 void TInspetorBusca::PoeNoTamanhoInicial() {
     const QScreen* tela = QGuiApplication::primaryScreen();
     if (!tela) return;
     const QRect livre = tela->availableGeometry();
     resize(livre.size() * 0.9);
     move(livre.center() - rect().center());
-    const int lateral = std::max(280, width() / 5);
-    divisoes_->setSizes({lateral, width() - 2 * lateral, lateral});
+    const int listas = std::max(LarguraDasListas, static_cast<int>(width() * ParteDasListas));
+    const int campo = divisoes_->widget(1)->minimumSizeHint().width();
+    const int buscas = std::clamp(static_cast<int>(width() * ParteDasBuscas), LarguraDasBuscas,
+                                  std::max(LarguraDasBuscas, width() - listas - campo - 20));
+    divisoes_->setSizes({buscas, width() - buscas - listas, listas});
 }
 
-QWidget* TInspetorBusca::CriaTabelaECiclos() {
-    ciclos_ = new TTabelaDeTextos({QStringLiteral("Ciclo"), QStringLiteral("Desfecho"), QStringLiteral("Robô"),
-                                   QStringLiteral("Nós escolhidos"), QStringLiteral("Lista aberta no fim")},
-                                  this);
+QWidget* TInspetorBusca::CriaBuscas() {
+    ciclos_ =
+        new TTabelaDeTextos({QStringLiteral("Ciclo"), QStringLiteral("Nós\nescolhidos"), QStringLiteral("Desfecho"),
+                             QStringLiteral("Robô"), QStringLiteral("Lista aberta\nno fim")},
+                            this);
     tabela_ = Tabela("TabelaCiclos", ciclos_);
     connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
-        if (atual.isValid() && atual.row() != modelo_.BuscaEscolhida())
-            Faz([busca = atual.row()](TModeloInspetor& m) { m.EscolheBusca(busca); });
+        if (mostrandoBusca_ || !atual.isValid() || atual.row() == modelo_.BuscaEscolhida()) return;
+        Faz([busca = atual.row()](TModeloInspetor& m) { m.EscolheBusca(busca); });
     });
-    explicacaoDaTabela_ = Frase("ExplicacaoDaTabela");
+    explicacaoDaTabela_ = new TFraseFixa("ExplicacaoDaTabela", 5);
     auto* painel = new QWidget;
     auto* coluna = new QVBoxLayout(painel);
     coluna->setContentsMargins(0, 0, 0, 0);
@@ -144,28 +193,28 @@ QWidget* TInspetorBusca::CriaTabelaECiclos() {
     grafico_ = new TGraficoEscolhas(modelo_, nullptr);
     grafico_->AoEscolher = [this](int32_t busca) { Faz([busca](TModeloInspetor& m) { m.EscolheBusca(busca); }); };
     auto* divisao = new QSplitter(Qt::Vertical);
+    divisao->setChildrenCollapsible(false);
     divisao->addWidget(Grupo(QStringLiteral("Buscas da partida"), painel));
     divisao->addWidget(grafico_);
-    divisao->setMinimumWidth(250);
+    divisao->setMinimumWidth(LarguraDasBuscas - 60);
     return divisao;
 }
 
 QWidget* TInspetorBusca::CriaCampoEReprodutor() {
     auto* painel = new QWidget;
     auto* coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(2, 0, 2, 0);
+    coluna->setSpacing(4);
 
-    auto* opcoes = new QHBoxLayout;
+    QHBoxLayout* opcoes = Fila(coluna);
     calor_ = new QCheckBox(QStringLiteral("Calor: escolhas em cada célula (qualquer t)"));
     calor_->setObjectName(QStringLiteral("CBCalor"));
     rotaFinal_ = new QCheckBox(QStringLiteral("Mostrar rota final"));
     rotaFinal_->setObjectName(QStringLiteral("CBRotaFinal"));
     rotaFinal_->setToolTip(QStringLiteral("Sem esta opção, a rota só aparece na última escolha."));
-    for (QCheckBox* caixa : {calor_, rotaFinal_}) {
-        caixa->setFocusPolicy(Qt::NoFocus);
-        opcoes->addWidget(caixa);
-    }
+    opcoes->addWidget(calor_);
+    opcoes->addWidget(rotaFinal_);
     opcoes->addStretch(1);
-    coluna->addLayout(opcoes);
 
     campo_ = new TCampoInspetor(modelo_, painel);
     campo_->AoPassarOMouse = [this](int32_t x, int32_t y) {
@@ -173,146 +222,164 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
         mouseY_ = y;
         MostraMouse();
     };
+    teclas_->Vigia(*campo_);
     connect(calor_, &QCheckBox::toggled, campo_, &TCampoInspetor::MostraCalor);
     connect(rotaFinal_, &QCheckBox::toggled, this,
             [this](bool mostra) { Faz([mostra](TModeloInspetor& m) { m.MostraRotaFinal(mostra); }); });
     coluna->addWidget(campo_, 1);
 
-    mouse_ = Frase("RotuloMouse");
+    mouse_ = new TFraseFixa("RotuloMouse", 3);
     coluna->addWidget(mouse_);
 
-    auto* filaTempo = new QHBoxLayout;
+    QHBoxLayout* filaTempo = Fila(coluna);
     rotuloTempo_ = new QLabel;
-    rotuloTempo_->setMinimumWidth(70);
+    rotuloTempo_->setObjectName(QStringLiteral("RotuloTempo"));
+    LarguraParaTodos(*rotuloTempo_, {QStringLiteral("t = 8888")}, 4);
     filaTempo->addWidget(rotuloTempo_);
     tempo_ = new QSlider(Qt::Horizontal);
     tempo_->setObjectName(QStringLiteral("SliderTempo"));
     tempo_->setToolTip(QStringLiteral("Camada de tempo t: adversários previstos em t e nós com G = t (↑ ↓)"));
-    tempo_->setFocusPolicy(Qt::NoFocus);
     connect(tempo_, &QSlider::valueChanged, this,
             [this](int t) { Faz([t](TModeloInspetor& m) { m.EscolheTempo(t); }); });
     filaTempo->addWidget(tempo_, 1);
     fixaCamada_ = new QCheckBox(QStringLiteral("Fixar camada"));
     fixaCamada_->setObjectName(QStringLiteral("CBFixarCamada"));
     fixaCamada_->setToolTip(QStringLiteral("A camada t fica onde você a pôs enquanto as escolhas mudam."));
-    fixaCamada_->setFocusPolicy(Qt::NoFocus);
     connect(fixaCamada_, &QCheckBox::toggled, this,
             [this](bool fixa) { Faz([fixa](TModeloInspetor& m) { m.FixaCamada(fixa); }); });
     filaTempo->addWidget(fixaCamada_);
-    coluna->addLayout(filaTempo);
 
-    resumo_ = new QLabel;
-    resumo_->setObjectName(QStringLiteral("ResumoCamada"));
+    resumo_ = new TFraseFixa("ResumoCamada", 1);
     coluna->addWidget(resumo_);
-    coluna->addWidget(CriaBarraDoReprodutor());
+    coluna->addWidget(CriaReprodutor());
     return painel;
 }
 
-QWidget* TInspetorBusca::CriaBarraDoReprodutor() {
+// Four rows that fit the narrowest column: stepping, the slider of picks, the jumps,
+// and the speed.
+QWidget* TInspetorBusca::CriaReprodutor() {
     auto* grupo = new QGroupBox(QStringLiteral("Escolhas da busca, uma a uma (contadas a partir de 0)"));
     auto* coluna = new QVBoxLayout(grupo);
-    explicacao_ = Frase("ExplicacaoDaBusca");
+    coluna->setContentsMargins(6, 4, 6, 4);
+    coluna->setSpacing(4);
+    explicacao_ = new TFraseFixa("ExplicacaoDaBusca", 2);
     QFont negrito = explicacao_->font();
     negrito.setBold(true);
     explicacao_->setFont(negrito);
     coluna->addWidget(explicacao_);
 
-    // Two rows, stepping and jumping at a speed, so that the inspector fits a 1280 × 720 screen.
     botoes_ = new QWidget;
     auto* filas = new QVBoxLayout(botoes_);
     filas->setContentsMargins(0, 0, 0, 0);
-    auto* botoes = new QHBoxLayout;
-    filas->addLayout(botoes);
+    filas->setSpacing(4);
     auto comando = [this](QPushButton* botao, ComandoDoReprodutor c) {
         connect(botao, &QPushButton::clicked, this, [this, c] { Executa(c); });
+        teclas_->Vigia(*botao);
         return botao;
     };
     using enum ComandoDoReprodutor;
-    comando(Botao(botoes, "BtnPrimeira", QStringLiteral("« Primeira"), QStringLiteral("Home")), Primeira);
-    comando(Botao(botoes, "BtnAnterior", QStringLiteral("‹ Anterior"), QStringLiteral("←")), Anterior);
+    QHBoxLayout* passos = Fila(filas);
+    comando(Botao(passos, "BtnPrimeira", QStringLiteral("« Primeira"), QStringLiteral("Home")), Primeira);
+    comando(Botao(passos, "BtnAnterior", QStringLiteral("‹ Anterior"), QStringLiteral("←")), Anterior);
     reproduzir_ =
-        comando(Botao(botoes, "BtnReproduzir", QStringLiteral("Reproduzir"), QStringLiteral("Espaço")), Reproduz);
-    comando(Botao(botoes, "BtnProxima", QStringLiteral("Próxima ›"), QStringLiteral("→")), Proxima);
-    comando(Botao(botoes, "BtnUltima", QStringLiteral("Última »"), QStringLiteral("End")), Ultima);
-    botoes->addSpacing(12);
+        comando(Botao(passos, "BtnReproduzir", QStringLiteral("Reproduzir"), QStringLiteral("Espaço")), Reproduz);
+    LarguraParaTodos(*reproduzir_, {QStringLiteral("Reproduzir"), QStringLiteral("Pausar")}, 24);
+    comando(Botao(passos, "BtnProxima", QStringLiteral("Próxima ›"), QStringLiteral("→")), Proxima);
+    comando(Botao(passos, "BtnUltima", QStringLiteral("Última »"), QStringLiteral("End")), Ultima);
+    passos->addStretch(1);
+
     escolha_ = new QSlider(Qt::Horizontal);
     escolha_->setObjectName(QStringLiteral("SliderEscolha"));
     escolha_->setToolTip(QStringLiteral("Qualquer escolha da busca"));
-    escolha_->setFocusPolicy(Qt::NoFocus);
     connect(escolha_, &QSlider::valueChanged, this,
             [this](int escolha) { Faz([escolha](TModeloInspetor& m) { m.EscolhePasso(escolha); }); });
-    botoes->addWidget(escolha_, 1);
-    botoes = new QHBoxLayout;
-    filas->addLayout(botoes);
-    comando(Botao(botoes, "BtnProximaRecusa", QStringLiteral("Próxima recusa"),
+    teclas_->Vigia(*escolha_);
+    filas->addWidget(escolha_);
+
+    QHBoxLayout* saltos = Fila(filas);
+    comando(Botao(saltos, "BtnProximaRecusa", QStringLiteral("Próxima recusa"),
                   QStringLiteral("A próxima escolha com um candidato recusado")),
             ProximaRecusa);
-    comando(Botao(botoes, "BtnProximaCamada", QStringLiteral("Próxima camada"),
+    comando(Botao(saltos, "BtnProximaCamada", QStringLiteral("Próxima camada"),
                   QStringLiteral("A próxima escolha que chega a um t ainda não alcançado")),
             ProximaCamada);
-    comando(Botao(botoes, "BtnPai", QStringLiteral("Pai"), QStringLiteral("A escolha que gerou o nó atual")), Pai);
-    botoes->addSpacing(12);
-    connect(Botao(botoes, "BtnComparar", QStringLiteral("Comparar"),
-                  QStringLiteral("A mesma cena buscada por cada planejador, lado a lado")),
-            &QPushButton::clicked, this, [this] {
-                const std::optional<TComparacaoBusca> comparacao = modelo_.Comparacao();
-                if (!comparacao || !modelo_.Cena()) return;
-                (new TComparaPlanejadores(*comparacao, *modelo_.Cena(), this))->show();
-            });
-    botoes->addSpacing(12);
-    botoes->addWidget(new QLabel(QStringLiteral("Velocidade")));
-    velocidade_ = new QSlider(Qt::Horizontal);
-    velocidade_->setObjectName(QStringLiteral("SliderVelocidade"));
-    velocidade_->setRange(TReprodutor::VelocidadeMinima, TReprodutor::AteOFim);
-    velocidade_->setFocusPolicy(Qt::NoFocus);
-    connect(velocidade_, &QSlider::valueChanged, this, [this](int velocidade) {
-        Faz([velocidade](TModeloInspetor& m) { m.PoeVelocidade(velocidade); });
-        TAjustes().LembraEscolhasPorSegundo(modelo_.Reprodutor().Velocidade());
+    comando(Botao(saltos, "BtnPai", QStringLiteral("Pai"), QStringLiteral("A escolha que gerou o nó atual")), Pai);
+    QPushButton* comparar = Botao(saltos, "BtnComparar", QStringLiteral("Comparar"),
+                                  QStringLiteral("A mesma cena buscada por cada planejador, lado a lado"));
+    connect(comparar, &QPushButton::clicked, this, [this] {
+        std::optional<TComparacaoBusca> comparacao = modelo_.Comparacao();
+        if (comparacao) (new TComparaPlanejadores(std::move(*comparacao), this))->show();
     });
-    botoes->addWidget(velocidade_, 1);
-    rotuloVelocidade_ = new QLabel;
-    rotuloVelocidade_->setObjectName(QStringLiteral("RotuloVelocidade"));
-    rotuloVelocidade_->setMinimumWidth(110);
-    botoes->addWidget(rotuloVelocidade_);
+    saltos->addStretch(1);
     coluna->addWidget(botoes_);
+    coluna->addWidget(CriaVelocidade());
 
-    rotuloEscolha_ = Frase("RotuloEscolha");
+    rotuloEscolha_ = new TFraseFixa("RotuloEscolha", 2);
     coluna->addWidget(rotuloEscolha_);
     return grupo;
 }
 
-// Each key under the name the model knows it by.
-void TInspetorBusca::CriaTeclas() {
-    const std::pair<Qt::Key, const char*> teclas[] = {
-        {Qt::Key_Left, "ArrowLeft"}, {Qt::Key_Right, "ArrowRight"}, {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},
-        {Qt::Key_Space, " "},        {Qt::Key_Up, "ArrowUp"},       {Qt::Key_Down, "ArrowDown"},
-    };
-    for (const auto& tecla : teclas) {
-        const char* nome = tecla.second;
-        auto* atalho = new QShortcut(tecla.first, this);
-        atalho->setContext(Qt::WindowShortcut);
-        connect(atalho, &QShortcut::activated, this,
-                [this, nome] { Faz([nome](TModeloInspetor& m) { m.Tecla(nome); }); });
-    }
+// The speed's slider between the names of its ends, with the speed it stands at.
+QWidget* TInspetorBusca::CriaVelocidade() {
+    auto* linha = new QWidget;
+    auto* fila = new QHBoxLayout(linha);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(6);
+    fila->addWidget(new QLabel(QStringLiteral("Velocidade:")));
+    fila->addWidget(new QLabel(RotuloDaVelocidade(TReprodutor::VelocidadeMinima)));
+    velocidade_ = new QSlider(Qt::Horizontal);
+    velocidade_->setObjectName(QStringLiteral("SliderVelocidade"));
+    velocidade_->setRange(TReprodutor::VelocidadeMinima, TReprodutor::AteOFim);
+    velocidade_->setTickPosition(QSlider::TicksBelow);
+    velocidade_->setTickInterval(5);
+    velocidade_->setPageStep(5);
+    velocidade_->setMinimumWidth(120);
+    connect(velocidade_, &QSlider::valueChanged, this, [this](int velocidade) {
+        Faz([velocidade](TModeloInspetor& m) { m.PoeVelocidade(velocidade); });
+        TAjustes().LembraEscolhasPorSegundo(modelo_.Reprodutor().Velocidade());
+    });
+    fila->addWidget(velocidade_, 1);
+    fila->addWidget(new QLabel(RotuloDaVelocidade(TReprodutor::AteOFim)));
+    rotuloVelocidade_ = new QLabel;
+    rotuloVelocidade_->setObjectName(QStringLiteral("RotuloVelocidade"));
+    rotuloVelocidade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrito = rotuloVelocidade_->font();
+    negrito.setBold(true);
+    rotuloVelocidade_->setFont(negrito);
+    LarguraParaTodos(*rotuloVelocidade_,
+                     {RotuloDaVelocidade(TReprodutor::VelocidadeMaxima), RotuloDaVelocidade(TReprodutor::AteOFim)}, 8);
+    fila->addWidget(rotuloVelocidade_);
+    return linha;
 }
 
 QWidget* TInspetorBusca::CriaListas() {
     abertos_ = new TTabelaDeTextos(
         {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("Célula")}, this);
-    candidatos_ = new TTabelaDeTextos({QStringLiteral("Célula em t + 1"), QStringLiteral("O que aconteceu")}, this);
+    candidatos_ = new TTabelaDeTextos({QStringLiteral("Célula\nem t + 1"), QStringLiteral("O que aconteceu")}, this);
     recusas_ = new TTabelaDeTextos({QStringLiteral("Célula"), QStringLiteral("Vezes"), QStringLiteral("Motivo")}, this);
     auto* legenda = new QScrollArea;
+    legenda->setObjectName(QStringLiteral("RolagemDaLegenda"));
     legenda->setWidget(new TLegendaInspetor(nullptr));
     legenda->setWidgetResizable(true);
+    legenda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    legenda->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
     auto* coluna = new QSplitter(Qt::Vertical);
-    coluna->addWidget(
-        Grupo(QStringLiteral("Início da lista aberta antes da escolha"), Tabela("TabelaAbertos", abertos_)));
-    coluna->addWidget(Grupo(QStringLiteral("Candidatos da escolha atual"), Tabela("TabelaCandidatos", candidatos_)));
-    coluna->addWidget(
-        Grupo(QStringLiteral("Recusas da busca, por célula e motivo"), Tabela("TabelaRecusas", recusas_)));
-    coluna->addWidget(Grupo(QStringLiteral("Legenda"), legenda));
-    coluna->setMinimumWidth(250);
+    coluna->setObjectName(QStringLiteral("ColunaDasListas"));
+    coluna->setChildrenCollapsible(false);
+    auto adiciona = [coluna](const char* nome, const QString& titulo, QWidget* conteudo) {
+        QGroupBox* grupo = Grupo(titulo, conteudo);
+        grupo->setObjectName(QString::fromLatin1(nome));
+        coluna->addWidget(grupo);
+    };
+    adiciona("GrupoAbertos", QStringLiteral("Início da lista aberta antes da escolha"),
+             Tabela("TabelaAbertos", abertos_));
+    adiciona("GrupoCandidatos", QStringLiteral("Candidatos da escolha atual"),
+             TabelaQueQuebra("TabelaCandidatos", candidatos_));
+    adiciona("GrupoRecusas", QStringLiteral("Recusas da busca, por célula e motivo"),
+             TabelaQueQuebra("TabelaRecusas", recusas_));
+    adiciona("GrupoLegenda", QStringLiteral("Legenda"), legenda);
+    coluna->setMinimumWidth(LarguraDasListas - 40);
     return coluna;
 }
 
@@ -335,7 +402,7 @@ void TInspetorBusca::Mostra() {
     if (mudancas.Busca) MostraBusca();
     if (mudancas.Escolha) MostraEscolha();
     if (mudancas.Camada) MostraCamada();
-    if (mudancas.Camada || mudancas.Marcas) resumo_->setText(Texto(modelo_.ResumoDaCamada()));
+    if (mudancas.Camada || mudancas.Marcas) resumo_->PoeTexto(Texto(modelo_.ResumoDaCamada()));
     if (mudancas.Marcas) {
         campo_->Atualiza();
         MostraMouse();
@@ -343,25 +410,27 @@ void TInspetorBusca::Mostra() {
     if (mudancas.Reproducao) MostraReproducao();
 }
 
+// New rows at the end, and the last row shown again: its step, or the error that ended
+// the match, may have come since.
 void TInspetorBusca::MostraBuscas() {
     const TRegistroPartida& registro = sinais_.Registro();
     const bool nova = registro.Execucoes() != execucaoMostrada_;
+    const bool guarda = std::exchange(mostrandoBusca_, true);
     if (nova) {
         execucaoMostrada_ = registro.Execucoes();
         ciclos_->Troca({});
     }
+    const int primeira = std::max(0, ciclos_->rowCount() - 1);
     std::vector<TLinhaDeTextos> linhas;
-    for (int32_t busca = ciclos_->rowCount(); busca < modelo_.NumBuscas(); ++busca) {
+    for (int32_t busca = primeira; busca < modelo_.NumBuscas(); ++busca) {
         const TLinhaDeCiclo linha = modelo_.Linha(busca);
-        linhas.push_back({{Texto(linha.Ciclo), Texto(linha.Desfecho), Texto(linha.Robo),
-                           QString::number(linha.Escolhas), QString::number(linha.Abertos)},
+        linhas.push_back({{Texto(linha.Ciclo), QString::number(linha.Escolhas), Texto(linha.Desfecho),
+                           Texto(linha.Robo), QString::number(linha.Abertos)},
                           linha.Fim == FimDaBusca::Rota ? QColor() : SemRota,
                           Texto(linha.Explicacao)});
     }
-    {
-        const QSignalBlocker bloqueio(tabela_->selectionModel());
-        ciclos_->Acrescenta(std::move(linhas));
-    }
+    ciclos_->PoeDesde(primeira, std::move(linhas));
+    mostrandoBusca_ = guarda;
     grafico_->Sincroniza(nova);
 }
 
@@ -370,21 +439,22 @@ void TInspetorBusca::MostraBuscas() {
 void TInspetorBusca::MostraBusca() {
     const int32_t busca = modelo_.BuscaEscolhida();
     {
-        const QSignalBlocker bloqueio(tabela_->selectionModel());
+        const bool guarda = std::exchange(mostrandoBusca_, true);
         if (busca >= 0 && busca < ciclos_->rowCount()) {
-            tabela_->selectRow(busca);
+            tabela_->selectionModel()->setCurrentIndex(ciclos_->index(busca, 0),
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             tabela_->scrollTo(ciclos_->index(busca, 0));
         } else {
-            tabela_->clearSelection();
+            tabela_->selectionModel()->clear();
         }
+        mostrandoBusca_ = guarda;
     }
     grafico_->Destaca(busca);
 
     const QString explicacao = Texto(modelo_.Explicacao());
-    explicacao_->setText(explicacao);
-    explicacao_->setStyleSheet(
-        busca >= 0 && modelo_.Linha(busca).Fim != FimDaBusca::Rota ? QStringLiteral("color: #8b0000;") : QString());
-    explicacaoDaTabela_->setText(busca >= 0 ? explicacao : QString());
+    explicacao_->PoeTexto(explicacao);
+    explicacao_->PoeCor(busca >= 0 && modelo_.Linha(busca).Fim != FimDaBusca::Rota ? SemRota : QColor());
+    explicacaoDaTabela_->PoeTexto(busca >= 0 ? explicacao : QString());
     std::vector<TLinhaDeTextos> recusas;
     for (const TRecusaVista& r : modelo_.Recusas())
         recusas.push_back({{Celula(r.Celula), QString::number(r.Vezes), Texto(r.Motivo)}, {}, {}});
@@ -392,7 +462,6 @@ void TInspetorBusca::MostraBusca() {
 
     const int32_t escolhas = modelo_.NumEscolhas();
     botoes_->setEnabled(escolhas > 0);
-    escolha_->setEnabled(escolhas > 0);
     const QSignalBlocker bloqueioEscolha(escolha_);
     escolha_->setRange(0, std::max(0, escolhas - 1));
     const QSignalBlocker bloqueioTempo(tempo_);
@@ -402,7 +471,7 @@ void TInspetorBusca::MostraBusca() {
 void TInspetorBusca::MostraEscolha() {
     const QSignalBlocker bloqueio(escolha_);
     escolha_->setValue(std::max(0, modelo_.Reprodutor().Escolha()));
-    rotuloEscolha_->setText(modelo_.NumEscolhas() > 0 ? Texto(modelo_.DescricaoDaEscolha()) : QString());
+    rotuloEscolha_->PoeTexto(modelo_.NumEscolhas() > 0 ? Texto(modelo_.DescricaoDaEscolha()) : QString());
     std::vector<TLinhaDeTextos> frente;
     for (const TNohRegistrado& noh : modelo_.FrenteDosAbertos())
         frente.push_back(
@@ -440,13 +509,15 @@ void TInspetorBusca::MostraReproducao() {
 
 void TInspetorBusca::MostraMouse() {
     const std::string texto = modelo_.DescricaoDaCelula(mouseX_, mouseY_);
-    mouse_->setText(texto.empty() ? QStringLiteral("Passe o mouse sobre o campo para ver o que há em cada célula.")
-                                  : Texto(texto));
+    mouse_->PoeTexto(texto.empty() ? QStringLiteral("Passe o mouse sobre o campo para ver o que há em cada célula.")
+                                   : Texto(texto));
 }
 
 void TInspetorBusca::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (pendente_) RegistroMudou();
+    // The player's keys work at once.
+    if (std::exchange(primeiraVez_, false)) campo_->setFocus();
 }
 
 void TInspetorBusca::hideEvent(QHideEvent* evento) {

@@ -16,15 +16,21 @@ class QTableView;
 namespace tardomil {
 
 class TCampoInspetor;
+class TFraseFixa;
 class TGraficoEscolhas;
 class TSinaisDoRegistro;
 class TTabelaDeTextos;
+class TTeclasDoReprodutor;
 
 // "Inspetor da Busca": the A* search of each cycle of the latest match, pick by pick
 // and layer by layer, as the model tells it; the model's player says where each button,
 // key and tick leads, and the window redraws what the model says has changed. Non-modal;
 // it follows a running match as the record grows, redrawing only while it is shown, and
 // keeps the match once it has ended.
+//
+// Three columns side by side, each of its own width: the searches (table and chart),
+// the field with the player, and the lists with the legend. Every text that changes
+// under a control keeps a fixed number of lines, so that nothing moves as it changes.
 class TInspetorBusca : public QWidget {
     Q_OBJECT
 
@@ -42,11 +48,11 @@ protected:
     void hideEvent(QHideEvent* evento) override;
 
 private:
-    QWidget* CriaTabelaECiclos();
+    QWidget* CriaBuscas();
     QWidget* CriaCampoEReprodutor();
     QWidget* CriaListas();
-    QWidget* CriaBarraDoReprodutor();
-    void CriaTeclas();
+    QWidget* CriaReprodutor();
+    QWidget* CriaVelocidade();
     void PoeNoTamanhoInicial();
 
     // The record grew or a new run began.
@@ -70,15 +76,19 @@ private:
     TSinaisDoRegistro& sinais_;
     TModeloInspetor modelo_;
     bool pendente_ = true;
+    bool primeiraVez_ = true;
+    // While the window itself moves the table's row, the row's change is no choice.
+    bool mostrandoBusca_ = false;
     int64_t execucaoMostrada_ = -1;
     int32_t mouseX_ = -1000;
     int32_t mouseY_ = -1000;
     QTimer reproducao_;
+    TTeclasDoReprodutor* teclas_ = nullptr;
 
     QSplitter* divisoes_ = nullptr;
     TTabelaDeTextos* ciclos_ = nullptr;
     QTableView* tabela_ = nullptr;
-    QLabel* explicacaoDaTabela_ = nullptr;
+    TFraseFixa* explicacaoDaTabela_ = nullptr;
     TGraficoEscolhas* grafico_ = nullptr;
     TCampoInspetor* campo_ = nullptr;
     QCheckBox* calor_ = nullptr;
@@ -86,15 +96,15 @@ private:
     QCheckBox* fixaCamada_ = nullptr;
     QSlider* tempo_ = nullptr;
     QLabel* rotuloTempo_ = nullptr;
-    QLabel* resumo_ = nullptr;
+    TFraseFixa* resumo_ = nullptr;
     QWidget* botoes_ = nullptr;
     QSlider* escolha_ = nullptr;
-    QLabel* explicacao_ = nullptr;
-    QLabel* rotuloEscolha_ = nullptr;
+    TFraseFixa* explicacao_ = nullptr;
+    TFraseFixa* rotuloEscolha_ = nullptr;
     QPushButton* reproduzir_ = nullptr;
     QSlider* velocidade_ = nullptr;
     QLabel* rotuloVelocidade_ = nullptr;
-    QLabel* mouse_ = nullptr;
+    TFraseFixa* mouse_ = nullptr;
     TTabelaDeTextos* abertos_ = nullptr;
     TTabelaDeTextos* candidatos_ = nullptr;
     TTabelaDeTextos* recusas_ = nullptr;

@@ -46,7 +46,7 @@ QPixmap Celula(const TVistaCelula& vista, bool foraDoCampo = false) {
     QPainter pintor(&imagem);
     const QRect celula(0, 0, Lado, Lado);
     DesenhaFundo(pintor, celula, vista, foraDoCampo, false, 0);
-    DesenhaFrente(pintor, celula, vista);
+    DesenhaFrente(pintor, celula, vista, false);
     return imagem;
 }
 

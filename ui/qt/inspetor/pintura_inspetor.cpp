@@ -2,77 +2,122 @@
 #include "ui/qt/inspetor/pintura_inspetor.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
+#include <vector>
 
+#include "inspecao/escala_calor.h"
+#include "inspecao/explicacao.h"
 #include "ui/qt/comum/cor_qt.h"
 
 namespace tardomil {
 
 namespace {
 
+// From this side on every node shows its F (or every cell its heat); below it only the
+// current pick's, as a number on each would cover the cell.
+constexpr int LadoDosNumeros = 28;
+
 QColor Mistura(const QColor& a, const QColor& b, double parte) {
     auto canal = [parte](int x, int y) { return static_cast<int>(x + (y - x) * parte + 0.5); };
     return QColor(canal(a.red(), b.red()), canal(a.green(), b.green()), canal(a.blue(), b.blue()));
 }
 
-void Circulo(QPainter& pintor, const QRect& celula, double raio, const QColor& cor, const QPointF& desvio = {}) {
-    const double r = celula.width() * raio;
-    pintor.setPen(QPen(Qt::black, 1.5));
+double Lado(const QRect& celula) { return celula.width(); }
+
+// A disc with a black outline and a white one outside it, which shows on any ground.
+void Disco(QPainter& pintor, const QPointF& centro, double raio, const QColor& cor) {
+    pintor.setPen(QPen(Qt::white, 1.5));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawEllipse(centro, raio + 1.2, raio + 1.2);
+    pintor.setPen(QPen(Qt::black, 1.2));
     pintor.setBrush(cor);
-    pintor.drawEllipse(QRectF(celula).center() + desvio * celula.width(), r, r);
+    pintor.drawEllipse(centro, raio, raio);
 }
 
-void Anel(QPainter& pintor, const QRect& celula, double raio, const QColor& cor) {
-    const double r = celula.width() * raio;
-    pintor.setPen(QPen(cor, std::max(2, celula.width() / 14), Qt::DashLine));
+void Anel(QPainter& pintor, const QRect& celula, const QColor& cor) {
+    const double lado = Lado(celula);
+    pintor.setPen(QPen(cor, std::max(1.5, lado / 12), Qt::DashLine));
     pintor.setBrush(Qt::NoBrush);
-    pintor.drawEllipse(QRectF(celula).center(), r, r);
+    pintor.drawEllipse(QRectF(celula).center(), lado * 0.40, lado * 0.40);
 }
 
-void Borda(QPainter& pintor, const QRect& celula, const QColor& cor, int recuo, Qt::PenStyle estilo = Qt::SolidLine) {
-    const int largura = std::max(2, celula.width() / 12);
-    pintor.setPen(QPen(cor, largura, estilo));
+void Moldura(QPainter& pintor, const QRect& celula, const QColor& cor, int recuo, Qt::PenStyle estilo = Qt::SolidLine) {
+    const int largura = std::max(2, celula.width() / 10);
+    pintor.setPen(QPen(cor, largura, estilo, Qt::SquareCap, Qt::MiterJoin));
     pintor.setBrush(Qt::NoBrush);
-    const int margem = recuo + largura / 2;
-    pintor.drawRect(celula.adjusted(margem, margem, -margem - 1, -margem - 1));
+    const double meio = recuo + largura / 2.0;
+    pintor.drawRect(QRectF(celula).adjusted(meio, meio, -meio, -meio));
+}
+
+int LarguraDaMoldura(const QRect& celula) { return std::max(2, celula.width() / 10); }
+
+QFont Fonte(const QPainter& pintor, double pixels) {
+    QFont fonte = pintor.font();
+    fonte.setPixelSize(std::max(7, static_cast<int>(pixels)));
+    fonte.setBold(true);
+    return fonte;
 }
 
 // A small text with a light halo, readable on any ground.
-void Texto(QPainter& pintor, const QRect& area, const QString& texto, Qt::Alignment alinhamento, const QColor& cor,
-           int pixels) {
-    QFont fonte = pintor.font();
-    fonte.setPixelSize(pixels);
-    fonte.setBold(true);
-    pintor.setFont(fonte);
-    pintor.setPen(QColor(255, 255, 255, 200));
-    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-        pintor.drawText(area.translated(d), static_cast<int>(alinhamento), texto);
+// It may spill out of its area rather than lose a digit.
+void Texto(QPainter& pintor, const QRectF& area, const QString& texto, Qt::Alignment alinhamento, const QColor& cor,
+           double pixels) {
+    const int bandeiras = static_cast<int>(alinhamento) | Qt::TextDontClip;
+    pintor.setFont(Fonte(pintor, pixels));
+    pintor.setPen(QColor(255, 255, 255, 220));
+    for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+        pintor.drawText(area.translated(d), bandeiras, texto);
     pintor.setPen(cor);
-    pintor.drawText(area, static_cast<int>(alinhamento), texto);
+    pintor.drawText(area, bandeiras, texto);
 }
 
-int PixelsDoTexto(const QRect& celula) { return std::max(11, celula.height() * 2 / 5); }
+// A corner mark: a filled circle with an outline and, where there is room, its letter.
+void Selo(QPainter& pintor, const QPointF& centro, double raio, const QColor& cor, const QString& letra) {
+    pintor.setPen(QPen(Qt::white, 1));
+    pintor.setBrush(cor);
+    pintor.drawEllipse(centro, raio, raio);
+    if (raio < 4.5) return;
+    pintor.setFont(Fonte(pintor, raio * 1.5));
+    pintor.setPen(Qt::white);
+    pintor.drawText(QRectF(centro.x() - raio, centro.y() - raio, 2 * raio, 2 * raio), Qt::AlignCenter, letra);
+}
 
 void MarcaDeAlvo(QPainter& pintor, const QRect& celula) {
-    const double lado = celula.width() / 3.0;
-    const QPointF canto = QPointF(celula.topLeft()) + QPointF(lado * 0.6, lado * 0.6);
-    QPolygonF losango;
-    losango << canto + QPointF(0, -lado / 2) << canto + QPointF(lado / 2, 0) << canto + QPointF(0, lado / 2)
-            << canto + QPointF(-lado / 2, 0);
-    pintor.setRenderHint(QPainter::Antialiasing, true);
-    pintor.setPen(QPen(Qt::black, 1.5));
+    const double perna = Lado(celula) * 0.5;
+    const QPointF canto = QPointF(celula.topLeft()) + QPointF(1, 1);
+    pintor.setPen(QPen(Qt::black, 1.2));
     pintor.setBrush(CorDoInspetor::Alvo);
-    pintor.drawPolygon(losango);
+    pintor.drawPolygon(QPolygonF{canto, canto + QPointF(perna, 0), canto + QPointF(0, perna)});
+}
+
+QColor CorDoDestino(DestinoCandidato destino) {
+    if (EhMantido(destino)) return CorDoInspetor::Mantido;
+    return destino == DestinoCandidato::Repetido ? CorDoInspetor::Repetido : CorDoInspetor::Recusado;
+}
+
+// The things on the cell side by side, smaller the more there are.
+void Discos(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
+    std::vector<QColor> cores;
+    if (vista.Adversario) cores.push_back(CorQt(clRed));
+    if (vista.Goleiro) cores.push_back(CorQt(clMaroon));
+    if (vista.Bola) cores.push_back(CorQt(clWhite));
+    if (vista.Robo) cores.push_back(CorQt(clBlue));
+    if (cores.empty()) return;
+    const double lado = Lado(celula);
+    const auto n = static_cast<double>(cores.size());
+    const double raio = lado * (cores.size() == 1 ? 0.24 : 0.40 / n + 0.02);
+    const QPointF centro = QRectF(celula).center();
+    for (size_t i = 0; i < cores.size(); ++i) {
+        const double desvio = (static_cast<double>(i) - (n - 1) / 2) * (2 * raio + 1);
+        Disco(pintor, centro + QPointF(desvio, 0), raio, cores[i]);
+    }
 }
 
 }  // namespace
 
-QColor CorDoCalor(int32_t calor, int32_t calorMaximo) {
-    if (calorMaximo <= 1) return CorDoInspetor::CalorMuito;
-    return Mistura(CorDoInspetor::CalorPouco, CorDoInspetor::CalorMuito,
-                   static_cast<double>(calor - 1) / static_cast<double>(calorMaximo - 1));
-}
+QColor CorDoCalor(int32_t calor, int32_t calorMaximo) { return CorDaParteDoCalor(ParteDoCalor(calor, calorMaximo)); }
+
+QColor CorDaParteDoCalor(double parte) { return Mistura(CorDoInspetor::CalorPouco, CorDoInspetor::CalorMuito, parte); }
 
 QString MarcaDoDestino(DestinoCandidato destino) {
     switch (destino) {
@@ -89,46 +134,54 @@ QString MarcaDoDestino(DestinoCandidato destino) {
 void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool foraDoCampo, bool calor,
                   int32_t calorMaximo) {
     pintor.fillRect(celula, foraDoCampo ? CorDoInspetor::Margem : CorQt(vista.Gol ? clBlack : clGreen));
-    const QRect dentro = celula.adjusted(1, 1, -1, -1);
+    // A node or heat on the goal leaves the goal's black around it.
+    const int borda = vista.Gol ? std::max(2, celula.width() / 6) : 1;
+    const QRect dentro = celula.adjusted(borda, borda, -borda, -borda);
     if (calor) {
-        if (vista.Calor > 0) {
-            const QColor cor = CorDoCalor(vista.Calor, calorMaximo);
-            pintor.fillRect(dentro, cor);
-            Texto(pintor, celula.adjusted(2, 1, -3, -1), QString::number(vista.Calor), Qt::AlignRight | Qt::AlignBottom,
-                  Qt::black, PixelsDoTexto(celula));
-        }
+        if (vista.Calor > 0) pintor.fillRect(dentro, CorDoCalor(vista.Calor, calorMaximo));
     } else if (vista.Noh != EstadoDoNoh::Nenhum) {
         pintor.fillRect(dentro, vista.Noh == EstadoDoNoh::Fechado ? CorDoInspetor::Fechado : CorDoInspetor::Aberto);
     }
-    if (vista.Alvo) MarcaDeAlvo(pintor, celula);
 }
 
-void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
+void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool calor) {
+    const double lado = Lado(celula);
     pintor.setRenderHint(QPainter::Antialiasing, true);
-    const double quarto = 0.18;
-    // The things that stand on the cell: alone in the middle, together side by side.
-    if (vista.Adversario) Circulo(pintor, celula, 0.2, CorQt(clRed), vista.Robo || vista.Bola ? QPointF(-quarto, 0) : QPointF());
-    if (vista.Goleiro) Circulo(pintor, celula, 0.2, CorQt(clMaroon));
-    if (vista.Bola) Circulo(pintor, celula, 0.16, CorQt(clWhite), vista.Adversario ? QPointF(quarto, 0) : QPointF());
-    if (vista.Robo) Circulo(pintor, celula, 0.2, CorQt(clBlue), vista.Adversario ? QPointF(quarto, 0) : QPointF());
-    if (vista.AdversarioDepois) Anel(pintor, celula, 0.4, CorQt(clRed));
+    if (vista.AdversarioDepois) Anel(pintor, celula, CorQt(clRed));
+    Discos(pintor, celula, vista);
+    if (vista.Alvo) MarcaDeAlvo(pintor, celula);
+    const double raio = std::max(3.0, lado * 0.19);
+    if (vista.Candidato)
+        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorDoDestino(vista.Destino),
+             MarcaDoDestino(vista.Destino));
     pintor.setRenderHint(QPainter::Antialiasing, false);
 
-    const int pixels = PixelsDoTexto(celula);
-    if (vista.Noh != EstadoDoNoh::Nenhum)
-        Texto(pintor, celula.adjusted(2, 1, -3, -1), QString::number(vista.F), Qt::AlignRight | Qt::AlignBottom,
-              Qt::black, pixels);
-    if (vista.Candidato)
-        Texto(pintor, celula.adjusted(2, 1, -3, -1), MarcaDoDestino(vista.Destino), Qt::AlignRight | Qt::AlignTop,
-              EhMantido(vista.Destino) ? CorDoInspetor::Mantido : CorDoInspetor::Recusado, pixels);
-    if (vista.Esperas > 0)
-        Texto(pintor, celula.adjusted(3, 1, -3, -1), QStringLiteral("×%1").arg(vista.Esperas),
-              Qt::AlignLeft | Qt::AlignBottom, CorDoInspetor::Caminho, pixels);
+    // Along the edge, the route's cell outermost, so that each stays visible inside the last.
+    int recuo = 0;
+    if (vista.RotaNoTempo) {
+        Moldura(pintor, celula, CorQt(clLime), recuo);
+        recuo += LarguraDaMoldura(celula);
+    }
+    if (vista.Objetivo) Moldura(pintor, celula, CorQt(clWhite), recuo, Qt::DashLine);
+    if (vista.EscolhaAtual) {
+        Moldura(pintor, celula, CorDoInspetor::EscolhaAtual, recuo);
+        recuo += LarguraDaMoldura(celula);
+    }
 
-    // The frames, outermost first, so that each stays visible inside the last.
-    if (vista.RotaNoTempo) Borda(pintor, celula, CorQt(clLime), 0);
-    if (vista.Objetivo) Borda(pintor, celula, CorQt(clWhite), 0, Qt::DashLine);
-    if (vista.EscolhaAtual) Borda(pintor, celula, CorDoInspetor::EscolhaAtual, std::max(2, celula.width() / 12) + 1);
+    // The numbers inside the frames.
+    const double pixels = std::max(8.0, lado * 0.34);
+    const QRectF area = QRectF(celula).adjusted(recuo + 1, recuo, -recuo - 1, -recuo);
+    const Qt::Alignment embaixo = Qt::AlignBottom;
+    if (vista.Esperas > 0) {
+        const QString texto =
+            lado >= LadoDosNumeros ? QStringLiteral("×%1").arg(vista.Esperas) : QString::number(vista.Esperas);
+        Texto(pintor, area, texto, Qt::AlignLeft | embaixo, CorDoInspetor::Caminho, pixels);
+    }
+    const bool numeros = lado >= LadoDosNumeros;
+    if (calor && vista.Calor > 0 && numeros)
+        Texto(pintor, area, QString::number(vista.Calor), Qt::AlignRight | embaixo, Qt::black, pixels);
+    else if (!calor && vista.Noh != EstadoDoNoh::Nenhum && (numeros || vista.EscolhaAtual))
+        Texto(pintor, area, QString::number(vista.F), Qt::AlignRight | embaixo, Qt::black, pixels);
 }
 
 void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota) {

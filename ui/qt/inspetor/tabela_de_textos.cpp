@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/inspetor/tabela_de_textos.h"
 
+#include <algorithm>
+
 namespace tardomil {
 
 TTabelaDeTextos::TTabelaDeTextos(QStringList cabecalhos, QObject* pai)
@@ -12,11 +14,14 @@ void TTabelaDeTextos::Troca(std::vector<TLinhaDeTextos> linhas) {
     endResetModel();
 }
 
-void TTabelaDeTextos::Acrescenta(std::vector<TLinhaDeTextos> linhas) {
-    if (linhas.empty()) return;
-    const int primeira = rowCount();
-    beginInsertRows({}, primeira, primeira + static_cast<int>(linhas.size()) - 1);
-    for (TLinhaDeTextos& linha : linhas) linhas_.push_back(std::move(linha));
+void TTabelaDeTextos::PoeDesde(int primeira, std::vector<TLinhaDeTextos> linhas) {
+    const auto existentes = static_cast<size_t>(std::clamp(rowCount() - primeira, 0, static_cast<int>(linhas.size())));
+    for (size_t i = 0; i < existentes; ++i) linhas_[static_cast<size_t>(primeira) + i] = std::move(linhas[i]);
+    if (existentes > 0)
+        emit dataChanged(index(primeira, 0), index(primeira + static_cast<int>(existentes) - 1, columnCount() - 1));
+    if (existentes == linhas.size()) return;
+    beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(linhas.size() - existentes) - 1);
+    for (size_t i = existentes; i < linhas.size(); ++i) linhas_.push_back(std::move(linhas[i]));
     endInsertRows();
 }
 

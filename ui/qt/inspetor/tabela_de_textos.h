@@ -20,9 +20,9 @@ class TTabelaDeTextos : public QAbstractTableModel {
 public:
     TTabelaDeTextos(QStringList cabecalhos, QObject* pai);
 
-    // All the rows at once, or more rows at the end.
+    // All the rows at once; or the rows from that one on, those beyond the last added.
     void Troca(std::vector<TLinhaDeTextos> linhas);
-    void Acrescenta(std::vector<TLinhaDeTextos> linhas);
+    void PoeDesde(int primeira, std::vector<TLinhaDeTextos> linhas);
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;

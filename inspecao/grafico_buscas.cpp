@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inspecao/grafico_buscas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tardomil {
+
+std::string_view NomeDoDesfecho(FimDaBusca fim) {
+    switch (fim) {
+        case FimDaBusca::Rota: return "Rota";
+        case FimDaBusca::Limite: return "Sem rota: limite";
+        case FimDaBusca::Esgotada: break;
+    }
+    return "Sem rota: lista aberta vazia";
+}
+
+TEixoDasEscolhas EixoDasEscolhas(int32_t maximo) {
+    maximo = std::max(maximo, 1);
+    for (int64_t base = 1;; base *= 10)
+        for (const int64_t fator : {1, 2, 5}) {
+            const int64_t passo = base * fator;
+            if (passo * 5 < maximo) continue;
+            return {passo, (maximo + passo - 1) / passo * passo};
+        }
+}
+
+std::vector<int32_t> BuscasRotuladas(int32_t total, int32_t barrasPorRotulo, int32_t escolhida) {
+    const int32_t salto = std::max(barrasPorRotulo, 1);
+    std::vector<int32_t> buscas;
+    const bool comEscolhida = escolhida >= 0 && escolhida < total;
+    if (comEscolhida) buscas.push_back(escolhida);
+    for (int32_t busca = 0; busca < total; busca += salto)
+        if (!comEscolhida || std::abs(busca - escolhida) >= salto) buscas.push_back(busca);
+    return buscas;
+}
+
+}  // namespace tardomil
