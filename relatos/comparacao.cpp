@@ -28,7 +28,7 @@ std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
                           Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
                           Decimal(r.CiclosPorPartida.Media(), 1), Decimal(escolhas.Media(), 1),
                           std::to_string(escolhas.Percentil(95)), Decimal(r.PassosPorRota.Media(), 2),
-                          Decimal(Razao(r.Colisoes, r.Partidas()), 2),
+                          Decimal(Razao(r.Colisoes.Total(), r.Partidas()), 2),
                           Porcentagem(Razao(r.BuscasNoLimite, escolhas.Quantos()))});
     }
     return "Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: escolhas e "

@@ -16,21 +16,25 @@ std::string CampoCsv(std::string_view texto) {
 }
 
 std::string CabecalhoCsv() {
-    return "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
-           "heuristica,colisoes\n";
+    std::string cabecalho =
+        "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
+        "heuristica,colisoes";
+    for (const auto& [tipo, quantas] : TContagemColisoes().PorTipo()) (cabecalho += ",colisoes_") += tipo;
+    return cabecalho += '\n';
 }
 
 std::string LinhaCsv(std::string_view arquivo, int64_t partida, uint32_t semente, const TMedidaPartida& medida) {
     std::string linha = CampoCsv(arquivo);
     for (const std::string& campo :
          {std::to_string(partida), std::to_string(semente), std::string(PalavraDoDesfecho(medida.Fim)),
-          std::to_string(medida.Ciclos), std::to_string(medida.Buscas()), std::to_string(medida.EscolhasTotal()),
-          std::to_string(medida.EscolhasMax()), std::to_string(medida.BuscasNoLimite),
+          std::to_string(medida.Ciclos), std::to_string(medida.QuantasBuscas()), std::to_string(medida.EscolhasTotal()),
+          std::to_string(medida.EscolhasMax().value_or(0)), std::to_string(medida.BuscasNoLimite()),
           std::string(NomeDoPlanejador(medida.Variante.Planejador)),
-          std::string(NomeDaHeuristica(medida.Variante.Heuristica)), std::to_string(medida.Colisoes)}) {
+          std::string(NomeDaHeuristica(medida.Variante.Heuristica)), std::to_string(medida.Colisoes.Total())}) {
         linha += ',';
         linha += campo;
     }
+    for (const auto& [tipo, quantas] : medida.Colisoes.PorTipo()) (linha += ',') += std::to_string(quantas);
     return linha += '\n';
 }
 

@@ -19,7 +19,7 @@ struct TResumoArquivo {
     TDistribuicao EscolhasPorBusca;
     int64_t BuscasNoLimite = 0;
     TDistribuicao PassosPorRota;
-    int64_t Colisoes = 0;
+    TContagemColisoes Colisoes;
     // Wall time of all its matches.
     double Segundos = 0.0;
 

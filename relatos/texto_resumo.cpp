@@ -65,12 +65,17 @@ std::string Escolhas(const std::vector<TResumoArquivo>& resumos) {
     return TabelaAlinhada(linhas);
 }
 
+// The collisions by kind follow their total, so that each row adds up twice.
 std::string Planejador(const std::vector<TResumoArquivo>& resumos) {
-    std::vector<LinhaDeTabela> linhas = {{"arquivo", "planejador", "heurística", "colisões", "por partida"}};
+    LinhaDeTabela cabecalho = {"arquivo", "planejador", "heurística", "colisões", "por partida"};
+    for (const auto& [tipo, quantas] : TContagemColisoes().PorTipo()) cabecalho.emplace_back(tipo);
+    std::vector<LinhaDeTabela> linhas = {cabecalho};
     for (const TResumoArquivo& r : resumos) {
-        linhas.push_back({r.Arquivo, std::string(NomeDoPlanejador(r.Variante.Planejador)),
-                          std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Colisoes),
-                          Decimal(Fracao(r.Colisoes, r.Partidas()), 2)});
+        LinhaDeTabela linha = {r.Arquivo, std::string(NomeDoPlanejador(r.Variante.Planejador)),
+                               std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Colisoes.Total()),
+                               Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2)};
+        for (const auto& [tipo, quantas] : r.Colisoes.PorTipo()) linha.push_back(std::to_string(quantas));
+        linhas.push_back(std::move(linha));
     }
     return TabelaAlinhada(linhas);
 }

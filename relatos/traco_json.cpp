@@ -90,7 +90,8 @@ json Colisoes(const std::vector<TColisao>& colisoes) {
         lista.push_back({{"x", c.Celula.X},
                          {"y", c.Celula.Y},
                          {"adversario", c.Adversario},
-                         {"tipo", c.Cruzamento ? "cruzamento" : "chegada"}});
+                         {"tipo", NomeDoEncontro(c)},
+                         {"passo", NomeDoPasso(c.Passo)}});
     return lista;
 }
 
@@ -120,13 +121,17 @@ void TTracoJson::EscreveBusca(const TBuscaNaPartida& entrada) {
     ciclo["busca"] = Busca(entrada);
     ciclo["passo"] = entrada.Passo ? Celula(*entrada.Passo) : json(nullptr);
     ciclo["colisoes"] = Colisoes(entrada.Colisoes);
+    for (const TColisao& colisao : entrada.Colisoes) colisoes_.Anota(colisao);
     saida_ << (primeira_ ? "\n" : ",\n") << ciclo.dump();
     primeira_ = false;
 }
 
 void TTracoJson::Termina(const TRegistroPartida& registro, Desfecho desfecho) {
     const json cena = registro.Cena() ? Cena(*registro.Cena()) : json(nullptr);
-    saida_ << "\n],\"cena\":" << cena.dump() << ",\"fim\":" << json(PalavraDoDesfecho(desfecho)).dump() << "}\n";
+    json colisoes = {{"total", colisoes_.Total()}};
+    for (const auto& [tipo, quantas] : colisoes_.PorTipo()) colisoes[std::string(tipo)] = quantas;
+    saida_ << "\n],\"cena\":" << cena.dump() << ",\"colisoes\":" << colisoes.dump()
+           << ",\"fim\":" << json(PalavraDoDesfecho(desfecho)).dump() << "}\n";
     saida_.flush();
 }
 

@@ -2,13 +2,15 @@
 #pragma once
 #include <ostream>
 
+#include "relatos/contagem_colisoes.h"
 #include "relatos/desfecho.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
 
 // The trace (--traco): the match's record as one JSON object,
-//   {"ciclos": [one entry per search, in order], "cena": the scene as loaded, "fim": "gol"}
+//   {"ciclos": [one entry per search, in order], "cena": the scene as loaded,
+//    "colisoes": the collisions counted by kind, "fim": "gol"}
 // Each search is written as soon as it is final, one a line, so that a long match
 // does not pile up in memory.
 class TTracoJson {
@@ -26,6 +28,7 @@ private:
 
     std::ostream& saida_;
     bool primeira_ = true;
+    TContagemColisoes colisoes_;
 };
 
 }  // namespace tardomil

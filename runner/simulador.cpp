@@ -70,13 +70,31 @@ TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::s
     TMedidaPartida medida;
     OpcoesPartida partida;
     medida.Variante = opcoes.Variante;
-    partida.AposBusca = [&medida](const TBuscaA& busca) {
-        medida.EscolhasPorBusca.push_back(busca.Escolhas());
-        if (ParouNoLimite(busca)) ++medida.BuscasNoLimite;
-        if (busca.NohFinal) medida.PassosPorRota.push_back(static_cast<int32_t>(busca.NohFinal->G));
+    // Every cycle opens with one search; those after it in the same cycle follow the
+    // kicked ball.
+    int32_t buscasDoCiclo = 0;
+    partida.AposBusca = [&medida, &buscasDoCiclo](const TBuscaA& busca) {
+        TBuscaMedida& medidas = medida.Buscas.emplace_back();
+        medidas.Ciclo = static_cast<int32_t>(medida.Ciclos + 1);
+        medidas.Voo = buscasDoCiclo++ > 0;
+        medidas.Escolhas = busca.Escolhas();
+        medidas.AbertosNoFim = static_cast<int32_t>(busca.Abertos().size());
+        if (busca.NohFinal) {
+            medidas.Fim = FimDaBusca::Rota;
+            medidas.Passos = static_cast<int32_t>(busca.NohFinal->G);
+        } else {
+            medidas.Fim = ParouNoLimite(busca) ? FimDaBusca::Limite : FimDaBusca::Esgotada;
+        }
     };
-    partida.AoColidir = [&medida](const TColisao&) { ++medida.Colisoes; };
-    partida.AposCiclo = [&medida](const TArquivoDados&, int32_t) { ++medida.Ciclos; };
+    // A collision follows the search whose step met the opponent.
+    partida.AoColidir = [&medida](const TColisao& colisao) {
+        medida.Colisoes.Anota(colisao);
+        if (!medida.Buscas.empty()) medida.Buscas.back().Colisoes.Anota(colisao);
+    };
+    partida.AposCiclo = [&medida, &buscasDoCiclo](const TArquivoDados&, int32_t) {
+        ++medida.Ciclos;
+        buscasDoCiclo = 0;
+    };
     medida.Fim = JogaPartida(opcoes, janela, std::move(partida));
     return medida;
 }

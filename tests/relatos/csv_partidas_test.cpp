@@ -26,25 +26,38 @@ INSTANTIATE_TEST_SUITE_P(Csv, CampoCsvRfc4180,
                                          CasoDeCampo{"linha\nnova", "\"linha\nnova\""},
                                          CasoDeCampo{"cr\rsó", "\"cr\rsó\""}, CasoDeCampo{"'simples'", "'simples'"}));
 
-TEST(Csv, CabecalhoELinhaTemOsMesmosDozeCampos) {
+TEST(Csv, CabecalhoELinhaTemOsMesmosCampos) {
     EXPECT_EQ(CabecalhoCsv(),
               "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
-              "heuristica,colisoes\n");
+              "heuristica,colisoes,colisoes_rota,colisoes_espera,colisoes_chute_parado,colisoes_voo,colisoes_chegada,"
+              "colisoes_cruzamento\n");
     TMedidaPartida medida;
     medida.Fim = ResultadoPartida::Tempo;
     medida.Ciclos = 3;
-    medida.EscolhasPorBusca = {12, 2000, 7};
-    medida.BuscasNoLimite = 1;
+    for (const auto& [escolhas, fim] : {std::pair{12, FimDaBusca::Rota}, std::pair{2000, FimDaBusca::Limite},
+                                        std::pair{7, FimDaBusca::Esgotada}})
+    {
+        TBuscaMedida& busca = medida.Buscas.emplace_back();
+        busca.Fim = fim;
+        busca.Escolhas = escolhas;
+    }
     medida.Variante = {TipoHeuristica::Chebyshev, TipoPlanejador::SemTempo};
-    medida.Colisoes = 4;
+    // Three crossings on the flight and an arrival while waiting.
+    TColisao cruzamento;
+    cruzamento.Cruzamento = true;
+    cruzamento.Passo = PassoDaColisao::Voo;
+    for (int i = 0; i < 3; ++i) medida.Colisoes.Anota(cruzamento);
+    TColisao chegada;
+    chegada.Passo = PassoDaColisao::Espera;
+    medida.Colisoes.Anota(chegada);
     EXPECT_EQ(LinhaCsv("a,b.txt", 41, 4294967295u, medida),
-              "\"a,b.txt\",41,4294967295,tempo,3,3,2019,2000,1,sem-tempo,chebyshev,4\n");
+              "\"a,b.txt\",41,4294967295,tempo,3,3,2019,2000,1,sem-tempo,chebyshev,4,0,1,0,3,1,3\n");
 }
 
 TEST(Csv, PartidaSemBuscaTemZeros) {
     TMedidaPartida medida;
     medida.Fim = ResultadoPartida::Invalida;
-    EXPECT_EQ(LinhaCsv("x", 0, 0, medida), "x,0,0,invalida,0,0,0,0,0,tempo,manhattan,0\n");
+    EXPECT_EQ(LinhaCsv("x", 0, 0, medida), "x,0,0,invalida,0,0,0,0,0,tempo,manhattan,0,0,0,0,0,0,0\n");
 }
 
 }  // namespace

@@ -302,9 +302,7 @@ TEST(ExecutavelPartidas, CsvIgualComUmaOuDuasTarefas) {
     ASSERT_EQ(duas.status, 0) << duas.erros;
     EXPECT_EQ(uma.saida, duas.saida);
     EXPECT_EQ(uma.Linhas().size(), 41u);
-    EXPECT_EQ(uma.Linhas().front(),
-              "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
-              "heuristica,colisoes");
+    EXPECT_EQ(uma.Linhas().front().rfind("arquivo,partida,semente,fim,ciclos,buscas,", 0), 0u) << uma.Linhas().front();
     EXPECT_NE(uma.erros.find("Desfechos\n"), std::string::npos) << "the summary goes to standard error";
     EXPECT_EQ(uma.erros.find('\r'), std::string::npos) << "no progress bar when standard error is no terminal";
 }
@@ -321,9 +319,10 @@ TEST(ExecutavelPartidas, LinhaKEAPartidaSozinhaComSementeSMaisK) {
         ASSERT_EQ(varias.status, 0) << varias.erros;
         const auto linhas = varias.Linhas();
         ASSERT_EQ(linhas.size(), 13u);
+        const auto cabecalho = Campos(linhas[0]);
         for (size_t k : {0u, 5u, 6u, 11u}) {
             const auto campos = Campos(linhas[k + 1]);
-            ASSERT_EQ(campos.size(), 12u) << linhas[k + 1];
+            ASSERT_EQ(campos.size(), cabecalho.size()) << linhas[k + 1];
             EXPECT_EQ(campos[0], cenario);
             EXPECT_EQ(campos[1], std::to_string(k));
             // The seeds wrap as the clock does: 4294967290 + 6 is 0.
