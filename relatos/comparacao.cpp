@@ -7,14 +7,6 @@
 
 namespace tardomil {
 
-namespace {
-
-double Razao(int64_t parte, int64_t todo) {
-    return todo == 0 ? 0.0 : static_cast<double>(parte) / static_cast<double>(todo);
-}
-
-}  // namespace
-
 std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
     std::vector<LinhaDeTabela> linhas = {{"arquivo", "planejador", "heurística", "partidas", "gols", "IC 95%", "ciclos",
                                           "escolhas", "p95", "passos/rota", "colisões", "no limite"}};
@@ -24,12 +16,12 @@ std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
         const TDistribuicao& escolhas = r.EscolhasPorBusca;
         linhas.push_back({r.Arquivo, std::string(NomeDoPlanejador(r.Variante.Planejador)),
                           std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Partidas()),
-                          Porcentagem(Razao(gols, r.Partidas())),
+                          Porcentagem(Fracao(gols, r.Partidas())),
                           Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
                           Decimal(r.CiclosPorPartida.Media(), 1), Decimal(escolhas.Media(), 1),
-                          std::to_string(escolhas.Percentil(95)), Decimal(r.PassosPorRota.Media(), 2),
-                          Decimal(Razao(r.Colisoes.Total(), r.Partidas()), 2),
-                          Porcentagem(Razao(r.BuscasNoLimite, escolhas.Quantos()))});
+                          Inteiro(escolhas.Percentil(95)), Decimal(r.PassosPorRota.Media(), 2),
+                          Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2),
+                          Porcentagem(Fracao(r.BuscasNoLimite, escolhas.Quantos()))});
     }
     return "Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: escolhas e "
            "no limite; passos por rota achada)\n" +

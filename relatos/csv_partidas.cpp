@@ -15,6 +15,13 @@ std::string CampoCsv(std::string_view texto) {
     return citado += '"';
 }
 
+namespace {
+
+// A statistic of an empty set is left empty, never written as 0.
+std::string SemValorVazio(std::optional<int32_t> valor) { return valor ? std::to_string(*valor) : std::string(); }
+
+}  // namespace
+
 std::string CabecalhoCsv() {
     std::string cabecalho =
         "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
@@ -28,7 +35,7 @@ std::string LinhaCsv(std::string_view arquivo, int64_t partida, uint32_t semente
     for (const std::string& campo :
          {std::to_string(partida), std::to_string(semente), std::string(PalavraDoDesfecho(medida.Fim)),
           std::to_string(medida.Ciclos), std::to_string(medida.QuantasBuscas()), std::to_string(medida.EscolhasTotal()),
-          std::to_string(medida.EscolhasMax().value_or(0)), std::to_string(medida.BuscasNoLimite()),
+          SemValorVazio(medida.EscolhasMax()), std::to_string(medida.BuscasNoLimite()),
           std::string(NomeDoPlanejador(medida.Variante.Planejador)),
           std::string(NomeDaHeuristica(medida.Variante.Heuristica)), std::to_string(medida.Colisoes.Total())}) {
         linha += ',';

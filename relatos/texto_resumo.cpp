@@ -14,10 +14,6 @@ constexpr ResultadoPartida kDesfechosMostrados[] = {ResultadoPartida::Gol,   Res
                                                     ResultadoPartida::Tempo, ResultadoPartida::Parada,
                                                     ResultadoPartida::Erro,  ResultadoPartida::Invalida};
 
-double Fracao(int64_t parte, int64_t todo) {
-    return todo == 0 ? 0.0 : static_cast<double>(parte) / static_cast<double>(todo);
-}
-
 // "412 (41,2%)"
 std::string ContagemEParte(int64_t parte, int64_t todo) {
     return std::to_string(parte) + " (" + Porcentagem(Fracao(parte, todo)) + ")";
@@ -48,8 +44,8 @@ std::string Ciclos(const std::vector<TResumoArquivo>& resumos) {
     std::vector<LinhaDeTabela> linhas = {{"arquivo", "média", "mediana", "p95", "máx"}};
     for (const TResumoArquivo& r : resumos) {
         const TDistribuicao& d = r.CiclosPorPartida;
-        linhas.push_back({r.Arquivo, Decimal(d.Media(), 1), std::to_string(d.Percentil(50)),
-                          std::to_string(d.Percentil(95)), std::to_string(d.Maximo())});
+        linhas.push_back({r.Arquivo, Decimal(d.Media(), 1), Inteiro(d.Percentil(50)), Inteiro(d.Percentil(95)),
+                          Inteiro(d.Maximo())});
     }
     return TabelaAlinhada(linhas);
 }
@@ -58,8 +54,8 @@ std::string Escolhas(const std::vector<TResumoArquivo>& resumos) {
     std::vector<LinhaDeTabela> linhas = {{"arquivo", "buscas", "média", "p95", "máx", "no limite"}};
     for (const TResumoArquivo& r : resumos) {
         const TDistribuicao& d = r.EscolhasPorBusca;
-        linhas.push_back({r.Arquivo, std::to_string(d.Quantos()), Decimal(d.Media(), 1),
-                          std::to_string(d.Percentil(95)), std::to_string(d.Maximo()),
+        linhas.push_back({r.Arquivo, std::to_string(d.Quantos()), Decimal(d.Media(), 1), Inteiro(d.Percentil(95)),
+                          Inteiro(d.Maximo()),
                           ContagemEParte(r.BuscasNoLimite, d.Quantos())});
     }
     return TabelaAlinhada(linhas);
@@ -83,7 +79,8 @@ std::string Planejador(const std::vector<TResumoArquivo>& resumos) {
 std::string Tempo(const std::vector<TResumoArquivo>& resumos) {
     std::vector<LinhaDeTabela> linhas = {{"arquivo", "segundos", "partidas/s"}};
     for (const TResumoArquivo& r : resumos) {
-        const double porSegundo = r.Segundos > 0.0 ? static_cast<double>(r.Partidas()) / r.Segundos : 0.0;
+        const std::optional<double> porSegundo =
+            r.Segundos > 0.0 ? std::optional(static_cast<double>(r.Partidas()) / r.Segundos) : std::nullopt;
         linhas.push_back({r.Arquivo, Decimal(r.Segundos, 2), Decimal(porSegundo, 1)});
     }
     return TabelaAlinhada(linhas);

@@ -54,10 +54,11 @@ TEST(Csv, CabecalhoELinhaTemOsMesmosCampos) {
               "\"a,b.txt\",41,4294967295,tempo,3,3,2019,2000,1,sem-tempo,chebyshev,4,0,1,0,3,1,3\n");
 }
 
-TEST(Csv, PartidaSemBuscaTemZeros) {
+// Counts and sums of no search are 0; the largest of no search is left empty.
+TEST(Csv, PartidaSemBuscaDeixaOMaximoVazio) {
     TMedidaPartida medida;
     medida.Fim = ResultadoPartida::Invalida;
-    EXPECT_EQ(LinhaCsv("x", 0, 0, medida), "x,0,0,invalida,0,0,0,0,0,tempo,manhattan,0,0,0,0,0,0,0\n");
+    EXPECT_EQ(LinhaCsv("x", 0, 0, medida), "x,0,0,invalida,0,0,0,,0,tempo,manhattan,0,0,0,0,0,0,0\n");
 }
 
 }  // namespace
