@@ -2,7 +2,7 @@
 // tardomil-sim: plays a scenario without a window, for scripts, for checking many
 // scenarios and for reproducing a match exactly.
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <iostream>
 #include <memory>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include "runner/execucao_partidas.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
+#include "runner/saida_nomeada.h"
 #include "runner/simulador.h"
 
 using namespace tardomil;
@@ -49,15 +50,13 @@ int Executa(const std::vector<std::string>& argumentos) {
     const auto linhas = LeArquivoDeCenario(arquivo);
     if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
 
-    // A trace on standard output has it to itself: the report goes nowhere.
-    const bool tracoNaSaida = opcoes.Traco == "-";
-    std::ofstream arquivoDoTraco;
-    if (opcoes.Traco && !tracoNaSaida) {
-        arquivoDoTraco.open(*opcoes.Traco, std::ios::binary | std::ios::trunc);
-        if (!arquivoDoTraco)
-            return FalhaDeUso("não foi possível criar o arquivo '" + TextoDoArgumento(*opcoes.Traco) + "'");
+    std::optional<TSaidaNomeada> traco;
+    if (opcoes.Traco) {
+        traco.emplace(*opcoes.Traco, "o traço", opcoes.Arquivos);
+        if (!traco->Erro().empty()) return FalhaDeUso(traco->Erro());
     }
-    std::ostream& saidaDoTraco = tracoNaSaida ? std::cout : arquivoDoTraco;
+    // A trace on standard output has it to itself: the report goes nowhere.
+    const bool tracoNaSaida = traco && traco->NaSaidaPadrao();
     std::ostream nenhuma(nullptr);
     std::ostream& saidaDoRelato = tracoNaSaida ? nenhuma : std::cout;
 
@@ -67,24 +66,16 @@ int Executa(const std::vector<std::string>& argumentos) {
     else
         relato = std::make_unique<TRelatoLegivel>(saidaDoRelato, !tracoNaSaida && SaidaEhTerminalColorido());
 
-    if (!opcoes.Traco) {
+    if (!traco) {
         ExecutaCenario(opcoes, *linhas, *relato);
         return 0;
     }
     TRegistroPartida registro;
-    TTracoJson traco(saidaDoTraco);
-    traco.Acompanha(registro);
+    TTracoJson escritor(traco->Saida());
+    escritor.Acompanha(registro);
     const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
-    traco.Termina(registro, desfecho);
-    if (!tracoNaSaida) {
-        arquivoDoTraco.close();
-        if (arquivoDoTraco.fail()) {
-            std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << TextoDoArgumento(*opcoes.Traco)
-                      << "'\n";
-            return kErroDeGravacao;
-        }
-    }
-    return 0;
+    escritor.Termina(registro, desfecho);
+    return traco->Conclui() ? 0 : kErroDeGravacao;
 }
 
 }  // namespace

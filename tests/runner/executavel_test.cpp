@@ -149,11 +149,110 @@ TEST(Executavel, TracoNaSaidaPadraoVaiSozinhoEEmArquivoAoLadoDosEventos) {
     std::remove(arquivo.c_str());
 }
 
-TEST(Executavel, TracoQueNaoPodeSerGravadoSaiComUm) {
-    const Resultado r = Roda({"--traco", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")});
+// An output whose writes fail (a full disk) exits with 1 and says which it was.
+struct SaidaQueFalha {
+    std::string nome;
+    std::vector<std::string> argumentos;
+    std::string mensagem;
+
+    friend void PrintTo(const SaidaQueFalha& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class SaidaQueNaoPodeSerGravada : public testing::TestWithParam<SaidaQueFalha> {};
+
+TEST_P(SaidaQueNaoPodeSerGravada, SaiComUmEDizQualFoi) {
+    const Resultado r = Roda(GetParam().argumentos);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.erros, "tardomil-sim: não foi possível gravar o traço em '/dev/full'\n");
+    EXPECT_EQ(r.erros, "tardomil-sim: " + GetParam().mensagem + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, SaidaQueNaoPodeSerGravada,
+    testing::Values(SaidaQueFalha{"traco",
+                                  {"--traco", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
+                                  "não foi possível gravar o traço em '/dev/full'"},
+                    SaidaQueFalha{"csv",
+                                  {"--partidas", "2", "--csv", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
+                                  "não foi possível gravar o CSV em '/dev/full'"}),
+    [](const testing::TestParamInfo<SaidaQueFalha>& caso) { return caso.param.nome; });
+
+// A folder of its own for a test, empty, removed with it.
+class PastaDoTeste {
+public:
+    PastaDoTeste()
+        : caminho_(testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                   std::to_string(::getpid())) {
+        std::replace(caminho_.begin() + static_cast<std::ptrdiff_t>(testing::TempDir().size()), caminho_.end(), '/',
+                     '_');
+        std::filesystem::remove_all(caminho_);
+        std::filesystem::create_directory(caminho_);
+    }
+    ~PastaDoTeste() { std::filesystem::remove_all(caminho_); }
+    PastaDoTeste(const PastaDoTeste&) = delete;
+    PastaDoTeste& operator=(const PastaDoTeste&) = delete;
+
+    std::string operator/(const std::string& nome) const { return caminho_ + "/" + nome; }
+
+private:
+    std::string caminho_;
+};
+
+// A trace written beside its file and renamed at the end: a write that fails halfway
+// (here a file size limit, as a full disk would) leaves the old trace whole.
+TEST(Executavel, TracoExistenteSobreviveAUmaGravacaoQueFalha) {
+    const PastaDoTeste pasta;
+    const std::string traco = pasta / "traco.json";
+    std::ofstream(traco, std::ios::binary) << "o traço de antes\n";
+    // The limit counts blocks of 512 bytes; the blocked example's trace takes megabytes.
+    const std::string comando = "trap '' XFSZ; ulimit -f 8; exec " + Aspas(TARDOMIL_SIM) + " --traco " + Aspas(traco) +
+                                " " + Aspas(Exemplo("chute_bloqueado.txt")) + " >/dev/null 2>&1";
+    const int estado = std::system(("sh -c " + Aspas(comando)).c_str());
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 1);
+    EXPECT_EQ(Conteudo(traco), "o traço de antes\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / ""), std::filesystem::directory_iterator()), 1)
+        << "the file beside it is gone";
+}
+
+// No output overwrites a scenario, whichever name reaches the scenario's file.
+struct SaidaSobreOCenario {
+    std::string nome;
+    std::vector<std::string> opcoes;  // the output option comes last, its file follows
+    std::string via;                  // caminho, entrada, simbolico, fisico
+
+    friend void PrintTo(const SaidaSobreOCenario& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class SaidaQueSeriaOCenario : public testing::TestWithParam<SaidaSobreOCenario> {};
+
+TEST_P(SaidaQueSeriaOCenario, ERecusadaEOCenarioFicaComoEra) {
+    const PastaDoTeste pasta;
+    const std::string cenario = pasta / "cena.txt";
+    const std::string conteudo = "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5\r\n";
+    std::ofstream(cenario, std::ios::binary) << conteudo;
+    const std::string& via = GetParam().via;
+    std::string saida = cenario;
+    if (via == "simbolico") std::filesystem::create_symlink("cena.txt", saida = pasta / "ligacao.txt");
+    if (via == "fisico") std::filesystem::create_hard_link(cenario, saida = pasta / "outro_nome.txt");
+    std::vector<std::string> argumentos = GetParam().opcoes;
+    argumentos.insert(argumentos.end(), {saida, via == "entrada" ? "-" : cenario});
+    const Resultado r = RodaComRedirecoes(argumentos, EntradaDe(cenario));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.erros.find("que é um dos cenários; escolha outro nome"), std::string::npos) << r.erros;
+    EXPECT_EQ(Conteudo(cenario), conteudo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, SaidaQueSeriaOCenario,
+    testing::Values(SaidaSobreOCenario{"traco_caminho", {"--traco"}, "caminho"},
+                    SaidaSobreOCenario{"traco_entrada", {"--traco"}, "entrada"},
+                    SaidaSobreOCenario{"traco_simbolico", {"--traco"}, "simbolico"},
+                    SaidaSobreOCenario{"traco_fisico", {"--eventos", "--traco"}, "fisico"},
+                    SaidaSobreOCenario{"csv_caminho", {"--partidas", "2", "--csv"}, "caminho"},
+                    SaidaSobreOCenario{"csv_entrada", {"--partidas", "2", "--csv"}, "entrada"},
+                    SaidaSobreOCenario{"csv_simbolico", {"--partidas", "2", "--csv"}, "simbolico"},
+                    SaidaSobreOCenario{"csv_fisico", {"--partidas", "2", "--csv"}, "fisico"}),
+    [](const testing::TestParamInfo<SaidaSobreOCenario>& caso) { return caso.param.nome; });
 
 // Whatever standard output carries, a write to it that fails is an error, also when
 // the whole output fits in a buffer that only the exit would flush.
@@ -419,20 +518,9 @@ TEST(ExecutavelPartidas, ArquivoIlegivelOuVazioEAvisadoEOsOutrosJogam) {
     EXPECT_EQ(Roda({"--partidas", "2", "/nao/existe.txt"}).status, 2);
 }
 
-TEST(ExecutavelPartidas, CsvEmArquivoNaoSobrescreveUmCenario) {
+TEST(ExecutavelPartidas, CsvEmArquivo) {
     const std::string cenario = testing::TempDir() + "partidas_cenario.txt";
-    const std::string conteudo = "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5";
-    std::ofstream(cenario, std::ios::binary) << conteudo;
-    const Resultado recusado = Roda({"--partidas", "2", "--csv", cenario, cenario});
-    EXPECT_EQ(recusado.status, 2);
-    EXPECT_NE(recusado.erros.find("é um dos cenários"), std::string::npos) << recusado.erros;
-    EXPECT_EQ(Conteudo(cenario), conteudo);
-    // The same file read through standard input.
-    const Resultado pelaEntrada = RodaComRedirecoes({"--partidas", "2", "--csv", cenario, "-"}, EntradaDe(cenario));
-    EXPECT_EQ(pelaEntrada.status, 2);
-    EXPECT_NE(pelaEntrada.erros.find("é um dos cenários"), std::string::npos) << pelaEntrada.erros;
-    EXPECT_EQ(Conteudo(cenario), conteudo);
-
+    std::ofstream(cenario, std::ios::binary) << "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5";
     const std::string csv = testing::TempDir() + "partidas.csv";
     const Resultado escrito = Roda({"--partidas", "2", "--csv", csv, cenario});
     EXPECT_EQ(escrito.status, 0) << escrito.erros;
