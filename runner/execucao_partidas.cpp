@@ -11,6 +11,7 @@
 #include "relatos/comparacao.h"
 #include "relatos/csv_partidas.h"
 #include "relatos/texto_resumo.h"
+#include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/partidas.h"
 #include "runner/saida_nomeada.h"
@@ -59,11 +60,24 @@ std::vector<OpcoesSimulador> PlanejadoresAJogar(const OpcoesSimulador& opcoes) {
     return todas;
 }
 
+// What a batch stopped by a signal did. Its output files stay as they were: the
+// files beside them go with their TSaidaNomeada.
+int Interrompido(int sinal, const std::vector<TResumoArquivo>& resumos, const std::optional<TSaidaNomeada>& csv) {
+    int64_t feitas = 0;
+    for (const TResumoArquivo& resumo : resumos) feitas += resumo.Partidas();
+    std::string mensagem = std::string("interrompido por ") + TInterrupcao::NomeDoSinal(sinal) + " depois de " +
+                           std::to_string(feitas) + (feitas == 1 ? " partida" : " partidas");
+    if (csv && !csv->NaSaidaPadrao()) mensagem += "; '" + TextoDoArgumento(csv->Nome()) + "' ficou como estava";
+    Avisa(mensagem);
+    return 128 + sinal;
+}
+
 int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 }  // namespace
 
 int ExecutaPartidas(const OpcoesSimulador& opcoes) {
+    const TInterrupcao interrupcao;
     bool faltouAlgum = false;
     const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, faltouAlgum);
     if (cenarios.empty()) return kFalha;
@@ -94,6 +108,7 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
             resumos.push_back(
                 JogaPartidasDoArquivo(opcoesDaVez, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
     }
+    if (const int sinal = TInterrupcao::Sinal()) return Interrompido(sinal, resumos, csv);
     const bool gravou = !csv || csv->Conclui();
     resumo << '\n' << (opcoes.Comparar ? TextoDaComparacao(resumos) : TextoDoResumo(resumos)) << std::flush;
     if (!gravou) return kFalhaDeGravacao;

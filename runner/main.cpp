@@ -12,6 +12,7 @@
 #include "relatos/traco_json.h"
 #include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
+#include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
 #include "runner/saida_nomeada.h"
@@ -73,7 +74,15 @@ int Executa(const std::vector<std::string>& argumentos) {
     TRegistroPartida registro;
     TTracoJson escritor(traco->Saida());
     escritor.Acompanha(registro);
+    // A trace file stopped halfway is not put in place: the old one stays.
+    std::optional<TInterrupcao> interrupcao;
+    if (!tracoNaSaida) interrupcao.emplace();
     const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
+    if (const int sinal = TInterrupcao::Sinal()) {
+        std::cerr << "tardomil-sim: interrompido por " << TInterrupcao::NomeDoSinal(sinal) << " antes do fim da partida; '"
+                  << TextoDoArgumento(*opcoes.Traco) << "' ficou como estava\n";
+        return 128 + sinal;
+    }
     escritor.Termina(registro, desfecho);
     return traco->Conclui() ? 0 : kErroDeGravacao;
 }

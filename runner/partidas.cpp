@@ -7,6 +7,7 @@
 #include "runner/barra_progresso.h"
 #include "runner/coleta_partidas.h"
 #include "runner/em_paralelo.h"
+#include "runner/interrupcao.h"
 #include "runner/simulador.h"
 
 namespace tardomil {
@@ -27,10 +28,16 @@ TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const std::s
     {
         std::optional<TBarraDeProgresso> barra;
         if (saidas.Terminal) barra.emplace(*saidas.Terminal, arquivo, partidas, coleta.Feitas());
-        ParaCadaIndice(partidas, tarefas, [&](int64_t k) {
-            const uint32_t relogio = SementeDaPartida(semente, k);
-            coleta.Anota(k, relogio, JogaEMede(opcoes, linhas, relogio));
-        });
+        const auto interrompido = [] { return TInterrupcao::Sinal() != 0; };
+        ParaCadaIndice(
+            partidas, tarefas,
+            [&](int64_t k) {
+                const uint32_t relogio = SementeDaPartida(semente, k);
+                TMedidaPartida medida = JogaEMede(opcoes, linhas, relogio);
+                // A match the signal stopped halfway tells nothing.
+                if (!interrompido()) coleta.Anota(k, relogio, medida);
+            },
+            interrompido);
     }
     resumo.Segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     return resumo;

@@ -26,6 +26,7 @@ public:
     // Why it cannot be written, in a sentence; empty when it is open.
     const std::string& Erro() const { return erro_; }
     bool NaSaidaPadrao() const { return !arquivo_; }
+    const std::string& Nome() const { return nome_; }
     std::ostream& Saida();
 
     // Puts the file in place. False, with the message on standard error, when a

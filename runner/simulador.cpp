@@ -5,6 +5,7 @@
 
 #include "memoria/hora_do_dia.h"
 #include "planner/busca_a.h"
+#include "runner/interrupcao.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
 
@@ -27,12 +28,11 @@ void PreparaJanela(const OpcoesSimulador& opcoes, const std::vector<std::string>
 }
 
 ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, OpcoesPartida partida) {
-    if (opcoes.PararApos) {
-        // The user's click on "Fim de Jogo", arriving while the window handles events.
-        janela.AoProcessarEventos = [&janela, vez = *opcoes.PararApos] {
-            if (janela.EventosProcessados == vez) janela.FimDeJogo = true;
-        };
-    }
+    // The user's click on "Fim de Jogo", arriving while the window handles events; a
+    // signal that interrupts the run clicks it too.
+    janela.AoProcessarEventos = [&janela, vez = opcoes.PararApos] {
+        if (janela.EventosProcessados == vez || TInterrupcao::Sinal() != 0) janela.FimDeJogo = true;
+    };
     partida.LimiteBusca = opcoes.LimiteBusca;
     partida.Variante = opcoes.Variante;
     return Conduz(janela, BStartClick(janela, std::move(partida)));

@@ -531,30 +531,49 @@ TEST(ExecutavelPartidas, CsvEmArquivo) {
     std::remove(csv.c_str());
 }
 
-// A batch stopped before its end (Ctrl-C, a killed job) leaves the CSV file it was
-// to replace as it was.
-TEST(ExecutavelPartidas, CsvExistenteSobreviveAUmLoteInterrompido) {
-    const std::string pasta = testing::TempDir() + "lote_interrompido_" + std::to_string(::getpid());
-    std::filesystem::create_directory(pasta);
-    const std::string csv = pasta + "/partidas.csv";
+// A batch stopped by Ctrl-C or a killed job says how far it got, removes the file
+// beside the CSV it was to replace and leaves the old one as it was.
+struct SinalNoLote {
+    int sinal;
+    std::string nome;
+    int status;
+};
+
+class LoteInterrompido : public testing::TestWithParam<SinalNoLote> {};
+
+TEST_P(LoteInterrompido, DizQuantasJogouEDeixaOCsvComoEra) {
+    const PastaDoTeste pasta;
+    const std::string csv = pasta / "partidas.csv";
+    const std::string erros = pasta / "erros";
     std::ofstream(csv, std::ios::binary) << "linhas de antes\n";
-    const std::string comando = "echo $$; exec " + Aspas(TARDOMIL_SIM) + " --partidas 1000000000 --tarefas 1 --csv " +
-                                Aspas(csv) + " " + Aspas(Exemplo("exemplo_dois_adversarios.txt")) +
-                                " </dev/null 2>/dev/null";
+    const std::string comando = "echo $$; exec " + Aspas(TARDOMIL_SIM) + " --partidas 1000000000 --tarefas 2 --csv " +
+                                Aspas(csv) + " " + Aspas(Exemplo("exemplo_dois_adversarios.txt")) + " </dev/null 2>" +
+                                Aspas(erros);
     FILE* processo = ::popen(comando.c_str(), "r");
     ASSERT_NE(processo, nullptr);
-    // Its pid, then the summary's first line: by then the CSV is open and the
-    // matches are being played.
+    // Its pid, then the summary's first line: by then the CSV is open, the signals are
+    // caught and the matches are being played.
     char linha[512];
     ASSERT_NE(std::fgets(linha, sizeof linha, processo), nullptr);
     const auto pid = static_cast<pid_t>(std::stol(linha));
     const bool comecou = std::fgets(linha, sizeof linha, processo) != nullptr;
-    ::kill(pid, SIGTERM);
-    ::pclose(processo);
+    ::kill(pid, GetParam().sinal);
+    const int estado = ::pclose(processo);
     ASSERT_TRUE(comecou);
-    EXPECT_EQ(std::string(linha).rfind("1000000000 partidas por arquivo", 0), 0u) << linha;
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), GetParam().status);
     EXPECT_EQ(Conteudo(csv), "linhas de antes\n");
-    std::filesystem::remove_all(pasta);
+    const std::string mensagem = Conteudo(erros);
+    const std::string esperada = "tardomil-sim: interrompido por " + GetParam().nome + " depois de ";
+    EXPECT_EQ(mensagem.rfind(esperada, 0), 0u) << mensagem;
+    EXPECT_NE(mensagem.find("; '" + csv + "' ficou como estava\n"), std::string::npos) << mensagem;
+    std::filesystem::remove(erros);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / ""), std::filesystem::directory_iterator()), 1)
+        << "the file beside the CSV is gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(ExecutavelPartidas, LoteInterrompido,
+                         testing::Values(SinalNoLote{SIGINT, "SIGINT", 130}, SinalNoLote{SIGTERM, "SIGTERM", 143}),
+                         [](const testing::TestParamInfo<SinalNoLote>& caso) { return caso.param.nome; });
 
 }  // namespace
