@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "relatos/distribuicao.h"
 #include "relatos/medida_partida.h"
@@ -13,6 +15,8 @@ namespace tardomil {
 // is the same whatever order the matches finish in.
 struct TResumoArquivo {
     std::string Arquivo;
+    // The swept options' names and the values this batch played.
+    std::vector<std::pair<std::string, std::string>> Varridos;
     TVariantePlanejador Variante;
     std::map<ResultadoPartida, int64_t> Desfechos;
     TDistribuicao CiclosPorPartida;

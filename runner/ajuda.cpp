@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "planner/variante.h"
+#include "relatos/versao.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "simulation/valor_de_opcao.h"
 #include "world/enumeracao.h"
@@ -81,6 +82,6 @@ std::string TextoDeAjuda() {
            "a saída padrão ou o traço não pôde ser gravado.\n";
 }
 
-std::string TextoDaVersao() { return "tardomil-sim " TARDOMIL_VERSAO "\n"; }
+std::string TextoDaVersao() { return "tardomil-sim " + std::string(VersaoDoPrograma()) + "\n"; }
 
 }  // namespace tardomil

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/coleta_partidas.h"
 
-#include "relatos/csv_partidas.h"
 
 namespace tardomil {
 
 void TColetaPartidas::Anota(int64_t partida, uint32_t semente, const TMedidaPartida& medida) {
-    std::string linha = csv_ ? LinhaCsv(resumo_.Arquivo, partida, semente, medida) : std::string();
+    std::string linha = csv_ ? LinhaCsv(origem_, partida, semente, medida) : std::string();
     const std::lock_guard travado(trava_);
     resumo_.Anota(medida);
     if (csv_) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "relatos/csv_partidas.h"
 #include "relatos/medida_partida.h"
 #include "relatos/resumo_arquivo.h"
 
@@ -18,7 +19,8 @@ namespace tardomil {
 class TColetaPartidas {
 public:
     // The rows go to csv when it is given.
-    TColetaPartidas(TResumoArquivo& resumo, std::ostream* csv) : resumo_(resumo), csv_(csv) {}
+    TColetaPartidas(TResumoArquivo& resumo, const TOrigemDoLote& origem, std::ostream* csv)
+        : resumo_(resumo), origem_(origem), csv_(csv) {}
 
     // Safe to call from any thread.
     void Anota(int64_t partida, uint32_t semente, const TMedidaPartida& medida);
@@ -28,6 +30,7 @@ public:
 
 private:
     TResumoArquivo& resumo_;
+    const TOrigemDoLote& origem_;
     std::ostream* csv_;
     std::mutex trava_;
     std::map<int64_t, std::string> linhasAdiantadas_;

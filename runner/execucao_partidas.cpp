@@ -10,12 +10,14 @@
 #include "memoria/hora_do_dia.h"
 #include "relatos/comparacao.h"
 #include "relatos/csv_partidas.h"
+#include "relatos/sha256.h"
 #include "relatos/texto_resumo.h"
 #include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/partidas.h"
 #include "runner/saida_nomeada.h"
 #include "runner/simulador.h"
+#include "simulation/valor_de_opcao.h"
 
 namespace tardomil {
 
@@ -27,6 +29,7 @@ constexpr int kFalhaDeGravacao = 1;
 struct Cenario {
     std::string arquivo;
     std::vector<std::string> linhas;
+    std::string sha256;
 };
 
 void Avisa(const std::string& mensagem) { std::cerr << "tardomil-sim: " << mensagem << '\n'; }
@@ -35,15 +38,17 @@ void Avisa(const std::string& mensagem) { std::cerr << "tardomil-sim: " << mensa
 std::vector<Cenario> LeCenarios(const std::vector<std::string>& arquivos, bool& faltouAlgum) {
     std::vector<Cenario> cenarios;
     for (const std::string& arquivo : arquivos) {
-        auto linhas = LeArquivoDeCenario(arquivo);
-        if (!linhas) {
+        const auto bytes = BytesDoArquivo(arquivo);
+        std::vector<std::string> linhas;
+        if (bytes) linhas = LinhasDoCenario(*bytes);
+        if (!bytes) {
             Avisa("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
             faltouAlgum = true;
-        } else if (linhas->empty()) {
+        } else if (linhas.empty()) {
             Avisa("o arquivo '" + TextoDoArgumento(arquivo) + "' está vazio: não há partida a jogar");
             faltouAlgum = true;
         } else {
-            cenarios.push_back({arquivo, std::move(*linhas)});
+            cenarios.push_back({arquivo, std::move(linhas), Sha256(*bytes)});
         }
     }
     return cenarios;
@@ -72,6 +77,23 @@ int Interrompido(int sinal, const std::vector<TResumoArquivo>& resumos, const st
     return 128 + sinal;
 }
 
+// Matches of one scenario under one set of options, on the batch's seeds.
+struct Lote {
+    const Cenario* cenario;
+    OpcoesSimulador opcoes;
+    TOrigemDoLote origem;
+};
+
+// Each file in turn, under each planner compared.
+std::vector<Lote> LotesAJogar(const OpcoesSimulador& opcoes, const std::vector<Cenario>& cenarios) {
+    std::vector<Lote> lotes;
+    for (const Cenario& cenario : cenarios)
+        for (const OpcoesSimulador& opcoesDaVez : PlanejadoresAJogar(opcoes))
+            lotes.push_back({&cenario, opcoesDaVez,
+                             TOrigemDoLote{cenario.arquivo, ArgumentosDaPartida(opcoesDaVez), cenario.sha256, {}}});
+    return lotes;
+}
+
 int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 }  // namespace
@@ -95,19 +117,18 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
     const uint32_t semente = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
     const int32_t tarefas = opcoes.Tarefas.value_or(TarefasPadrao());
     resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente) << std::flush;
+    const std::vector<Lote> lotes = LotesAJogar(opcoes, cenarios);
     SaidasDasPartidas saidas;
     if (csv) {
         saidas.Csv = &csv->Saida();
-        *saidas.Csv << CabecalhoCsv();
+        *saidas.Csv << CabecalhoCsv(lotes.front().origem);
     }
     if (isatty(STDERR_FILENO)) saidas.Terminal = &std::cerr;
 
     std::vector<TResumoArquivo> resumos;
-    for (const Cenario& cenario : cenarios) {
-        for (const OpcoesSimulador& opcoesDaVez : PlanejadoresAJogar(opcoes))
-            resumos.push_back(
-                JogaPartidasDoArquivo(opcoesDaVez, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
-    }
+    for (const Lote& lote : lotes)
+        resumos.push_back(
+            JogaPartidasDoArquivo(lote.opcoes, lote.origem, lote.cenario->linhas, semente, tarefas, saidas));
     if (const int sinal = TInterrupcao::Sinal()) return Interrompido(sinal, resumos, csv);
     const bool gravou = !csv || csv->Conclui();
     resumo << '\n' << (opcoes.Comparar ? TextoDaComparacao(resumos) : TextoDoResumo(resumos)) << std::flush;

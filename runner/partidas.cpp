@@ -16,18 +16,19 @@ uint32_t SementeDaPartida(uint32_t semente, int64_t partida) {
     return static_cast<uint32_t>((semente + static_cast<uint64_t>(partida)) & 0xFFFF'FFFFu);
 }
 
-TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const std::string& arquivo,
+TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const TOrigemDoLote& origem,
                                      const std::vector<std::string>& linhas, uint32_t semente, int32_t tarefas,
                                      const SaidasDasPartidas& saidas) {
     const int64_t partidas = opcoes.Partidas.value_or(1);
     TResumoArquivo resumo;
-    resumo.Arquivo = TextoDoArgumento(arquivo);
+    resumo.Arquivo = TextoDoArgumento(origem.Arquivo);
+    resumo.Varridos = origem.Varridos;
     resumo.Variante = opcoes.Variante;
-    TColetaPartidas coleta(resumo, saidas.Csv);
+    TColetaPartidas coleta(resumo, origem, saidas.Csv);
     const auto inicio = std::chrono::steady_clock::now();
     {
         std::optional<TBarraDeProgresso> barra;
-        if (saidas.Terminal) barra.emplace(*saidas.Terminal, arquivo, partidas, coleta.Feitas());
+        if (saidas.Terminal) barra.emplace(*saidas.Terminal, resumo.Arquivo, partidas, coleta.Feitas());
         const auto interrompido = [] { return TInterrupcao::Sinal() != 0; };
         ParaCadaIndice(
             partidas, tarefas,

@@ -121,6 +121,16 @@ std::string ValorComoTexto(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes)
                       opcao.Alvo);
 }
 
+std::vector<std::string> ArgumentosDaPartida(const TOpcoesEscolhidas& opcoes) {
+    std::vector<std::string> argumentos;
+    for (const TOpcao& opcao : TabelaDeOpcoes()) {
+        if (!(opcao.Onde & kNoRegistro) || !DifereDoPadrao(opcao, opcoes)) continue;
+        argumentos.emplace_back(opcao.Longa);
+        if (TomaValor(opcao)) argumentos.push_back(ValorComoTexto(opcao, opcoes));
+    }
+    return argumentos;
+}
+
 std::string AjudaDaOpcao(const TOpcao& opcao) {
     std::string texto(opcao.Ajuda);
     const TOpcoesEscolhidas padrao;

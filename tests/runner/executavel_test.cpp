@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -516,6 +517,51 @@ TEST(ExecutavelPartidas, ArquivoIlegivelOuVazioEAvisadoEOsOutrosJogam) {
     EXPECT_NE(r.erros.find("o arquivo '-' está vazio"), std::string::npos) << r.erros;
     EXPECT_NE(r.saida.find(Exemplo("defesa_do_goleiro.txt") + "  "), std::string::npos) << r.saida;
     EXPECT_EQ(Roda({"--partidas", "2", "/nao/existe.txt"}).status, 2);
+}
+
+// The cells of a CSV line with no quoted field, each named by the header's column.
+std::map<std::string, std::string> CamposPorNome(const std::string& cabecalho, const std::string& linha) {
+    const std::vector<std::string> nomes = Campos(cabecalho);
+    const std::vector<std::string> valores = Campos(linha);
+    std::map<std::string, std::string> campos;
+    for (size_t i = 0; i < nomes.size() && i < valores.size(); ++i) campos[nomes[i]] = valores[i];
+    return campos;
+}
+
+std::string Sha256sum(const std::string& arquivo) {
+    std::string saida;
+    if (FILE* processo = ::popen(("sha256sum " + Aspas(arquivo)).c_str(), "r")) {
+        char bloco[256];
+        for (size_t n; (n = std::fread(bloco, 1, sizeof bloco, processo)) > 0;) saida.append(bloco, n);
+        ::pclose(processo);
+    }
+    return saida.substr(0, 64);
+}
+
+// Each row carries where it came from: a file name that opens that very file (its
+// bytes, also when they are not UTF-8), the scene's SHA-256 as sha256sum gives it,
+// the program's version and the options that play the match again.
+TEST(ExecutavelPartidas, CsvDizDeOndeVemCadaLinha) {
+    const PastaDoTeste pasta;
+    const std::string cenario = pasta / "lat\xE9.txt";
+    std::ofstream(cenario, std::ios::binary) << "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5\r\n";
+    const Resultado r = Partidas({"--partidas", "2", "--semente", "7", "--ataque", "--timeout", "12", cenario});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto linhas = r.Linhas();
+    ASSERT_EQ(linhas.size(), 3u);
+    const auto campos = CamposPorNome(linhas[0], linhas[1]);
+    EXPECT_EQ(campos.at("arquivo"), cenario);
+    EXPECT_EQ(Conteudo(campos.at("arquivo")), Conteudo(cenario)) << "the name opens the file";
+    EXPECT_EQ(campos.at("cena_sha256"), Sha256sum(cenario));
+    EXPECT_EQ(campos.at("versao"), TARDOMIL_VERSAO_DO_PROJETO);
+    EXPECT_EQ(campos.at("opcoes"), "--timeout 12 --ataque");
+    // The summary writes the name as text.
+    EXPECT_NE(r.erros.find("lat\xC3\xA9.txt  "), std::string::npos) << r.erros;
+
+    // The row's options and seed replay its match alone.
+    const Resultado sozinha =
+        Roda({"--eventos", "--timeout", "12", "--ataque", "--semente", campos.at("semente"), cenario});
+    EXPECT_EQ(sozinha.Linhas().back(), "fim " + campos.at("fim"));
 }
 
 TEST(ExecutavelPartidas, CsvEmArquivo) {

@@ -240,7 +240,7 @@ TEST(Traco, ColisoesPorTipoIguaisNoTracoENoCsv) {
     EXPECT_EQ(contagem.at("voo"), 1);
     EXPECT_EQ(contagem.at("chegada"), 3);
 
-    const std::string linha = LinhaCsv("a.txt", 0, 160, JogaEMede(opcoes, *atacantes, 160));
+    const std::string linha = LinhaCsv(TOrigemDoLote(), 0, 160, JogaEMede(opcoes, *atacantes, 160));
     std::string porTipo;
     for (const char* tipo : {"total", "rota", "espera", "chute_parado", "voo", "chegada", "cruzamento"})
         (porTipo += ',') += std::to_string(contagem.at(tipo).get<int64_t>());
