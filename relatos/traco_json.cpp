@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "inspecao/explicacao.h"
+#include "relatos/versao.h"
 
 namespace tardomil {
 
@@ -126,8 +127,25 @@ void TTracoJson::EscreveBusca(const TBuscaNaPartida& entrada) {
     primeira_ = false;
 }
 
-void TTracoJson::Termina(const TRegistroPartida& registro, Desfecho desfecho) {
-    const json cena = registro.Cena() ? Cena(*registro.Cena()) : json(nullptr);
+void TTracoJson::Termina(const TRegistroPartida& registro, Desfecho desfecho, const TProcedenciaDoTraco* procedencia) {
+    json cena = registro.Cena() ? Cena(*registro.Cena()) : json(nullptr);
+    if (registro.Cena()) {
+        const TCenaRegistrada& carregada = *registro.Cena();
+        cena["gol"] = {carregada.GolX, carregada.GolY1, carregada.GolY2};
+    }
+    if (procedencia) {
+        // Without a scene loaded, its keys are there all the same, each null.
+        if (cena.is_null())
+            for (const char* chave : {"robo", "bola", "goleiro", "adversarios", "alvos", "objetivo", "gol"})
+                cena[chave] = nullptr;
+        cena["texto"] = procedencia->Texto;
+        cena["opcoes"] = procedencia->Argumentos;
+        cena["semente"] = procedencia->Semente;
+        cena["planejador"] = NomeDoPlanejador(procedencia->Variante.Planejador);
+        cena["heuristica"] = NomeDaHeuristica(procedencia->Variante.Heuristica);
+        cena["versao"] = VersaoDoPrograma();
+        cena["eventos_sha256"] = procedencia->Sha256DosEventos;
+    }
     json colisoes = {{"total", colisoes_.Total()}};
     for (const auto& [tipo, quantas] : colisoes_.PorTipo()) colisoes[std::string(tipo)] = quantas;
     saida_ << "\n],\"cena\":" << cena.dump() << ",\"colisoes\":" << colisoes.dump()

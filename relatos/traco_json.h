@@ -1,12 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "relatos/contagem_colisoes.h"
+#include "planner/variante.h"
 #include "relatos/desfecho.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
+
+// What a trace tells of where its match came from, so that the match can be played
+// again from the trace alone.
+struct TProcedenciaDoTraco {
+    // The configuration text's lines as the match read them, in UTF-8.
+    std::vector<std::string> Texto;
+    // The options that decide the match but for the seed, as tardomil-sim's
+    // arguments (ArgumentosDaPartida).
+    std::vector<std::string> Argumentos;
+    // The clock's first reading.
+    uint32_t Semente = 0;
+    TVariantePlanejador Variante;
+    // The SHA-256 of the match's event log, as --eventos prints it.
+    std::string Sha256DosEventos;
+};
 
 // The trace (--traco): the match's record as one JSON object,
 //   {"ciclos": [one entry per search, in order], "cena": the scene as loaded,
@@ -20,8 +39,9 @@ public:
     // From now on every final search of the record is written; the record keeps no
     // detail of its own.
     void Acompanha(TRegistroPartida& registro);
-    // Closes the object with the loaded scene and the event log's outcome word.
-    void Termina(const TRegistroPartida& registro, Desfecho desfecho);
+    // Closes the object with the loaded scene (and with where the match came from,
+    // when told), the collisions counted and the event log's outcome word.
+    void Termina(const TRegistroPartida& registro, Desfecho desfecho, const TProcedenciaDoTraco* procedencia = nullptr);
 
 private:
     void EscreveBusca(const TBuscaNaPartida& busca);

@@ -9,12 +9,12 @@
 
 #include "relatos/relato_eventos.h"
 #include "relatos/relato_legivel.h"
-#include "relatos/traco_json.h"
 #include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
 #include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
+#include "runner/repeticao.h"
 #include "runner/saida_nomeada.h"
 #include "runner/simulador.h"
 
@@ -45,6 +45,7 @@ int Executa(const std::vector<std::string>& argumentos) {
         return 0;
     }
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
+    if (opcoes.Repetir) return RepeteTraco(*opcoes.Repetir, std::cout);
     if (opcoes.Partidas) return ExecutaPartidas(opcoes);
 
     const std::string& arquivo = opcoes.Arquivos.front();
@@ -71,19 +72,15 @@ int Executa(const std::vector<std::string>& argumentos) {
         ExecutaCenario(opcoes, *linhas, *relato);
         return 0;
     }
-    TRegistroPartida registro;
-    TTracoJson escritor(traco->Saida());
-    escritor.Acompanha(registro);
     // A trace file stopped halfway is not put in place: the old one stays.
     std::optional<TInterrupcao> interrupcao;
     if (!tracoNaSaida) interrupcao.emplace();
-    const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
+    ExecutaComTraco(opcoes, *linhas, *relato, traco->Saida());
     if (const int sinal = TInterrupcao::Sinal()) {
         std::cerr << "tardomil-sim: interrompido por " << TInterrupcao::NomeDoSinal(sinal) << " antes do fim da partida; '"
                   << TextoDoArgumento(*opcoes.Traco) << "' ficou como estava\n";
         return 128 + sinal;
     }
-    escritor.Termina(registro, desfecho);
     return traco->Conclui() ? 0 : kErroDeGravacao;
 }
 

@@ -22,6 +22,9 @@ const TOpcao* ForaDoLugar(const OpcoesSimulador& opcoes, const std::vector<const
 
 // What the options given refuse together, once the whole line is read.
 std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std::vector<const TOpcao*>& dadas) {
+    if (opcoes.Repetir && (dadas.size() > 1 || !opcoes.Arquivos.empty()))
+        return ErroDeUso{"--repetir não combina com outras opções nem com um arquivo de cenário: o traço traz os seus"};
+    if (opcoes.Repetir) return std::nullopt;
     const TOpcao* fora = ForaDoLugar(opcoes, dadas);
     if (fora && opcoes.Partidas)
         return ErroDeUso{"--partidas não combina com " + std::string(fora->Longa) +

@@ -5,9 +5,14 @@
 
 #include "memoria/hora_do_dia.h"
 #include "planner/busca_a.h"
+#include "relatos/relato_duplo.h"
+#include "relatos/relato_eventos.h"
+#include "relatos/sha256.h"
+#include "relatos/traco_json.h"
 #include "runner/interrupcao.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
+#include "simulation/valor_de_opcao.h"
 
 namespace tardomil {
 
@@ -61,6 +66,29 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
         desfecho = JogaPartida(opcoes, janela, std::move(partida));
     }
     relato.Terminou(desfecho);
+    return desfecho;
+}
+
+Desfecho ExecutaComTraco(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
+                         std::ostream& traco) {
+    OpcoesSimulador comSemente = opcoes;
+    if (!comSemente.Semente) comSemente.Semente = HoraDoDiaMs();
+    TRegistroPartida registro;
+    TTracoJson escritor(traco);
+    escritor.Acompanha(registro);
+    TFluxoSha256 resumoDosEventos;
+    std::ostream eventos(&resumoDosEventos);
+    TRelatoEventos relatoDosEventos(eventos);
+    TRelatoDuplo ambos(relato, relatoDosEventos);
+    const Desfecho desfecho = ExecutaCenario(comSemente, linhas, ambos, &registro);
+    eventos.flush();
+    TProcedenciaDoTraco procedencia;
+    procedencia.Texto = linhas;
+    procedencia.Argumentos = ArgumentosDaPartida(comSemente);
+    procedencia.Semente = *comSemente.Semente;
+    procedencia.Variante = comSemente.Variante;
+    procedencia.Sha256DosEventos = resumoDosEventos.Hexadecimal();
+    escritor.Termina(registro, desfecho, &procedencia);
     return desfecho;
 }
 

@@ -33,6 +33,8 @@ struct TOpcoesEscolhidas {
     bool Eventos = false;
     // Where the trace goes ("-" is standard output); none without --traco.
     std::optional<std::string> Traco;
+    // A trace whose match is played again and compared with it, instead of a scene.
+    std::optional<std::string> Repetir;
     // Many matches of each file instead of one: match k's clock starts at Semente + k.
     std::optional<int64_t> Partidas;
     // Threads that play them; without it, one per core.

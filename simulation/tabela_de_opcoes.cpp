@@ -154,8 +154,12 @@ constexpr TOpcao kOpcoes[] = {
     {"--eventos", "", "", kNumaPartida, S::Execucao, "imprime o registro de eventos em vez do relato",
      TNaChave{&O::Eventos}},
     {"--traco", "ARQUIVO", "", kNumaPartida, S::Execucao,
-     "grava cada busca da partida em JSON (- para a saída\npadrão, que então leva só o traço)",
+     "grava cada busca da partida em JSON, com o que basta\npara repeti-la (- para a saída padrão, que então leva\nsó o traço)",
      TNoTexto{&O::Traco, "", ""}},
+    {"--repetir", "TRACO", "", kNumaPartida, S::Execucao,
+     "joga de novo a partida de um traço gravado por --traco,\nsó a partir dele, e diz se dá os mesmos eventos (sem\n"
+     "arquivo de cenário nem outras opções)",
+     TNoTexto{&O::Repetir, "", ""}},
     {"--ajuda", "", "", kNoSimulador, S::Execucao, "mostra este texto", TPedido::Ajuda},
     {"--versao", "", "", kNoSimulador, S::Execucao, "mostra a versão do programa", TPedido::Versao},
 

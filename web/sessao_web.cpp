@@ -7,8 +7,10 @@
 
 #include "memoria/hora_do_dia.h"
 #include "relatos/relato_eventos.h"
+#include "relatos/sha256.h"
 #include "relatos/traco_json.h"
 #include "simulation/tabela_de_opcoes.h"
+#include "simulation/valor_de_opcao.h"
 #include "world/erro.h"
 #include "world/texto_configuracao.h"
 
@@ -35,6 +37,8 @@ struct TSessaoWeb::TRelatoDaPartida {
     TRelatoEventos Relato{Eventos};
     std::ostringstream Traco;
     TTracoJson TracoJson{Traco};
+    // Where the match comes from, for its trace; the events' digest comes at its end.
+    TProcedenciaDoTraco Procedencia;
 };
 
 TSessaoWeb::TSessaoWeb() { janela_.GuardaMensagens = false; }
@@ -68,6 +72,9 @@ bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
     janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
     relato_ = std::make_unique<TRelatoDaPartida>();
+    relato_->Procedencia.Texto = janela_.Configuracao;
+    relato_->Procedencia.Argumentos = ArgumentosDaPartida(OpcoesDaJanela());
+    relato_->Procedencia.Semente = janela_.Relogio;
     // The trace is written as the searches end, but the record keeps their detail as
     // well: the inspector reads it.
     const int64_t guardadas = registro_.EscolhasGuardadas;
@@ -119,10 +126,11 @@ void TSessaoWeb::TerminaPartida() {
     const ResultadoPartida resultado = partida_->Resultado();
     partida_.reset();
     relato_->Relato.Terminou(resultado);
-    relato_->TracoJson.Termina(registro_, resultado);
+    eventos_ = relato_->Eventos.str();
+    relato_->Procedencia.Sha256DosEventos = Sha256(eventos_);
+    relato_->TracoJson.Termina(registro_, resultado, &relato_->Procedencia);
     registro_.AoCompletar = nullptr;
     janela_.Ouvinte = nullptr;
-    eventos_ = relato_->Eventos.str();
     traco_ = relato_->Traco.str();
     relato_.reset();
 }
@@ -196,14 +204,18 @@ TLinkLido TSessaoWeb::AbreLink(const std::string& consulta) {
     return lido;
 }
 
-TLinkEscrito TSessaoWeb::Link(const std::string& endereco, const std::string& cena) const {
+TOpcoesEscolhidas TSessaoWeb::OpcoesDaJanela() const {
     TOpcoesEscolhidas opcoes;
     opcoes.Caixas = janela_.Caixas;
     opcoes.Controles = janela_.Controles;
     opcoes.Timeout = janela_.Timeout;
     opcoes.Semente = semente_;
     opcoes.LimiteBusca = limiteBusca_;
-    return EscreveLink(endereco, cena, opcoes);
+    return opcoes;
+}
+
+TLinkEscrito TSessaoWeb::Link(const std::string& endereco, const std::string& cena) const {
+    return EscreveLink(endereco, cena, OpcoesDaJanela());
 }
 
 }  // namespace tardomil

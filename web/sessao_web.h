@@ -95,6 +95,8 @@ private:
     struct TRelatoDaPartida;
 
     void TerminaPartida();
+    // The controls, the seed and the search bound as options of the table.
+    TOpcoesEscolhidas OpcoesDaJanela() const;
     template <typename Edicao>
     bool Edita(Edicao&& edicao);
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -137,13 +138,14 @@ TEST(Executavel, EntradaPadraoComCrSozinhoEBytesLatin1) {
 }
 
 TEST(Executavel, TracoNaSaidaPadraoVaiSozinhoEEmArquivoAoLadoDosEventos) {
-    const Resultado sozinho = Roda({"--traco", "-", Exemplo("exemplo_dois_adversarios.txt")});
+    const Resultado sozinho = Roda({"--traco", "-", "--semente", "3", Exemplo("exemplo_dois_adversarios.txt")});
     EXPECT_EQ(sozinho.status, 0);
     EXPECT_EQ(sozinho.saida.rfind("{\"ciclos\":[", 0), 0u) << sozinho.saida.substr(0, 200);
     EXPECT_EQ(sozinho.saida.substr(sozinho.saida.size() - 13), "\"fim\":\"gol\"}\n");
 
     const std::string arquivo = testing::TempDir() + "traco_executavel.json";
-    const Resultado junto = Roda({"--eventos", "--traco", arquivo, Exemplo("exemplo_dois_adversarios.txt")});
+    const Resultado junto =
+        Roda({"--eventos", "--traco", arquivo, "--semente", "3", Exemplo("exemplo_dois_adversarios.txt")});
     EXPECT_EQ(junto.status, 0);
     EXPECT_EQ(junto.Linhas().back(), "fim gol");
     EXPECT_EQ(Conteudo(arquivo), sozinho.saida);
@@ -213,6 +215,63 @@ TEST(Executavel, TracoExistenteSobreviveAUmaGravacaoQueFalha) {
     EXPECT_EQ(Conteudo(traco), "o traço de antes\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / ""), std::filesystem::directory_iterator()), 1)
         << "the file beside it is gone";
+}
+
+// A trace plays its match again alone: the same events give 0; a trace whose options
+// were edited gives 1 and names the first difference, a search or the event log.
+class Repeticao : public testing::Test {
+protected:
+    Repeticao() {
+        const Resultado gravado = Roda({"--ataque", "--semente", "1000", "--traco", traco_,
+                                        Exemplo("adversarios_atacantes.txt")});
+        EXPECT_EQ(gravado.status, 0) << gravado.erros;
+    }
+
+    // The trace with its options replaced, in a file of its own.
+    std::string ComOpcoes(const nlohmann::json& opcoes) const {
+        nlohmann::ordered_json editado = nlohmann::ordered_json::parse(Conteudo(traco_));
+        editado["cena"]["opcoes"] = opcoes;
+        std::ofstream(editado_, std::ios::binary) << editado.dump();
+        return editado_;
+    }
+
+    const PastaDoTeste pasta_;
+    const std::string traco_ = pasta_ / "traco.json";
+    const std::string editado_ = pasta_ / "editado.json";
+};
+
+TEST_F(Repeticao, OMesmoTracoDaOsMesmosEventos) {
+    const Resultado r = Roda({"--repetir", traco_});
+    EXPECT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.saida.rfind("A repetição deu os mesmos eventos: 16 buscas, fim gol, eventos com SHA-256 ", 0), 0u)
+        << r.saida;
+    EXPECT_EQ(r.erros, "");
+}
+
+TEST_F(Repeticao, OpcaoEditadaDaOutraPartidaENomeiaADiferenca) {
+    const Resultado forca = Roda({"--repetir", ComOpcoes({"--ataque", "--forca", "3"})});
+    EXPECT_EQ(forca.status, 1);
+    EXPECT_EQ(forca.saida,
+              "A repetição difere do traço na busca 13 (ciclo 12, voo), em objetivo[0]: 14 no traço, 15 na repetição.\n");
+    const Resultado curta = Roda({"--repetir", ComOpcoes({"--ataque", "--timeout", "5"})});
+    EXPECT_EQ(curta.status, 1);
+    EXPECT_EQ(curta.saida, "A repetição difere do traço na busca 6 (ciclo 6): a busca no traço, nada na repetição.\n");
+    // The same searches, but the trail paints more cells: the event log tells.
+    const Resultado rastro = Roda({"--repetir", ComOpcoes({"--ataque", "--rastro-robo"})});
+    EXPECT_EQ(rastro.status, 1);
+    EXPECT_EQ(rastro.saida.rfind("A repetição difere do traço na cena, em eventos_sha256: ", 0), 0u) << rastro.saida;
+}
+
+TEST_F(Repeticao, TracoQueNaoSeJogaSaiComDois) {
+    const Resultado partidas = Roda({"--repetir", ComOpcoes({"--partidas", "3"})});
+    EXPECT_EQ(partidas.status, 2);
+    EXPECT_EQ(partidas.erros, "tardomil-sim: o traço traz a opção --partidas, que não decide uma partida\n");
+    const Resultado cenario = Roda({"--repetir", Exemplo("chute_bloqueado.txt")});
+    EXPECT_EQ(cenario.status, 2);
+    EXPECT_NE(cenario.erros.find("não é um traço do tardomil-sim"), std::string::npos) << cenario.erros;
+    const Resultado junto = Roda({"--repetir", traco_, "--ataque"});
+    EXPECT_EQ(junto.status, 2);
+    EXPECT_NE(junto.erros.find("--repetir não combina com outras opções"), std::string::npos) << junto.erros;
 }
 
 // No output overwrites a scenario, whichever name reaches the scenario's file.
