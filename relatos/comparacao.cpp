@@ -4,28 +4,31 @@
 #include "relatos/formato_numeros.h"
 #include "relatos/intervalo_wilson.h"
 #include "relatos/tabela_texto.h"
+#include "relatos/texto_resumo.h"
 
 namespace tardomil {
 
 std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
-    std::vector<LinhaDeTabela> linhas = {{"arquivo", "planejador", "heurística", "partidas", "gols", "IC 95%", "ciclos",
-                                          "escolhas", "p95", "passos/rota", "colisões", "no limite"}};
-    for (const TResumoArquivo& r : resumos) {
-        const int64_t gols = r.Quantas(ResultadoPartida::Gol);
-        const TIntervalo intervalo = IntervaloDeWilson(gols, r.Partidas());
-        const TDistribuicao& escolhas = r.EscolhasPorBusca;
-        linhas.push_back({r.Arquivo, std::string(NomeDoPlanejador(r.Variante.Planejador)),
-                          std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Partidas()),
-                          Porcentagem(Fracao(gols, r.Partidas())),
-                          Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
-                          Decimal(r.CiclosPorPartida.Media(), 1), Decimal(escolhas.Media(), 1),
-                          Inteiro(escolhas.Percentil(95)), Decimal(r.PassosPorRota.Media(), 2),
-                          Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2),
-                          Porcentagem(Fracao(r.BuscasNoLimite, escolhas.Quantos()))});
-    }
+    const LinhaDeTabela colunas = {"planejador", "heurística", "partidas", "gols",     "IC 95%",   "ciclos",
+                                   "escolhas",   "p95",        "passos/rota", "colisões", "no limite"};
     return "Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: escolhas e "
            "no limite; passos por rota achada)\n" +
-           TabelaAlinhada(linhas);
+           TabelaPorLote(resumos, colunas, [](const TResumoArquivo& r) {
+               const int64_t gols = r.Quantas(ResultadoPartida::Gol);
+               const TIntervalo intervalo = IntervaloDeWilson(gols, r.Partidas());
+               const TDistribuicao& escolhas = r.EscolhasPorBusca;
+               return LinhaDeTabela{std::string(NomeDoPlanejador(r.Variante.Planejador)),
+                                    std::string(NomeDaHeuristica(r.Variante.Heuristica)),
+                                    std::to_string(r.Partidas()),
+                                    Porcentagem(Fracao(gols, r.Partidas())),
+                                    Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
+                                    Decimal(r.CiclosPorPartida.Media(), 1),
+                                    Decimal(escolhas.Media(), 1),
+                                    Inteiro(escolhas.Percentil(95)),
+                                    Decimal(r.PassosPorRota.Media(), 2),
+                                    Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2),
+                                    Porcentagem(Fracao(r.BuscasNoLimite, escolhas.Quantos()))};
+           });
 }
 
 }  // namespace tardomil

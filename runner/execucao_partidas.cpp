@@ -84,13 +84,40 @@ struct Lote {
     TOrigemDoLote origem;
 };
 
-// Each file in turn, under each planner compared.
+// The options set to one value of each option swept, and those values by name.
+struct Combinacao {
+    OpcoesSimulador opcoes;
+    std::vector<std::pair<std::string, std::string>> valores;
+};
+
+// Every combination of the swept values, the last option swept changing fastest; the
+// options alone without a sweep.
+std::vector<Combinacao> Combinacoes(const OpcoesSimulador& opcoes) {
+    std::vector<Combinacao> combinacoes = {{opcoes, {}}};
+    for (const TVarredura& varredura : opcoes.Varreduras) {
+        std::vector<Combinacao> novas;
+        for (const Combinacao& combinacao : combinacoes)
+            for (const std::string& valor : varredura.Valores) {
+                Combinacao nova = combinacao;
+                DefineValor(*varredura.Opcao, valor, nova.opcoes);
+                nova.valores.emplace_back(varredura.Nome(), valor);
+                novas.push_back(std::move(nova));
+            }
+        combinacoes = std::move(novas);
+    }
+    return combinacoes;
+}
+
+// Each file in turn, under each combination swept, under each planner compared.
 std::vector<Lote> LotesAJogar(const OpcoesSimulador& opcoes, const std::vector<Cenario>& cenarios) {
     std::vector<Lote> lotes;
+    const std::vector<Combinacao> combinacoes = Combinacoes(opcoes);
     for (const Cenario& cenario : cenarios)
-        for (const OpcoesSimulador& opcoesDaVez : PlanejadoresAJogar(opcoes))
-            lotes.push_back({&cenario, opcoesDaVez,
-                             TOrigemDoLote{cenario.arquivo, ArgumentosDaPartida(opcoesDaVez), cenario.sha256, {}}});
+        for (const Combinacao& combinacao : combinacoes)
+            for (const OpcoesSimulador& opcoesDaVez : PlanejadoresAJogar(combinacao.opcoes))
+                lotes.push_back({&cenario, opcoesDaVez,
+                                 TOrigemDoLote{cenario.arquivo, ArgumentosDaPartida(opcoesDaVez), cenario.sha256,
+                                               combinacao.valores}});
     return lotes;
 }
 
@@ -116,8 +143,14 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
 
     const uint32_t semente = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
     const int32_t tarefas = opcoes.Tarefas.value_or(TarefasPadrao());
-    resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente) << std::flush;
     const std::vector<Lote> lotes = LotesAJogar(opcoes, cenarios);
+    std::vector<std::string_view> varridas;
+    size_t combinacoes = 1;
+    for (const TVarredura& varredura : opcoes.Varreduras) {
+        varridas.push_back(varredura.Nome());
+        combinacoes *= varredura.Valores.size();
+    }
+    resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente, varridas, combinacoes) << std::flush;
     SaidasDasPartidas saidas;
     if (csv) {
         saidas.Csv = &csv->Saida();

@@ -76,6 +76,9 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
         dadas.push_back(opcao);
     }
     if (auto erro = ConfereJuntas(opcoes, dadas)) return *erro;
+    auto varreduras = LeVarreduras(opcoes.Varrer, dadas, opcoes.Comparar);
+    if (auto* erro = std::get_if<std::string>(&varreduras)) return ErroDeUso{*erro};
+    opcoes.Varreduras = std::move(std::get<std::vector<TVarredura>>(varreduras));
     return opcoes;
 }
 

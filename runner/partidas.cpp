@@ -28,7 +28,9 @@ TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const TOrige
     const auto inicio = std::chrono::steady_clock::now();
     {
         std::optional<TBarraDeProgresso> barra;
-        if (saidas.Terminal) barra.emplace(*saidas.Terminal, resumo.Arquivo, partidas, coleta.Feitas());
+        std::string rotulo = resumo.Arquivo;
+        for (const auto& [nome, valor] : resumo.Varridos) (((rotulo += ' ') += nome) += '=') += valor;
+        if (saidas.Terminal) barra.emplace(*saidas.Terminal, rotulo, partidas, coleta.Feitas());
         const auto interrompido = [] { return TInterrupcao::Sinal() != 0; };
         ParaCadaIndice(
             partidas, tarefas,

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "janela/janela.h"
 #include "planner/limite_busca.h"
@@ -43,6 +44,9 @@ struct TOpcoesEscolhidas {
     std::optional<std::string> Csv;
     // Each file's matches played under every planner, compared in one table.
     bool Comparar = false;
+    // Options swept, each "NOME=V1,V2,...": the matches are played for every
+    // combination of their values.
+    std::vector<std::string> Varrer;
 };
 
 }  // namespace tardomil

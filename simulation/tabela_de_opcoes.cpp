@@ -96,7 +96,7 @@ std::string_view Comportamento(const O& o) {
 //   5. what it sets: TNaCaixa or TNoControle for a control of the main window, named as
 //      the logic reads it, with its default (and range); otherwise a field of
 //      TOpcoesEscolhidas, added there for it, as TNoTexto, Inteiro<&O::Campo>(min, max),
-//      a name of a list (TNoNome, ParteDoPlanejador) or TNaChave.
+//      a name of a list (TNoNome, ParteDoPlanejador), TNaLista or TNaChave.
 // The command line, --ajuda and so the manual page, links, the main window's and the
 // page's controls and the in-memory window's defaults follow from the row; what is left
 // is its use, the code that reads the value.
@@ -171,6 +171,10 @@ constexpr TOpcao kOpcoes[] = {
      Inteiro<&O::Tarefas>(1, 256)},
     {"--csv", "ARQUIVO", "", kNasPartidas, S::Partidas, "uma linha por partida em CSV (- para a saída padrão)",
      TNoTexto{&O::Csv, "", ""}},
+    {"--varrer", "NOME=V1,V2,...", "", kNasPartidas, S::Partidas,
+     "joga as partidas com cada valor da opção NOME, nas\nmesmas sementes; repetida, com cada combinação. NOME é\n"
+     "{varriveis}",
+     TNaLista{&O::Varrer}},
 
     // The planner. The page plays the program's own so far.
     {"--heuristica", "NOME", "heuristica", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
@@ -227,6 +231,19 @@ const TOpcao* OpcaoDaLinhaDeComando(std::string_view longa) {
 const TOpcao* OpcaoDoLink(std::string_view chave) {
     for (const TOpcao& opcao : kOpcoes)
         if (!opcao.NoLink.empty() && opcao.NoLink == chave) return &opcao;
+    return nullptr;
+}
+
+std::vector<std::string_view> NomesVarriveis() {
+    std::vector<std::string_view> nomes;
+    for (const TOpcao& opcao : kOpcoes)
+        if (opcao.Onde & kNaVarredura) nomes.push_back(opcao.Longa.substr(2));
+    return nomes;
+}
+
+const TOpcao* OpcaoVarrivel(std::string_view nome) {
+    for (const TOpcao& opcao : kOpcoes)
+        if ((opcao.Onde & kNaVarredura) && opcao.Longa.substr(2) == nome) return &opcao;
     return nullptr;
 }
 

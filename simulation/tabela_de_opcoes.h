@@ -80,6 +80,11 @@ struct TNoNome {
     std::string_view (*Valor)(const TOpcoesEscolhidas&);
 };
 
+// A text that may be given many times, each kept in order.
+struct TNaLista {
+    std::vector<std::string> TOpcoesEscolhidas::*Campo;
+};
+
 // A switch of tardomil-sim's own.
 struct TNaChave {
     bool TOpcoesEscolhidas::*Campo;
@@ -88,7 +93,7 @@ struct TNaChave {
 // A question tardomil-sim answers instead of playing.
 enum class TPedido : uint8_t { Ajuda, Versao };
 
-using TAlvoDaOpcao = std::variant<TNaCaixa, TNoControle, TNoTexto, TNoInteiro, TNoNome, TNaChave, TPedido>;
+using TAlvoDaOpcao = std::variant<TNaCaixa, TNoControle, TNoTexto, TNoInteiro, TNoNome, TNaLista, TNaChave, TPedido>;
 
 struct TOpcao {
     // On tardomil-sim's command line ("--forca"); "" when it has none.
@@ -100,8 +105,8 @@ struct TOpcao {
     TOnde Onde;
     SecaoDaAjuda Secao;
     // Its text in --ajuda: {faixa} stands for its range ("1 a 3"), {padrao} for its
-    // default, and each "\n" begins a line under it. Switches in a row with the same
-    // text share it.
+    // default, {varriveis} for the options --varrer sweeps, and each "\n" begins a
+    // line under it. Switches in a row with the same text share it.
     std::string_view Ajuda;
     TAlvoDaOpcao Alvo;
 };
@@ -111,6 +116,10 @@ std::span<const TOpcao> TabelaDeOpcoes();
 // The option of that long name or that link key; none when there is none.
 const TOpcao* OpcaoDaLinhaDeComando(std::string_view longa);
 const TOpcao* OpcaoDoLink(std::string_view chave);
+
+// The options --varrer sweeps, by their long names without the dashes.
+std::vector<std::string_view> NomesVarriveis();
+const TOpcao* OpcaoVarrivel(std::string_view nome);
 
 // The main window's controls as the table gives them; by name, none for a name that
 // is no control's.

@@ -623,6 +623,52 @@ TEST(ExecutavelPartidas, CsvDizDeOndeVemCadaLinha) {
     EXPECT_EQ(sozinha.Linhas().back(), "fim " + campos.at("fim"));
 }
 
+// Two options swept: a batch for every combination, the last option changing
+// fastest, each on the same seeds, its values in columns of their own and in the
+// options that replay a row; one summary, a row per combination.
+TEST(ExecutavelPartidas, VarreduraDeDuasOpcoesNoCsv) {
+    const std::string atacantes = Exemplo("adversarios_atacantes.txt");
+    const Resultado r = Partidas({"--partidas", "3", "--semente", "5", "--varrer", "forca=1,3", "--varrer",
+                                  "comportamento=uniforme,aleatorio,ataque", atacantes});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto linhas = r.Linhas();
+    ASSERT_EQ(linhas.size(), 1u + 3 * 2 * 3);
+    const std::string& cabecalho = linhas[0];
+    EXPECT_EQ(cabecalho.substr(cabecalho.size() - 20), ",forca,comportamento");
+    const std::vector<std::pair<std::string, std::string>> combinacoes = {
+        {"1", "uniforme"}, {"1", "aleatorio"}, {"1", "ataque"}, {"3", "uniforme"}, {"3", "aleatorio"}, {"3", "ataque"}};
+    for (size_t i = 1; i < linhas.size(); ++i) {
+        const auto campos = CamposPorNome(cabecalho, linhas[i]);
+        const auto& [forca, comportamento] = combinacoes[(i - 1) / 3];
+        EXPECT_EQ(campos.at("forca"), forca) << linhas[i];
+        EXPECT_EQ(campos.at("comportamento"), comportamento) << linhas[i];
+        EXPECT_EQ(campos.at("semente"), std::to_string(5 + (i - 1) % 3)) << linhas[i];
+        const std::string opcoes = std::string("--forca ") + forca +
+                                   (comportamento == "uniforme" ? "" : " --" + comportamento);
+        EXPECT_EQ(campos.at("opcoes"), opcoes) << linhas[i];
+    }
+    // A row replays alone with its options and seed.
+    const auto ultima = CamposPorNome(cabecalho, linhas.back());
+    const auto log =
+        Roda({"--eventos", "--forca", "3", "--ataque", "--semente", ultima.at("semente"), atacantes}).Linhas();
+    const auto buscas =
+        std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busca ", 0) == 0; });
+    EXPECT_EQ(ultima.at("buscas"), std::to_string(buscas));
+
+    const size_t tabela = r.erros.find("Desfechos\n");
+    ASSERT_NE(tabela, std::string::npos) << r.erros;
+    const auto resumo = tardomil::DivideLinhas(r.erros.substr(tabela, r.erros.find("\n\n", tabela) - tabela));
+    ASSERT_EQ(resumo.size(), 2u + combinacoes.size());
+    EXPECT_EQ(Colunas(resumo[1])[1], "forca");
+    EXPECT_EQ(Colunas(resumo[1])[2], "comportamento");
+    for (size_t i = 0; i < combinacoes.size(); ++i) {
+        const auto celulas = Colunas(resumo[2 + i]);
+        EXPECT_EQ(celulas[1], combinacoes[i].first);
+        EXPECT_EQ(celulas[2], combinacoes[i].second);
+        EXPECT_EQ(celulas[3], "3") << "three matches each";
+    }
+}
+
 TEST(ExecutavelPartidas, CsvEmArquivo) {
     const std::string cenario = testing::TempDir() + "partidas_cenario.txt";
     std::ofstream(cenario, std::ios::binary) << "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5";
