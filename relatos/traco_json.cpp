@@ -34,15 +34,6 @@ std::string_view PalavraDoDestino(DestinoCandidato destino) {
     return "";
 }
 
-std::string_view PalavraDoFim(FimDaBusca fim) {
-    switch (fim) {
-        case FimDaBusca::Rota: return "rota";
-        case FimDaBusca::Limite: return "limite";
-        case FimDaBusca::Esgotada: break;
-    }
-    return "esgotada";
-}
-
 json Candidato(const TCandidatoRegistrado& candidato) {
     return {{"x", candidato.Celula.X},
             {"y", candidato.Celula.Y},
@@ -78,7 +69,7 @@ json Busca(const TBuscaNaPartida& entrada) {
     json escolhidos = json::array();
     for (const TEscolhaRegistrada& escolha : busca.Escolhas) escolhidos.push_back(Escolha(escolha));
     return {{"escolhas", entrada.Escolhas},
-            {"resultado", PalavraDoFim(busca.Fim)},
+            {"resultado", PalavraDoFimDaBusca(busca.Fim)},
             {"rota", busca.Fim == FimDaBusca::Rota ? ListaDeCelulas(busca.Rota) : json(nullptr)},
             {"explicacao", ExplicaBusca(entrada)},
             {"recusas", Recusas(busca)},

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
@@ -67,12 +69,15 @@ std::vector<OpcoesSimulador> PlanejadoresAJogar(const OpcoesSimulador& opcoes) {
 
 // What a batch stopped by a signal did. Its output files stay as they were: the
 // files beside them go with their TSaidaNomeada.
-int Interrompido(int sinal, const std::vector<TResumoArquivo>& resumos, const std::optional<TSaidaNomeada>& csv) {
+int Interrompido(int sinal, const std::vector<TResumoArquivo>& resumos,
+                 std::initializer_list<const std::optional<TSaidaNomeada>*> saidas) {
     int64_t feitas = 0;
     for (const TResumoArquivo& resumo : resumos) feitas += resumo.Partidas();
     std::string mensagem = std::string("interrompido por ") + TInterrupcao::NomeDoSinal(sinal) + " depois de " +
                            std::to_string(feitas) + (feitas == 1 ? " partida" : " partidas");
-    if (csv && !csv->NaSaidaPadrao()) mensagem += "; '" + TextoDoArgumento(csv->Nome()) + "' ficou como estava";
+    for (const std::optional<TSaidaNomeada>* saida : saidas)
+        if (*saida && !(*saida)->NaSaidaPadrao())
+            mensagem += "; '" + TextoDoArgumento((*saida)->Nome()) + "' ficou como estava";
     Avisa(mensagem);
     return 128 + sinal;
 }
@@ -131,15 +136,20 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
     const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, faltouAlgum);
     if (cenarios.empty()) return kFalha;
     std::optional<TSaidaNomeada> csv;
-    if (opcoes.Csv) {
-        csv.emplace(*opcoes.Csv, "o CSV", opcoes.Arquivos);
-        if (!csv->Erro().empty()) {
-            Avisa(csv->Erro());
-            return kFalha;
-        }
-    }
-    // The summary keeps out of the way of a CSV on standard output.
-    std::ostream& resumo = csv && csv->NaSaidaPadrao() ? std::cerr : std::cout;
+    std::optional<TSaidaNomeada> porBusca;
+    // Each output named is opened beside its file; false once a refusal is said.
+    const auto abre = [&opcoes](const std::optional<std::string>& nome, std::string_view oQue,
+                                std::optional<TSaidaNomeada>& saida) {
+        if (!nome) return true;
+        saida.emplace(*nome, oQue, opcoes.Arquivos);
+        if (saida->Erro().empty()) return true;
+        Avisa(saida->Erro());
+        return false;
+    };
+    if (!abre(opcoes.Csv, "o CSV", csv) || !abre(opcoes.PorBusca, "as buscas", porBusca)) return kFalha;
+    // The summary keeps out of the way of an output on standard output.
+    const bool saidaPadraoOcupada = (csv && csv->NaSaidaPadrao()) || (porBusca && porBusca->NaSaidaPadrao());
+    std::ostream& resumo = saidaPadraoOcupada ? std::cerr : std::cout;
 
     const uint32_t semente = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
     const int32_t tarefas = opcoes.Tarefas.value_or(TarefasPadrao());
@@ -156,14 +166,17 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
         saidas.Csv = &csv->Saida();
         *saidas.Csv << CabecalhoCsv(lotes.front().origem);
     }
+    if (porBusca) saidas.PorBusca = &porBusca->Saida();
     if (isatty(STDERR_FILENO)) saidas.Terminal = &std::cerr;
 
     std::vector<TResumoArquivo> resumos;
     for (const Lote& lote : lotes)
         resumos.push_back(
             JogaPartidasDoArquivo(lote.opcoes, lote.origem, lote.cenario->linhas, semente, tarefas, saidas));
-    if (const int sinal = TInterrupcao::Sinal()) return Interrompido(sinal, resumos, csv);
-    const bool gravou = !csv || csv->Conclui();
+    if (const int sinal = TInterrupcao::Sinal()) return Interrompido(sinal, resumos, {&csv, &porBusca});
+    // Both are put in place, or told about, whatever the other did.
+    const bool gravouCsv = !csv || csv->Conclui();
+    const bool gravou = (!porBusca || porBusca->Conclui()) && gravouCsv;
     resumo << '\n' << (opcoes.Comparar ? TextoDaComparacao(resumos) : TextoDoResumo(resumos)) << std::flush;
     if (!gravou) return kFalhaDeGravacao;
     return faltouAlgum ? kFalha : 0;

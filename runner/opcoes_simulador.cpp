@@ -38,6 +38,8 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
         return ErroDeUso{"--comparar já joga todas as combinações; não combina com --heuristica nem --planejador"};
     if (opcoes.Eventos && opcoes.Traco == "-")
         return ErroDeUso{"--eventos e --traco - escreveriam ambos na saída padrão"};
+    if (opcoes.Csv && opcoes.Csv == opcoes.PorBusca)
+        return ErroDeUso{"--csv e --por-busca escreveriam ambos em '" + TextoDoArgumento(*opcoes.Csv) + "'"};
     return std::nullopt;
 }
 

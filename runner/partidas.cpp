@@ -24,7 +24,7 @@ TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const TOrige
     resumo.Arquivo = TextoDoArgumento(origem.Arquivo);
     resumo.Varridos = origem.Varridos;
     resumo.Variante = opcoes.Variante;
-    TColetaPartidas coleta(resumo, origem, saidas.Csv);
+    TColetaPartidas coleta(resumo, origem, saidas.Csv, saidas.PorBusca);
     const auto inicio = std::chrono::steady_clock::now();
     {
         std::optional<TBarraDeProgresso> barra;

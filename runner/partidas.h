@@ -18,6 +18,8 @@ uint32_t SementeDaPartida(uint32_t semente, int64_t partida);
 struct SaidasDasPartidas {
     // One CSV row per match, in the order of k.
     std::ostream* Csv = nullptr;
+    // One JSON line per search of each match, in the order of k.
+    std::ostream* PorBusca = nullptr;
     // A terminal to draw the progress bar on.
     std::ostream* Terminal = nullptr;
 };

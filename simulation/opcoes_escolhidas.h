@@ -42,6 +42,8 @@ struct TOpcoesEscolhidas {
     std::optional<int32_t> Tarefas;
     // Where a row per match goes, "-" for standard output.
     std::optional<std::string> Csv;
+    // Where a JSON line per search of every match goes, "-" for standard output.
+    std::optional<std::string> PorBusca;
     // Each file's matches played under every planner, compared in one table.
     bool Comparar = false;
     // Options swept, each "NOME=V1,V2,...": the matches are played for every

@@ -171,6 +171,8 @@ constexpr TOpcao kOpcoes[] = {
      Inteiro<&O::Tarefas>(1, 256)},
     {"--csv", "ARQUIVO", "", kNasPartidas, S::Partidas, "uma linha por partida em CSV (- para a saída padrão)",
      TNoTexto{&O::Csv, "", ""}},
+    {"--por-busca", "ARQUIVO", "", kNasPartidas, S::Partidas,
+     "uma linha JSON por busca de cada partida (- para a\nsaída padrão)", TNoTexto{&O::PorBusca, "", ""}},
     {"--varrer", "NOME=V1,V2,...", "", kNasPartidas, S::Partidas,
      "joga as partidas com cada valor da opção NOME, nas\nmesmas sementes; repetida, com cada combinação. NOME é\n"
      "{varriveis}",

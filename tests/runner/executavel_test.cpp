@@ -176,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "não foi possível gravar o traço em '/dev/full'"},
                     SaidaQueFalha{"csv",
                                   {"--partidas", "2", "--csv", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
-                                  "não foi possível gravar o CSV em '/dev/full'"}),
+                                  "não foi possível gravar o CSV em '/dev/full'"},
+                    SaidaQueFalha{"por_busca",
+                                  {"--partidas", "2", "--por-busca", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
+                                  "não foi possível gravar as buscas em '/dev/full'"}),
     [](const testing::TestParamInfo<SaidaQueFalha>& caso) { return caso.param.nome; });
 
 // A folder of its own for a test, empty, removed with it.
@@ -311,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SaidaSobreOCenario{"csv_caminho", {"--partidas", "2", "--csv"}, "caminho"},
                     SaidaSobreOCenario{"csv_entrada", {"--partidas", "2", "--csv"}, "entrada"},
                     SaidaSobreOCenario{"csv_simbolico", {"--partidas", "2", "--csv"}, "simbolico"},
-                    SaidaSobreOCenario{"csv_fisico", {"--partidas", "2", "--csv"}, "fisico"}),
+                    SaidaSobreOCenario{"csv_fisico", {"--partidas", "2", "--csv"}, "fisico"},
+                    SaidaSobreOCenario{"por_busca_entrada", {"--partidas", "2", "--por-busca"}, "entrada"},
+                    SaidaSobreOCenario{"por_busca_simbolico", {"--partidas", "2", "--por-busca"}, "simbolico"}),
     [](const testing::TestParamInfo<SaidaSobreOCenario>& caso) { return caso.param.nome; });
 
 // Whatever standard output carries, a write to it that fails is an error, also when
@@ -667,6 +672,46 @@ TEST(ExecutavelPartidas, VarreduraDeDuasOpcoesNoCsv) {
         EXPECT_EQ(celulas[2], combinacoes[i].second);
         EXPECT_EQ(celulas[3], "3") << "three matches each";
     }
+}
+
+// A line per search of every match, each telling what the trace of that match,
+// played alone with its seed, tells of the same search.
+TEST(ExecutavelPartidas, PorBuscaComoOTracoDaPartidaSozinha) {
+    const std::vector<std::string> opcoes = {"--aleatorio", "--planejador", "sem-tempo"};
+    const std::string atacantes = Exemplo("adversarios_atacantes.txt");
+    std::vector<std::string> argumentos = opcoes;
+    argumentos.insert(argumentos.end(), {"--partidas", "2", "--semente", "160", "--por-busca", "-", atacantes});
+    const Resultado r = Roda(argumentos);
+    ASSERT_EQ(r.status, 0) << r.erros;
+    std::vector<nlohmann::json> linhas;
+    for (const std::string& linha : r.Linhas()) linhas.push_back(nlohmann::json::parse(linha));
+    size_t i = 0;
+    int64_t colisoes = 0;
+    for (int k = 0; k < 2; ++k) {
+        std::vector<std::string> sozinha = opcoes;
+        sozinha.insert(sozinha.end(), {"--traco", "-", "--semente", std::to_string(160 + k), atacantes});
+        const nlohmann::json traco = nlohmann::json::parse(Roda(sozinha).saida);
+        for (const nlohmann::json& ciclo : traco.at("ciclos")) {
+            ASSERT_LT(i, linhas.size());
+            const nlohmann::json& linha = linhas[i++];
+            EXPECT_EQ(linha.at("arquivo"), atacantes);
+            EXPECT_EQ(linha.at("partida"), k);
+            EXPECT_EQ(linha.at("semente"), 160 + k);
+            EXPECT_EQ(linha.at("planejador"), "sem-tempo");
+            EXPECT_EQ(linha.at("ciclo"), ciclo.at("ciclo"));
+            EXPECT_EQ(linha.at("voo"), ciclo.at("voo"));
+            const nlohmann::json& busca = ciclo.at("busca");
+            EXPECT_EQ(linha.at("resultado"), busca.at("resultado"));
+            EXPECT_EQ(linha.at("escolhas"), busca.at("escolhas"));
+            EXPECT_EQ(linha.at("abertos"), busca.at("escolhidos").back().at("abertos"));
+            EXPECT_EQ(linha.at("passos"),
+                      busca.at("rota").is_null() ? nlohmann::json() : nlohmann::json(busca.at("rota").size() - 1));
+            EXPECT_EQ(linha.at("colisoes").at("total"), ciclo.at("colisoes").size());
+            colisoes += linha.at("colisoes").at("total").get<int64_t>();
+        }
+    }
+    EXPECT_EQ(i, linhas.size());
+    EXPECT_EQ(colisoes, 4) << "the robot is met: the collisions are compared too";
 }
 
 TEST(ExecutavelPartidas, CsvEmArquivo) {
