@@ -8,6 +8,35 @@
 
 namespace tardomil {
 
+namespace {
+
+constexpr double kParteNoLimiteQueAvisa = 0.1;
+
+// "examples/a.txt (limite-busca 2000) com tempo × zero"
+std::string NomeDaLinha(const TResumoArquivo& r) {
+    std::string nome = r.Arquivo;
+    if (!r.Varridos.empty()) {
+        std::string valores;
+        for (const auto& [opcao, valor] : r.Varridos) ((valores += valores.empty() ? "" : ", ") += opcao + " ") += valor;
+        nome += " (" + valores + ")";
+    }
+    return nome + " com " + NomeDaVariante(r.Variante);
+}
+
+std::string AvisosDoLimite(const std::vector<TResumoArquivo>& resumos) {
+    std::string avisos;
+    for (const TResumoArquivo& r : resumos) {
+        const std::optional<double> parte = Fracao(r.BuscasNoLimite, r.EscolhasPorBusca.Quantos());
+        if (!parte || *parte <= kParteNoLimiteQueAvisa) continue;
+        avisos += "Atenção: em " + NomeDaLinha(r) + ", " + Porcentagem(parte) + " das buscas pararam no limite de " +
+                  std::to_string(r.LimiteBusca) +
+                  " escolhas: essa linha mede o limite, não o planejador (aumente --limite-busca).\n";
+    }
+    return avisos;
+}
+
+}  // namespace
+
 std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
     const LinhaDeTabela colunas = {"planejador", "heurística", "partidas", "gols",     "IC 95%",   "ciclos",
                                    "escolhas",   "p95",        "passos/rota", "colisões", "no limite"};
@@ -28,7 +57,8 @@ std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
                                     Decimal(r.PassosPorRota.Media(), 2),
                                     Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2),
                                     Porcentagem(Fracao(r.BuscasNoLimite, escolhas.Quantos()))};
-           });
+           }) +
+           AvisosDoLimite(resumos);
 }
 
 }  // namespace tardomil

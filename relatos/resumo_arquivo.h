@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "planner/limite_busca.h"
 #include "relatos/distribuicao.h"
 #include "relatos/medida_partida.h"
 
@@ -18,6 +19,8 @@ struct TResumoArquivo {
     // The swept options' names and the values this batch played.
     std::vector<std::pair<std::string, std::string>> Varridos;
     TVariantePlanejador Variante;
+    // Picks after which its searches gave up.
+    int32_t LimiteBusca = LimiteBuscaPadrao;
     std::map<ResultadoPartida, int64_t> Desfechos;
     TDistribuicao CiclosPorPartida;
     TDistribuicao EscolhasPorBusca;

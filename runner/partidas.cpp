@@ -24,6 +24,7 @@ TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const TOrige
     resumo.Arquivo = TextoDoArgumento(origem.Arquivo);
     resumo.Varridos = origem.Varridos;
     resumo.Variante = opcoes.Variante;
+    resumo.LimiteBusca = opcoes.LimiteBusca;
     TColetaPartidas coleta(resumo, origem, saidas.Csv, saidas.PorBusca);
     const auto inicio = std::chrono::steady_clock::now();
     {
