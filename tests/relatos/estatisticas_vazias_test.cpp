@@ -8,6 +8,7 @@
 
 #include "relatos/comparacao.h"
 #include "relatos/texto_resumo.h"
+#include "apoio/colunas_de_tabela.h"
 #include "world/texto_configuracao.h"
 
 using namespace tardomil;
@@ -34,26 +35,15 @@ std::vector<TResumoArquivo> SemBuscaESemRota() {
     return resumos;
 }
 
-// The cells of an aligned table's row: columns stand two or more spaces apart.
-std::vector<std::string> Colunas(const std::string& linha) {
-    std::vector<std::string> colunas;
-    for (size_t i = 0; i < linha.size();) {
-        const size_t fim = linha.find("  ", i);
-        colunas.push_back(linha.substr(i, fim - i));
-        if (fim == std::string::npos) break;
-        i = linha.find_first_not_of(' ', fim);
-    }
-    return colunas;
-}
 
 // The cell of a column in a file's row, in the table whose header comes first after
 // the title.
 std::string Celula(const std::string& texto, const std::string& titulo, const std::string& arquivo,
                    const std::string& coluna) {
     const std::vector<std::string> linhas = DivideLinhas(texto.substr(texto.find(titulo)));
-    const std::vector<std::string> cabecalho = Colunas(linhas.at(1));
+    const std::vector<std::string> cabecalho = ColunasDaLinha(linhas.at(1));
     for (size_t i = 2; i < linhas.size() && !linhas[i].empty(); ++i) {
-        const std::vector<std::string> celulas = Colunas(linhas[i]);
+        const std::vector<std::string> celulas = ColunasDaLinha(linhas[i]);
         if (celulas.at(0) != arquivo) continue;
         for (size_t c = 0; c < cabecalho.size(); ++c)
             if (cabecalho[c] == coluna) return celulas.at(c);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "apoio/colunas_de_tabela.h"
 #include "world/texto_configuracao.h"
 
 namespace {
@@ -525,17 +526,6 @@ TEST(ExecutavelPartidas, ResumoNaSaidaPadraoComUmaLinhaPorArquivo) {
     EXPECT_NE(r.saida.find("3 (100,0%)  43,9% a 100,0%"), std::string::npos) << "three goals, Wilson's interval";
 }
 
-// The cells of an aligned table's row: columns stand two or more spaces apart.
-std::vector<std::string> Colunas(const std::string& linha) {
-    std::vector<std::string> colunas;
-    for (size_t i = 0; i < linha.size();) {
-        const size_t fim = linha.find("  ", i);
-        colunas.push_back(linha.substr(i, fim - i));
-        if (fim == std::string::npos) break;
-        i = linha.find_first_not_of(' ', fim);
-    }
-    return colunas;
-}
 
 // Every file under the four planners, the program's first with the very matches a
 // plain run plays; the program's planner never collides.
@@ -549,14 +539,14 @@ TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
     const auto cabecalho =
         std::find_if(linhas.begin(), linhas.end(), [](const std::string& l) { return l.rfind("arquivo", 0) == 0; });
     ASSERT_NE(cabecalho, linhas.end()) << r.saida;
-    EXPECT_EQ(Colunas(*cabecalho),
+    EXPECT_EQ(tardomil::ColunasDaLinha(*cabecalho),
               (std::vector<std::string>{"arquivo", "planejador", "heurística", "partidas", "gols", "IC 95%", "ciclos",
                                         "escolhas", "p95", "passos/rota", "colisões", "no limite"}));
     const std::vector<std::pair<std::string, std::string>> planejadores = {
         {"tempo", "manhattan"}, {"tempo", "chebyshev"}, {"tempo", "zero"}, {"sem-tempo", "manhattan"}};
     ASSERT_GE(linhas.end() - cabecalho, 9);
     for (size_t i = 0; i < 8; ++i) {
-        const std::vector<std::string> linha = Colunas(*(cabecalho + 1 + static_cast<std::ptrdiff_t>(i)));
+        const std::vector<std::string> linha = tardomil::ColunasDaLinha(*(cabecalho + 1 + static_cast<std::ptrdiff_t>(i)));
         ASSERT_EQ(linha.size(), 12u) << *(cabecalho + 1 + static_cast<std::ptrdiff_t>(i));
         EXPECT_EQ(linha[0], i < 4 ? atacantes : protetores);
         EXPECT_EQ(linha[1], planejadores[i % 4].first);
@@ -570,7 +560,7 @@ TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
     // The program's row holds the goals of the plain run on the same seeds.
     const Resultado simples = Roda({"--partidas", "6", "--semente", "5", "--tarefas", "1", "--ataque", atacantes});
     ASSERT_EQ(simples.status, 0) << simples.erros;
-    const std::vector<std::string> programa = Colunas(*(cabecalho + 1));
+    const std::vector<std::string> programa = tardomil::ColunasDaLinha(*(cabecalho + 1));
     EXPECT_NE(simples.saida.find("(" + programa[4] + ")"), std::string::npos) << simples.saida << programa[4];
 }
 
@@ -664,10 +654,10 @@ TEST(ExecutavelPartidas, VarreduraDeDuasOpcoesNoCsv) {
     ASSERT_NE(tabela, std::string::npos) << r.erros;
     const auto resumo = tardomil::DivideLinhas(r.erros.substr(tabela, r.erros.find("\n\n", tabela) - tabela));
     ASSERT_EQ(resumo.size(), 2u + combinacoes.size());
-    EXPECT_EQ(Colunas(resumo[1])[1], "forca");
-    EXPECT_EQ(Colunas(resumo[1])[2], "comportamento");
+    EXPECT_EQ(tardomil::ColunasDaLinha(resumo[1])[1], "forca");
+    EXPECT_EQ(tardomil::ColunasDaLinha(resumo[1])[2], "comportamento");
     for (size_t i = 0; i < combinacoes.size(); ++i) {
-        const auto celulas = Colunas(resumo[2 + i]);
+        const auto celulas = tardomil::ColunasDaLinha(resumo[2 + i]);
         EXPECT_EQ(celulas[1], combinacoes[i].first);
         EXPECT_EQ(celulas[2], combinacoes[i].second);
         EXPECT_EQ(celulas[3], "3") << "three matches each";
