@@ -17,7 +17,8 @@ std::string NomeDaLinha(const TResumoArquivo& r) {
     std::string nome = r.Arquivo;
     if (!r.Varridos.empty()) {
         std::string valores;
-        for (const auto& [opcao, valor] : r.Varridos) ((valores += valores.empty() ? "" : ", ") += opcao + " ") += valor;
+        for (const auto& [opcao, valor] : r.Varridos)
+            ((valores += valores.empty() ? "" : ", ") += opcao + " ") += valor;
         nome += " (" + valores + ")";
     }
     return nome + " com " + NomeDaVariante(r.Variante);
@@ -38,26 +39,28 @@ std::string AvisosDoLimite(const std::vector<TResumoArquivo>& resumos) {
 }  // namespace
 
 std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
-    const LinhaDeTabela colunas = {"planejador", "heurística", "partidas", "gols",     "IC 95%",   "ciclos",
+    const LinhaDeTabela colunas = {"planejador", "heurística", "partidas",    "gols",     "IC 95%",   "ciclos",
                                    "escolhas",   "p95",        "passos/rota", "colisões", "no limite"};
     return "Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: escolhas e "
            "no limite; passos por rota achada)\n" +
-           TabelaPorLote(resumos, colunas, [](const TResumoArquivo& r) {
-               const int64_t gols = r.Quantas(ResultadoPartida::Gol);
-               const TIntervalo intervalo = IntervaloDeWilson(gols, r.Partidas());
-               const TDistribuicao& escolhas = r.EscolhasPorBusca;
-               return LinhaDeTabela{std::string(NomeDoPlanejador(r.Variante.Planejador)),
-                                    std::string(NomeDaHeuristica(r.Variante.Heuristica)),
-                                    std::to_string(r.Partidas()),
-                                    Porcentagem(Fracao(gols, r.Partidas())),
-                                    Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
-                                    Decimal(r.CiclosPorPartida.Media(), 1),
-                                    Decimal(escolhas.Media(), 1),
-                                    Inteiro(escolhas.Percentil(95)),
-                                    Decimal(r.PassosPorRota.Media(), 2),
-                                    Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2),
-                                    Porcentagem(Fracao(r.BuscasNoLimite, escolhas.Quantos()))};
-           }) +
+           TabelaPorLote(resumos, colunas,
+                         [](const TResumoArquivo& r) {
+                             const int64_t gols = r.Quantas(ResultadoPartida::Gol);
+                             const TIntervalo intervalo = IntervaloDeWilson(gols, r.Partidas());
+                             const TDistribuicao& escolhas = r.EscolhasPorBusca;
+                             return LinhaDeTabela{
+                                 std::string(NomeDoPlanejador(r.Variante.Planejador)),
+                                 std::string(NomeDaHeuristica(r.Variante.Heuristica)),
+                                 std::to_string(r.Partidas()),
+                                 Porcentagem(Fracao(gols, r.Partidas())),
+                                 Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
+                                 Decimal(r.CiclosPorPartida.Media(), 1),
+                                 Decimal(escolhas.Media(), 1),
+                                 Inteiro(escolhas.Percentil(95)),
+                                 Decimal(r.PassosPorRota.Media(), 2),
+                                 Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2),
+                                 Porcentagem(Fracao(r.BuscasNoLimite, escolhas.Quantos()))};
+                         }) +
            AvisosDoLimite(resumos);
 }
 

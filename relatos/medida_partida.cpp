@@ -13,9 +13,9 @@ int64_t TMedidaPartida::EscolhasTotal() const {
 
 std::optional<int32_t> TMedidaPartida::EscolhasMax() const {
     if (Buscas.empty()) return std::nullopt;
-    return std::max_element(Buscas.begin(), Buscas.end(), [](const TBuscaMedida& a, const TBuscaMedida& b) {
-               return a.Escolhas < b.Escolhas;
-           })->Escolhas;
+    return std::max_element(Buscas.begin(), Buscas.end(),
+                            [](const TBuscaMedida& a, const TBuscaMedida& b) { return a.Escolhas < b.Escolhas; })
+        ->Escolhas;
 }
 
 int64_t TMedidaPartida::BuscasNoLimite() const {

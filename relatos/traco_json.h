@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "relatos/contagem_colisoes.h"
 #include "planner/variante.h"
+#include "relatos/contagem_colisoes.h"
 #include "relatos/desfecho.h"
 #include "simulation/registro_partida.h"
 

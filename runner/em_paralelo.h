@@ -9,7 +9,8 @@ namespace tardomil {
 // calling thread among them; each thread takes the next k as soon as it is free, so
 // long and short calls even out. Returns when every call has returned. Once para
 // says so, no thread takes a new k.
-void ParaCadaIndice(int64_t quantos, int32_t tarefas, const std::function<void(int64_t)>& faz,
-                    const std::function<bool()>& para = [] { return false; });
+void ParaCadaIndice(
+    int64_t quantos, int32_t tarefas, const std::function<void(int64_t)>& faz,
+    const std::function<bool()>& para = [] { return false; });
 
 }  // namespace tardomil

@@ -2,8 +2,8 @@
 #include "runner/execucao_partidas.h"
 
 #include <algorithm>
-#include <iostream>
 #include <initializer_list>
+#include <iostream>
 #include <optional>
 #include <string_view>
 #include <thread>

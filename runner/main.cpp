@@ -2,9 +2,9 @@
 // tardomil-sim: plays a scenario without a window, for scripts, for checking many
 // scenarios and for reproducing a match exactly.
 #include <cstdlib>
-#include <optional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "relatos/relato_eventos.h"
@@ -77,8 +77,8 @@ int Executa(const std::vector<std::string>& argumentos) {
     if (!tracoNaSaida) interrupcao.emplace();
     ExecutaComTraco(opcoes, *linhas, *relato, traco->Saida());
     if (const int sinal = TInterrupcao::Sinal()) {
-        std::cerr << "tardomil-sim: interrompido por " << TInterrupcao::NomeDoSinal(sinal) << " antes do fim da partida; '"
-                  << TextoDoArgumento(*opcoes.Traco) << "' ficou como estava\n";
+        std::cerr << "tardomil-sim: interrompido por " << TInterrupcao::NomeDoSinal(sinal)
+                  << " antes do fim da partida; '" << TextoDoArgumento(*opcoes.Traco) << "' ficou como estava\n";
         return 128 + sinal;
     }
     return traco->Conclui() ? 0 : kErroDeGravacao;

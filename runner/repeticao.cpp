@@ -58,7 +58,8 @@ std::optional<TDiferenca> PrimeiraDiferenca(const json& gravado, const json& rep
             if (auto diferenca = PrimeiraDiferenca(item.value(), repetido.at(item.key()), onde)) return diferenca;
         }
         for (const auto& item : repetido.items())
-            if (!gravado.contains(item.key())) return TDiferenca{Junta(caminho, item.key()), "nada", Resumido(&item.value())};
+            if (!gravado.contains(item.key()))
+                return TDiferenca{Junta(caminho, item.key()), "nada", Resumido(&item.value())};
         return std::nullopt;
     }
     if (gravado.is_array() && repetido.is_array()) {
@@ -83,12 +84,14 @@ std::string OndeNoTraco(const std::string& chave, const json& gravado, const TDi
         std::string onde = "na busca " + std::to_string(busca + 1);
         const json* ciclo = busca < gravado.size() ? &gravado[busca] : nullptr;
         if (ciclo && ciclo->is_object() && ciclo->contains("ciclo"))
-            onde += " (ciclo " + ciclo->at("ciclo").dump() +
-                    (ciclo->value("voo", false) ? ", voo)" : ")");
+            onde += " (ciclo " + ciclo->at("ciclo").dump() + (ciclo->value("voo", false) ? ", voo)" : ")");
         if (fecha + 1 < diferenca.Caminho.size()) onde += ", em " + diferenca.Caminho.substr(fecha + 2);
         return onde;
     }
-    std::string onde = chave == "fim" ? "no fim" : chave == "cena" ? "na cena" : chave == "colisoes" ? "nas colisões" : "em " + chave;
+    std::string onde = chave == "fim"        ? "no fim"
+                       : chave == "cena"     ? "na cena"
+                       : chave == "colisoes" ? "nas colisões"
+                                             : "em " + chave;
     if (!diferenca.Caminho.empty()) onde += ", em " + diferenca.Caminho;
     return onde;
 }
@@ -121,7 +124,8 @@ std::variant<OpcoesSimulador, ErroDoTraco> OpcoesDoTraco(const json& cena) {
         argumentos.insert(argumentos.end(), {"--semente", std::to_string(cena.at("semente").get<uint32_t>()), "-"});
         auto linha = AnalisaArgumentos(argumentos);
         if (auto* opcoes = std::get_if<OpcoesSimulador>(&linha)) return *opcoes;
-        if (auto* erro = std::get_if<ErroDeUso>(&linha)) return ErroDoTraco{"as opções do traço não valem: " + erro->Mensagem};
+        if (auto* erro = std::get_if<ErroDeUso>(&linha))
+            return ErroDoTraco{"as opções do traço não valem: " + erro->Mensagem};
     } catch (const json::exception& erro) {
         return ErroDoTraco{std::string("as opções ou a semente do traço não se leem: ") + erro.what()};
     }
@@ -137,8 +141,10 @@ int RepeteTraco(const std::string& caminho, std::ostream& saida) {
     ErroDoTraco erro;
     if (auto* traco = std::get_if<json>(&lido)) {
         auto lidas = OpcoesDoTraco(traco->at("cena"));
-        if (auto* certas = std::get_if<OpcoesSimulador>(&lidas)) opcoes = *certas;
-        else erro = std::get<ErroDoTraco>(lidas);
+        if (auto* certas = std::get_if<OpcoesSimulador>(&lidas))
+            opcoes = *certas;
+        else
+            erro = std::get<ErroDoTraco>(lidas);
         try {
             linhas = traco->at("cena").at("texto").get<std::vector<std::string>>();
         } catch (const json::exception&) {
@@ -163,7 +169,8 @@ int RepeteTraco(const std::string& caminho, std::ostream& saida) {
     // Another version may play the same events: the version is told, not compared.
     const json versao = gravado["cena"].value("versao", json(nullptr));
     if (versao != repetido["cena"]["versao"])
-        saida << "O traço foi gravado pela versão " << Resumido(&versao) << "; esta é a " << VersaoDoPrograma() << ".\n";
+        saida << "O traço foi gravado pela versão " << Resumido(&versao) << "; esta é a " << VersaoDoPrograma()
+              << ".\n";
     gravado["cena"]["versao"] = repetido["cena"]["versao"];
 
     for (const auto& item : gravado.items()) {

@@ -32,13 +32,14 @@ std::variant<TVarredura, std::string> LeVarredura(const std::string& texto) {
     const std::string nome = texto.substr(0, igual);
     varredura.Opcao = OpcaoVarrivel(nome);
     if (!varredura.Opcao)
-        return "--varrer: '" + nome + "' não é uma opção que se varre (varrem-se " + Enumera(NomesVarriveis(), "e") + ")";
+        return "--varrer: '" + nome + "' não é uma opção que se varre (varrem-se " + Enumera(NomesVarriveis(), "e") +
+               ")";
     varredura.Valores = Divide(std::string_view(texto).substr(igual + 1));
     for (const std::string& valor : varredura.Valores) {
         TOpcoesEscolhidas rascunho;
         if (!DefineValor(*varredura.Opcao, valor, rascunho))
-            return "--varrer " + nome + ": valor inválido '" + valor + "' (esperado " + ValoresAceitos(*varredura.Opcao) +
-                   ")";
+            return "--varrer " + nome + ": valor inválido '" + valor + "' (esperado " +
+                   ValoresAceitos(*varredura.Opcao) + ")";
     }
     return varredura;
 }
@@ -46,8 +47,8 @@ std::variant<TVarredura, std::string> LeVarredura(const std::string& texto) {
 }  // namespace
 
 std::variant<std::vector<TVarredura>, std::string> LeVarreduras(const std::vector<std::string>& textos,
-                                                                 const std::vector<const TOpcao*>& dadas,
-                                                                 bool comparar) {
+                                                                const std::vector<const TOpcao*>& dadas,
+                                                                bool comparar) {
     std::vector<TVarredura> varreduras;
     size_t combinacoes = 1;
     for (const std::string& texto : textos) {

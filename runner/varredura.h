@@ -22,7 +22,6 @@ struct TVarredura {
 // options given on their own (dadas) may not be swept too, nor the planner with
 // --comparar, which plays every planner already. On failure, why in a sentence.
 std::variant<std::vector<TVarredura>, std::string> LeVarreduras(const std::vector<std::string>& textos,
-                                                                 const std::vector<const TOpcao*>& dadas,
-                                                                 bool comparar);
+                                                                const std::vector<const TOpcao*>& dadas, bool comparar);
 
 }  // namespace tardomil

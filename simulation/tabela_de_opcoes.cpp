@@ -149,12 +149,14 @@ constexpr TOpcao kOpcoes[] = {
      Inteiro<&O::LimiteBusca>(1, std::numeric_limits<int32_t>::max())},
     {"--atualizar", "", "", kNumaPartida | kNoRegistro, S::Execucao, "atualiza o campo em vez de jogar uma partida",
      TNaChave{&O::Atualizar}},
-    {"--parar-apos", "N", "", kNoSimulador | kNoRegistro, S::Execucao, "clica em \"Fim de Jogo\" no N-ésimo processamento de eventos",
+    {"--parar-apos", "N", "", kNoSimulador | kNoRegistro, S::Execucao,
+     "clica em \"Fim de Jogo\" no N-ésimo processamento de eventos",
      Inteiro<&O::PararApos>(1, std::numeric_limits<int64_t>::max())},
     {"--eventos", "", "", kNumaPartida, S::Execucao, "imprime o registro de eventos em vez do relato",
      TNaChave{&O::Eventos}},
     {"--traco", "ARQUIVO", "", kNumaPartida, S::Execucao,
-     "grava cada busca da partida em JSON, com o que basta\npara repeti-la (- para a saída padrão, que então leva\nsó o traço)",
+     "grava cada busca da partida em JSON, com o que basta\npara repeti-la (- para a saída padrão, que então leva\nsó "
+     "o traço)",
      TNoTexto{&O::Traco, "", ""}},
     {"--repetir", "TRACO", "", kNumaPartida, S::Execucao,
      "joga de novo a partida de um traço gravado por --traco,\nsó a partir dele, e diz se dá os mesmos eventos (sem\n"

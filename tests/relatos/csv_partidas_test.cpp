@@ -47,8 +47,8 @@ TEST(Csv, CabecalhoELinhaTemOsMesmosCampos) {
     TMedidaPartida medida;
     medida.Fim = ResultadoPartida::Tempo;
     medida.Ciclos = 3;
-    for (const auto& [escolhas, fim] : {std::pair{12, FimDaBusca::Rota}, std::pair{2000, FimDaBusca::Limite},
-                                        std::pair{7, FimDaBusca::Esgotada}}) {
+    for (const auto& [escolhas, fim] :
+         {std::pair{12, FimDaBusca::Rota}, std::pair{2000, FimDaBusca::Limite}, std::pair{7, FimDaBusca::Esgotada}}) {
         TBuscaMedida& busca = medida.Buscas.emplace_back();
         busca.Fim = fim;
         busca.Escolhas = escolhas;
@@ -106,11 +106,11 @@ TEST_P(LinhaDeShellRelida, AspasSimplesSoQuandoPrecisa) {
     EXPECT_EQ(lido, esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Csv, LinhaDeShellRelida,
-    testing::Values(CasoDeShell{{"--forca", "3"}, "--forca 3"}, CasoDeShell{{"--timeout", ""}, "--timeout ''"},
-                    CasoDeShell{{"--timeout", " 5"}, "--timeout ' 5'"},
-                    CasoDeShell{{"--timeout", "it's"}, "--timeout 'it'\\''s'"},
-                    CasoDeShell{{"--timeout", "é*$x"}, "--timeout 'é*$x'"}));
+INSTANTIATE_TEST_SUITE_P(Csv, LinhaDeShellRelida,
+                         testing::Values(CasoDeShell{{"--forca", "3"}, "--forca 3"},
+                                         CasoDeShell{{"--timeout", ""}, "--timeout ''"},
+                                         CasoDeShell{{"--timeout", " 5"}, "--timeout ' 5'"},
+                                         CasoDeShell{{"--timeout", "it's"}, "--timeout 'it'\\''s'"},
+                                         CasoDeShell{{"--timeout", "é*$x"}, "--timeout 'é*$x'"}));
 
 }  // namespace

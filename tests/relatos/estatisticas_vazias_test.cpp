@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "apoio/colunas_de_tabela.h"
 #include "relatos/comparacao.h"
 #include "relatos/texto_resumo.h"
-#include "apoio/colunas_de_tabela.h"
 #include "world/texto_configuracao.h"
 
 using namespace tardomil;
@@ -34,7 +34,6 @@ std::vector<TResumoArquivo> SemBuscaESemRota() {
     resumos[1].Anota(bloqueada);
     return resumos;
 }
-
 
 // The cell of a column in a file's row, in the table whose header comes first after
 // the title.
@@ -67,21 +66,20 @@ TEST_P(EstatisticaVazia, MostraTracoOuOValorMedido) {
     EXPECT_EQ(Celula(texto, caso.titulo, caso.arquivo, caso.coluna), caso.esperado) << texto;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Relatos, EstatisticaVazia,
-    testing::Values(CasoVazio{"Escolhas por busca", "invalida.txt", "buscas", "0"},
-                    CasoVazio{"Escolhas por busca", "invalida.txt", "média", "–"},
-                    CasoVazio{"Escolhas por busca", "invalida.txt", "p95", "–"},
-                    CasoVazio{"Escolhas por busca", "invalida.txt", "máx", "–"},
-                    CasoVazio{"Escolhas por busca", "invalida.txt", "no limite", "0 (–)"},
-                    CasoVazio{"Escolhas por busca", "bloqueada.txt", "no limite", "3 (100,0%)"},
-                    CasoVazio{"Ciclos por partida", "invalida.txt", "média", "0,0"},
-                    CasoVazio{"Comparação", "invalida.txt", "escolhas", "–"},
-                    CasoVazio{"Comparação", "invalida.txt", "p95", "–"},
-                    CasoVazio{"Comparação", "invalida.txt", "no limite", "–"},
-                    CasoVazio{"Comparação", "invalida.txt", "passos/rota", "–"},
-                    CasoVazio{"Comparação", "bloqueada.txt", "passos/rota", "–"},
-                    CasoVazio{"Comparação", "bloqueada.txt", "escolhas", "2000,0"},
-                    CasoVazio{"Comparação", "bloqueada.txt", "no limite", "100,0%"}));
+INSTANTIATE_TEST_SUITE_P(Relatos, EstatisticaVazia,
+                         testing::Values(CasoVazio{"Escolhas por busca", "invalida.txt", "buscas", "0"},
+                                         CasoVazio{"Escolhas por busca", "invalida.txt", "média", "–"},
+                                         CasoVazio{"Escolhas por busca", "invalida.txt", "p95", "–"},
+                                         CasoVazio{"Escolhas por busca", "invalida.txt", "máx", "–"},
+                                         CasoVazio{"Escolhas por busca", "invalida.txt", "no limite", "0 (–)"},
+                                         CasoVazio{"Escolhas por busca", "bloqueada.txt", "no limite", "3 (100,0%)"},
+                                         CasoVazio{"Ciclos por partida", "invalida.txt", "média", "0,0"},
+                                         CasoVazio{"Comparação", "invalida.txt", "escolhas", "–"},
+                                         CasoVazio{"Comparação", "invalida.txt", "p95", "–"},
+                                         CasoVazio{"Comparação", "invalida.txt", "no limite", "–"},
+                                         CasoVazio{"Comparação", "invalida.txt", "passos/rota", "–"},
+                                         CasoVazio{"Comparação", "bloqueada.txt", "passos/rota", "–"},
+                                         CasoVazio{"Comparação", "bloqueada.txt", "escolhas", "2000,0"},
+                                         CasoVazio{"Comparação", "bloqueada.txt", "no limite", "100,0%"}));
 
 }  // namespace

@@ -178,9 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SaidaQueFalha{"csv",
                                   {"--partidas", "2", "--csv", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
                                   "não foi possível gravar o CSV em '/dev/full'"},
-                    SaidaQueFalha{"por_busca",
-                                  {"--partidas", "2", "--por-busca", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
-                                  "não foi possível gravar as buscas em '/dev/full'"}),
+                    SaidaQueFalha{
+                        "por_busca",
+                        {"--partidas", "2", "--por-busca", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
+                        "não foi possível gravar as buscas em '/dev/full'"}),
     [](const testing::TestParamInfo<SaidaQueFalha>& caso) { return caso.param.nome; });
 
 // A folder of its own for a test, empty, removed with it.
@@ -226,8 +227,8 @@ TEST(Executavel, TracoExistenteSobreviveAUmaGravacaoQueFalha) {
 class Repeticao : public testing::Test {
 protected:
     Repeticao() {
-        const Resultado gravado = Roda({"--ataque", "--semente", "1000", "--traco", traco_,
-                                        Exemplo("adversarios_atacantes.txt")});
+        const Resultado gravado =
+            Roda({"--ataque", "--semente", "1000", "--traco", traco_, Exemplo("adversarios_atacantes.txt")});
         EXPECT_EQ(gravado.status, 0) << gravado.erros;
     }
 
@@ -255,8 +256,9 @@ TEST_F(Repeticao, OMesmoTracoDaOsMesmosEventos) {
 TEST_F(Repeticao, OpcaoEditadaDaOutraPartidaENomeiaADiferenca) {
     const Resultado forca = Roda({"--repetir", ComOpcoes({"--ataque", "--forca", "3"})});
     EXPECT_EQ(forca.status, 1);
-    EXPECT_EQ(forca.saida,
-              "A repetição difere do traço na busca 13 (ciclo 12, voo), em objetivo[0]: 14 no traço, 15 na repetição.\n");
+    EXPECT_EQ(
+        forca.saida,
+        "A repetição difere do traço na busca 13 (ciclo 12, voo), em objetivo[0]: 14 no traço, 15 na repetição.\n");
     const Resultado curta = Roda({"--repetir", ComOpcoes({"--ataque", "--timeout", "5"})});
     EXPECT_EQ(curta.status, 1);
     EXPECT_EQ(curta.saida, "A repetição difere do traço na busca 6 (ciclo 6): a busca no traço, nada na repetição.\n");
@@ -526,7 +528,6 @@ TEST(ExecutavelPartidas, ResumoNaSaidaPadraoComUmaLinhaPorArquivo) {
     EXPECT_NE(r.saida.find("3 (100,0%)  43,9% a 100,0%"), std::string::npos) << "three goals, Wilson's interval";
 }
 
-
 // Every file under the four planners, the program's first with the very matches a
 // plain run plays; the program's planner never collides.
 TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
@@ -546,7 +547,8 @@ TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
         {"tempo", "manhattan"}, {"tempo", "chebyshev"}, {"tempo", "zero"}, {"sem-tempo", "manhattan"}};
     ASSERT_GE(linhas.end() - cabecalho, 9);
     for (size_t i = 0; i < 8; ++i) {
-        const std::vector<std::string> linha = tardomil::ColunasDaLinha(*(cabecalho + 1 + static_cast<std::ptrdiff_t>(i)));
+        const std::vector<std::string> linha =
+            tardomil::ColunasDaLinha(*(cabecalho + 1 + static_cast<std::ptrdiff_t>(i)));
         ASSERT_EQ(linha.size(), 12u) << *(cabecalho + 1 + static_cast<std::ptrdiff_t>(i));
         EXPECT_EQ(linha[0], i < 4 ? atacantes : protetores);
         EXPECT_EQ(linha[1], planejadores[i % 4].first);
@@ -638,8 +640,8 @@ TEST(ExecutavelPartidas, VarreduraDeDuasOpcoesNoCsv) {
         EXPECT_EQ(campos.at("forca"), forca) << linhas[i];
         EXPECT_EQ(campos.at("comportamento"), comportamento) << linhas[i];
         EXPECT_EQ(campos.at("semente"), std::to_string(5 + (i - 1) % 3)) << linhas[i];
-        const std::string opcoes = std::string("--forca ") + forca +
-                                   (comportamento == "uniforme" ? "" : " --" + comportamento);
+        const std::string opcoes =
+            std::string("--forca ") + forca + (comportamento == "uniforme" ? "" : " --" + comportamento);
         EXPECT_EQ(campos.at("opcoes"), opcoes) << linhas[i];
     }
     // A row replays alone with its options and seed.

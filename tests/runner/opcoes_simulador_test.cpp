@@ -139,11 +139,12 @@ TEST(AnalisaArgumentos, PlanejadorEHeuristicaPorNomeOuTodosComComparar) {
 
 // A behaviour by name sets exactly its box; the sweep keeps each option's values.
 TEST(AnalisaArgumentos, ComportamentoEVarredura) {
-    EXPECT_EQ(Analisa({"--aleatorio", "--comportamento", "protetor", "c"}).Caixas,
-              (std::map<Caixa, bool>{{Caixa::CBAdversario, false}, {Caixa::CBProtetor, true}, {Caixa::CBAtaque, false}}));
+    EXPECT_EQ(
+        Analisa({"--aleatorio", "--comportamento", "protetor", "c"}).Caixas,
+        (std::map<Caixa, bool>{{Caixa::CBAdversario, false}, {Caixa::CBProtetor, true}, {Caixa::CBAtaque, false}}));
     EXPECT_EQ(Analisa({"--ataque", "--comportamento", "uniforme", "c"}).Caixas.at(Caixa::CBAtaque), false);
-    const OpcoesSimulador o = Analisa({"--partidas", "2", "--varrer", "timeout=5,,30", "--varrer",
-                                       "comportamento=ataque,uniforme", "c"});
+    const OpcoesSimulador o =
+        Analisa({"--partidas", "2", "--varrer", "timeout=5,,30", "--varrer", "comportamento=ataque,uniforme", "c"});
     ASSERT_EQ(o.Varreduras.size(), 2u);
     EXPECT_EQ(o.Varreduras[0].Nome(), "timeout");
     EXPECT_EQ(o.Varreduras[0].Valores, (std::vector<std::string>{"5", "", "30"}));

@@ -82,8 +82,7 @@ TEST(ColetaPartidas, LinhasAdiantadasEsperamAsAnteriores) {
     coleta.Anota(1, 11, gol);
     EXPECT_EQ(csv.str(), "") << "row 0 has not come yet";
     coleta.Anota(0, 10, gol);
-    EXPECT_EQ(csv.str(),
-              LinhaCsv(origem, 0, 10, gol) + LinhaCsv(origem, 1, 11, gol) + LinhaCsv(origem, 2, 12, tempo));
+    EXPECT_EQ(csv.str(), LinhaCsv(origem, 0, 10, gol) + LinhaCsv(origem, 1, 11, gol) + LinhaCsv(origem, 2, 12, tempo));
     EXPECT_EQ(coleta.Feitas(), 3);
     EXPECT_EQ(resumo.Quantas(ResultadoPartida::Gol), 2);
     EXPECT_EQ(resumo.Quantas(ResultadoPartida::Tempo), 1);
@@ -114,7 +113,8 @@ TEST(Partidas, LinhaKEAPartidaJogadaSozinhaComASementeSMaisK) {
     for (int64_t k = 0; k < 6; ++k) {
         const uint32_t semente = 900 + static_cast<uint32_t>(k);
         const TMedidaPartida sozinha = JogaEMede(opcoes, kExemplo, semente);
-        EXPECT_EQ(linhas[static_cast<size_t>(k)], DivideLinhas(LinhaCsv(Origem("exemplo.txt"), k, semente, sozinha))[0]);
+        EXPECT_EQ(linhas[static_cast<size_t>(k)],
+                  DivideLinhas(LinhaCsv(Origem("exemplo.txt"), k, semente, sozinha))[0]);
     }
 }
 
