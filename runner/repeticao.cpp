@@ -121,7 +121,8 @@ std::variant<OpcoesSimulador, ErroDoTraco> OpcoesDoTraco(const json& cena) {
             if (opcao && !(opcao->Onde & kNoRegistro))
                 return ErroDoTraco{"o traço traz a opção " + argumento + ", que não decide uma partida"};
         }
-        argumentos.insert(argumentos.end(), {"--semente", std::to_string(cena.at("semente").get<uint32_t>()), "-"});
+        // As text, the seed is read, and checked, as --semente reads it.
+        argumentos.insert(argumentos.end(), {"--semente", cena.at("semente").dump(), "-"});
         auto linha = AnalisaArgumentos(argumentos);
         if (auto* opcoes = std::get_if<OpcoesSimulador>(&linha)) return *opcoes;
         if (auto* erro = std::get_if<ErroDeUso>(&linha))
