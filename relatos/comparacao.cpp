@@ -31,7 +31,8 @@ std::string AvisosDoLimite(const std::vector<TResumoArquivo>& resumos) {
         if (!parte || *parte <= kParteNoLimiteQueAvisa) continue;
         avisos += "Atenção: em " + NomeDaLinha(r) + ", " + Porcentagem(parte) + " das buscas pararam no limite de " +
                   std::to_string(r.LimiteBusca) +
-                  " escolhas: essa linha mede o limite, não o planejador (aumente --limite-busca).\n";
+                  " escolhas: essa linha mede o limite, não o planejador (um --limite-busca maior mostra se há rota a "
+                  "achar).\n";
     }
     return avisos;
 }

@@ -37,7 +37,8 @@ TEST(Comparacao, AvisaSoQuandoMaisDeUmDecimoDasBuscasParaNoLimite) {
     const std::string texto = TextoDaComparacao(resumos);
     const std::string aviso =
         "Atenção: em nove.txt (forca 3) com tempo × zero, 11,1% das buscas pararam no limite de "
-        "500 escolhas: essa linha mede o limite, não o planejador (aumente --limite-busca).\n";
+        "500 escolhas: essa linha mede o limite, não o planejador (um --limite-busca maior mostra se há rota a "
+        "achar).\n";
     ASSERT_GE(texto.size(), aviso.size());
     EXPECT_EQ(texto.substr(texto.size() - aviso.size()), aviso) << texto;
     EXPECT_EQ(texto.find("dez.txt com"), std::string::npos) << "a tenth exactly is no note";
