@@ -23,7 +23,9 @@ void VariasPartidas(benchmark::State& estado) {
     opcoes.Caixas[Caixa::CBAdversario] = true;
     opcoes.Partidas = 200;
     const auto tarefas = static_cast<int32_t>(estado.range(0));
-    for (auto _ : estado) benchmark::DoNotOptimize(JogaPartidasDoArquivo(opcoes, "exemplo", kExemplo, 0, tarefas));
+    TOrigemDoLote origem;
+    origem.Arquivo = "exemplo";
+    for (auto _ : estado) benchmark::DoNotOptimize(JogaPartidasDoArquivo(opcoes, origem, kExemplo, 0, tarefas));
     estado.counters["partidas/s"] =
         benchmark::Counter(static_cast<double>(estado.iterations() * *opcoes.Partidas), benchmark::Counter::kIsRate);
 }

@@ -4,36 +4,65 @@
 #include "relatos/formato_numeros.h"
 #include "relatos/intervalo_wilson.h"
 #include "relatos/tabela_texto.h"
+#include "relatos/texto_resumo.h"
 
 namespace tardomil {
 
 namespace {
 
-double Razao(int64_t parte, int64_t todo) {
-    return todo == 0 ? 0.0 : static_cast<double>(parte) / static_cast<double>(todo);
+constexpr double kParteNoLimiteQueAvisa = 0.1;
+
+// "examples/a.txt (limite-busca 2000) com tempo × zero"
+std::string NomeDaLinha(const TResumoArquivo& r) {
+    std::string nome = r.Arquivo;
+    if (!r.Varridos.empty()) {
+        std::string valores;
+        for (const auto& [opcao, valor] : r.Varridos)
+            ((valores += valores.empty() ? "" : ", ") += opcao + " ") += valor;
+        nome += " (" + valores + ")";
+    }
+    return nome + " com " + NomeDaVariante(r.Variante);
+}
+
+std::string AvisosDoLimite(const std::vector<TResumoArquivo>& resumos) {
+    std::string avisos;
+    for (const TResumoArquivo& r : resumos) {
+        const std::optional<double> parte = Fracao(r.BuscasNoLimite, r.EscolhasPorBusca.Quantos());
+        if (!parte || *parte <= kParteNoLimiteQueAvisa) continue;
+        avisos += "Atenção: em " + NomeDaLinha(r) + ", " + Porcentagem(parte) + " das buscas pararam no limite de " +
+                  std::to_string(r.LimiteBusca) +
+                  " escolhas: essa linha mede o limite, não o planejador (um --limite-busca maior mostra se há rota a "
+                  "achar).\n";
+    }
+    return avisos;
 }
 
 }  // namespace
 
 std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
-    std::vector<LinhaDeTabela> linhas = {{"arquivo", "planejador", "heurística", "partidas", "gols", "IC 95%", "ciclos",
-                                          "escolhas", "p95", "passos/rota", "colisões", "no limite"}};
-    for (const TResumoArquivo& r : resumos) {
-        const int64_t gols = r.Quantas(ResultadoPartida::Gol);
-        const TIntervalo intervalo = IntervaloDeWilson(gols, r.Partidas());
-        const TDistribuicao& escolhas = r.EscolhasPorBusca;
-        linhas.push_back({r.Arquivo, std::string(NomeDoPlanejador(r.Variante.Planejador)),
-                          std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Partidas()),
-                          Porcentagem(Razao(gols, r.Partidas())),
-                          Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
-                          Decimal(r.CiclosPorPartida.Media(), 1), Decimal(escolhas.Media(), 1),
-                          std::to_string(escolhas.Percentil(95)), Decimal(r.PassosPorRota.Media(), 2),
-                          Decimal(Razao(r.Colisoes, r.Partidas()), 2),
-                          Porcentagem(Razao(r.BuscasNoLimite, escolhas.Quantos()))});
-    }
+    const LinhaDeTabela colunas = {"planejador", "heurística", "partidas",    "gols",     "IC 95%",   "ciclos",
+                                   "escolhas",   "p95",        "passos/rota", "colisões", "no limite"};
     return "Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: escolhas e "
            "no limite; passos por rota achada)\n" +
-           TabelaAlinhada(linhas);
+           TabelaPorLote(resumos, colunas,
+                         [](const TResumoArquivo& r) {
+                             const int64_t gols = r.Quantas(ResultadoPartida::Gol);
+                             const TIntervalo intervalo = IntervaloDeWilson(gols, r.Partidas());
+                             const TDistribuicao& escolhas = r.EscolhasPorBusca;
+                             return LinhaDeTabela{
+                                 std::string(NomeDoPlanejador(r.Variante.Planejador)),
+                                 std::string(NomeDaHeuristica(r.Variante.Heuristica)),
+                                 std::to_string(r.Partidas()),
+                                 Porcentagem(Fracao(gols, r.Partidas())),
+                                 Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
+                                 Decimal(r.CiclosPorPartida.Media(), 1),
+                                 Decimal(escolhas.Media(), 1),
+                                 Inteiro(escolhas.Percentil(95)),
+                                 Decimal(r.PassosPorRota.Media(), 2),
+                                 Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2),
+                                 Porcentagem(Fracao(r.BuscasNoLimite, escolhas.Quantos()))};
+                         }) +
+           AvisosDoLimite(resumos);
 }
 
 }  // namespace tardomil

@@ -30,4 +30,13 @@ std::string_view PalavraDoDesfecho(Desfecho desfecho) { return Descreve(desfecho
 
 std::string_view FraseDoDesfecho(Desfecho desfecho) { return Descreve(desfecho).frase; }
 
+std::string_view PalavraDoFimDaBusca(FimDaBusca fim) {
+    switch (fim) {
+        case FimDaBusca::Rota: return "rota";
+        case FimDaBusca::Limite: return "limite";
+        case FimDaBusca::Esgotada: break;
+    }
+    return "esgotada";
+}
+
 }  // namespace tardomil

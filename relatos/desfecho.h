@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "planner/registro_busca.h"
 #include "simulation/partida.h"
 
 namespace tardomil {
@@ -17,5 +18,9 @@ std::string_view PalavraDoDesfecho(Desfecho desfecho);
 
 // The outcome in a sentence, for the readable report.
 std::string_view FraseDoDesfecho(Desfecho desfecho);
+
+// How a search ended, in the word the trace and --por-busca write: rota, limite or
+// esgotada.
+std::string_view PalavraDoFimDaBusca(FimDaBusca fim);
 
 }  // namespace tardomil

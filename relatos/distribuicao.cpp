@@ -9,14 +9,18 @@ void TDistribuicao::Anota(int64_t valor) {
     soma_ += valor;
 }
 
-double TDistribuicao::Media() const {
-    return quantos_ == 0 ? 0.0 : static_cast<double>(soma_) / static_cast<double>(quantos_);
+std::optional<double> TDistribuicao::Media() const {
+    if (quantos_ == 0) return std::nullopt;
+    return static_cast<double>(soma_) / static_cast<double>(quantos_);
 }
 
-int64_t TDistribuicao::Maximo() const { return vezesPorValor_.empty() ? 0 : vezesPorValor_.rbegin()->first; }
+std::optional<int64_t> TDistribuicao::Maximo() const {
+    if (vezesPorValor_.empty()) return std::nullopt;
+    return vezesPorValor_.rbegin()->first;
+}
 
-int64_t TDistribuicao::Percentil(int32_t porCento) const {
-    if (quantos_ == 0) return 0;
+std::optional<int64_t> TDistribuicao::Percentil(int32_t porCento) const {
+    if (quantos_ == 0) return std::nullopt;
     // The rank, porCento x quantos / 100 rounded up, in whole numbers so that no
     // binary fraction moves it.
     const int64_t posicao = (porCento * quantos_ + 99) / 100;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace tardomil {
 
@@ -14,13 +15,14 @@ public:
 
     int64_t Quantos() const { return quantos_; }
     int64_t Soma() const { return soma_; }
-    // 0 when nothing was observed, as are the two below.
-    double Media() const;
-    int64_t Maximo() const;
+    // None when nothing was observed, as are the two below: an empty set has no
+    // mean, no maximum and no percentile.
+    std::optional<double> Media() const;
+    std::optional<int64_t> Maximo() const;
     // The nearest-rank percentile, 1 to 100: the smallest observed value that at
     // least that per cent of the observations do not exceed. Always a value that
     // was observed, never an average of two; the median is Percentil(50).
-    int64_t Percentil(int32_t porCento) const;
+    std::optional<int64_t> Percentil(int32_t porCento) const;
 
 private:
     std::map<int64_t, int64_t> vezesPorValor_;

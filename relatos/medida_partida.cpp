@@ -2,16 +2,25 @@
 #include "relatos/medida_partida.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace tardomil {
 
 int64_t TMedidaPartida::EscolhasTotal() const {
-    return std::accumulate(EscolhasPorBusca.begin(), EscolhasPorBusca.end(), int64_t{0});
+    int64_t total = 0;
+    for (const TBuscaMedida& busca : Buscas) total += busca.Escolhas;
+    return total;
 }
 
-int32_t TMedidaPartida::EscolhasMax() const {
-    return EscolhasPorBusca.empty() ? 0 : *std::max_element(EscolhasPorBusca.begin(), EscolhasPorBusca.end());
+std::optional<int32_t> TMedidaPartida::EscolhasMax() const {
+    if (Buscas.empty()) return std::nullopt;
+    return std::max_element(Buscas.begin(), Buscas.end(),
+                            [](const TBuscaMedida& a, const TBuscaMedida& b) { return a.Escolhas < b.Escolhas; })
+        ->Escolhas;
+}
+
+int64_t TMedidaPartida::BuscasNoLimite() const {
+    return std::count_if(Buscas.begin(), Buscas.end(),
+                         [](const TBuscaMedida& busca) { return busca.Fim == FimDaBusca::Limite; });
 }
 
 }  // namespace tardomil

@@ -44,6 +44,19 @@ std::string Adversarios(const TListaObjetos<TAdversario>& adversarios) {
     return texto + ".";
 }
 
+// "0", or "3 (rota 2, espera 0, chute_parado 0, voo 1; chegada 2, cruzamento 1)".
+std::string ContagemPorTipo(const TContagemColisoes& colisoes) {
+    std::string texto = std::to_string(colisoes.Total());
+    if (colisoes.Total() == 0) return texto;
+    const auto tipos = colisoes.PorTipo();
+    for (size_t i = 0; i < tipos.size(); ++i) {
+        texto += i == 0 ? " (" : i == kPassosDaColisao.size() ? "; " : ", ";
+        (texto += tipos[i].first) += ' ';
+        texto += std::to_string(tipos[i].second);
+    }
+    return texto += ')';
+}
+
 std::string Passos(int32_t n) { return std::to_string(n) + (n == 1 ? " passo" : " passos"); }
 
 }  // namespace
@@ -85,7 +98,7 @@ void TRelatoLegivel::BuscaFeita(const TBuscaA& busca) {
 
 void TRelatoLegivel::Colidiu(const TColisao& colisao) {
     colisoesDoCiclo_.push_back(colisao);
-    ++colisoes_;
+    colisoes_.Anota(colisao);
 }
 
 void TRelatoLegivel::CicloTerminado(const TArquivoDados& dados, int32_t ciclo, bool goleiroAtivo) {
@@ -98,7 +111,7 @@ void TRelatoLegivel::CicloTerminado(const TArquivoDados& dados, int32_t ciclo, b
     saida_ << " (" << escolhas_ << " nós escolhidos).\n";
     saida_ << Bola(dados.Bola) << '\n' << Adversarios(dados.Adversarios) << '\n';
     for (const TColisao& c : colisoesDoCiclo_)
-        saida_ << "Colisão: o robô em " << Celula(c.Celula.X, c.Celula.Y)
+        saida_ << "Colisão (" << NomeDoPasso(c.Passo) << "): o robô em " << Celula(c.Celula.X, c.Celula.Y)
                << (c.Cruzamento ? " trocou de célula com o adversário " : " com o adversário ") << c.Adversario + 1
                << ".\n";
     colisoesDoCiclo_.clear();
@@ -112,7 +125,7 @@ void TRelatoLegivel::CicloTerminado(const TArquivoDados& dados, int32_t ciclo, b
 void TRelatoLegivel::Terminou(Desfecho desfecho) {
     if (campoAlterado_) MostraCampo("Campo final");
     saida_ << "Resultado: " << FraseDoDesfecho(desfecho) << '\n';
-    if (partida_) saida_ << "Colisões com adversários: " << colisoes_ << ".\n";
+    if (partida_) saida_ << "Colisões com adversários: " << ContagemPorTipo(colisoes_) << ".\n";
     saida_.flush();
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "relatos/contagem_colisoes.h"
 #include "relatos/desenho_campo.h"
 #include "relatos/relato.h"
 
@@ -40,7 +41,7 @@ private:
     int32_t escolhas_ = 0;
     // The collisions of the cycle under way, and of the whole match.
     std::vector<TColisao> colisoesDoCiclo_;
-    int64_t colisoes_ = 0;
+    TContagemColisoes colisoes_;
     bool partida_ = false;
 };
 

@@ -6,9 +6,11 @@ namespace tardomil {
 void TResumoArquivo::Anota(const TMedidaPartida& medida) {
     ++Desfechos[medida.Fim];
     CiclosPorPartida.Anota(medida.Ciclos);
-    for (int32_t escolhas : medida.EscolhasPorBusca) EscolhasPorBusca.Anota(escolhas);
-    BuscasNoLimite += medida.BuscasNoLimite;
-    for (int32_t passos : medida.PassosPorRota) PassosPorRota.Anota(passos);
+    for (const TBuscaMedida& busca : medida.Buscas) {
+        EscolhasPorBusca.Anota(busca.Escolhas);
+        if (busca.Fim == FimDaBusca::Limite) ++BuscasNoLimite;
+        if (busca.Fim == FimDaBusca::Rota) PassosPorRota.Anota(busca.Passos);
+    }
     Colisoes += medida.Colisoes;
 }
 

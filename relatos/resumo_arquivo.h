@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "planner/limite_busca.h"
 #include "relatos/distribuicao.h"
 #include "relatos/medida_partida.h"
 
@@ -13,13 +16,17 @@ namespace tardomil {
 // is the same whatever order the matches finish in.
 struct TResumoArquivo {
     std::string Arquivo;
+    // The swept options' names and the values this batch played.
+    std::vector<std::pair<std::string, std::string>> Varridos;
     TVariantePlanejador Variante;
+    // Picks after which its searches gave up.
+    int32_t LimiteBusca = LimiteBuscaPadrao;
     std::map<ResultadoPartida, int64_t> Desfechos;
     TDistribuicao CiclosPorPartida;
     TDistribuicao EscolhasPorBusca;
     int64_t BuscasNoLimite = 0;
     TDistribuicao PassosPorRota;
-    int64_t Colisoes = 0;
+    TContagemColisoes Colisoes;
     // Wall time of all its matches.
     double Segundos = 0.0;
 

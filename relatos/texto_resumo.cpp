@@ -5,6 +5,7 @@
 #include "relatos/formato_numeros.h"
 #include "relatos/intervalo_wilson.h"
 #include "relatos/tabela_texto.h"
+#include "world/enumeracao.h"
 
 namespace tardomil {
 
@@ -14,10 +15,6 @@ constexpr ResultadoPartida kDesfechosMostrados[] = {ResultadoPartida::Gol,   Res
                                                     ResultadoPartida::Tempo, ResultadoPartida::Parada,
                                                     ResultadoPartida::Erro,  ResultadoPartida::Invalida};
 
-double Fracao(int64_t parte, int64_t todo) {
-    return todo == 0 ? 0.0 : static_cast<double>(parte) / static_cast<double>(todo);
-}
-
 // "412 (41,2%)"
 std::string ContagemEParte(int64_t parte, int64_t todo) {
     return std::to_string(parte) + " (" + Porcentagem(Fracao(parte, todo)) + ")";
@@ -25,69 +22,86 @@ std::string ContagemEParte(int64_t parte, int64_t todo) {
 
 std::string Desfechos(const std::vector<TResumoArquivo>& resumos) {
     // The goal rate's interval follows the goals.
-    LinhaDeTabela cabecalho = {"arquivo", "partidas"};
+    LinhaDeTabela colunas = {"partidas"};
     for (ResultadoPartida fim : kDesfechosMostrados) {
-        cabecalho.emplace_back(PalavraDoDesfecho(fim));
-        if (fim == ResultadoPartida::Gol) cabecalho.emplace_back("gol IC 95%");
+        colunas.emplace_back(PalavraDoDesfecho(fim));
+        if (fim == ResultadoPartida::Gol) colunas.emplace_back("gol IC 95%");
     }
-    std::vector<LinhaDeTabela> linhas = {cabecalho};
-    for (const TResumoArquivo& r : resumos) {
-        LinhaDeTabela linha = {r.Arquivo, std::to_string(r.Partidas())};
+    return TabelaPorLote(resumos, colunas, [](const TResumoArquivo& r) {
+        LinhaDeTabela linha = {std::to_string(r.Partidas())};
         for (ResultadoPartida fim : kDesfechosMostrados) {
             linha.push_back(ContagemEParte(r.Quantas(fim), r.Partidas()));
             if (fim != ResultadoPartida::Gol) continue;
             const TIntervalo gol = IntervaloDeWilson(r.Quantas(fim), r.Partidas());
             linha.push_back(Porcentagem(gol.Inferior) + " a " + Porcentagem(gol.Superior));
         }
+        return linha;
+    });
+}
+
+std::string Ciclos(const std::vector<TResumoArquivo>& resumos) {
+    return TabelaPorLote(resumos, {"média", "mediana", "p95", "máx"}, [](const TResumoArquivo& r) {
+        const TDistribuicao& d = r.CiclosPorPartida;
+        return LinhaDeTabela{Decimal(d.Media(), 1), Inteiro(d.Percentil(50)), Inteiro(d.Percentil(95)),
+                             Inteiro(d.Maximo())};
+    });
+}
+
+std::string Escolhas(const std::vector<TResumoArquivo>& resumos) {
+    return TabelaPorLote(resumos, {"buscas", "média", "p95", "máx", "no limite"}, [](const TResumoArquivo& r) {
+        const TDistribuicao& d = r.EscolhasPorBusca;
+        return LinhaDeTabela{std::to_string(d.Quantos()), Decimal(d.Media(), 1), Inteiro(d.Percentil(95)),
+                             Inteiro(d.Maximo()), ContagemEParte(r.BuscasNoLimite, d.Quantos())};
+    });
+}
+
+// The collisions by kind follow their total, so that each row adds up twice.
+std::string Planejador(const std::vector<TResumoArquivo>& resumos) {
+    LinhaDeTabela colunas = {"planejador", "heurística", "colisões", "por partida"};
+    for (const auto& [tipo, quantas] : TContagemColisoes().PorTipo()) colunas.emplace_back(tipo);
+    return TabelaPorLote(resumos, colunas, [](const TResumoArquivo& r) {
+        LinhaDeTabela linha = {std::string(NomeDoPlanejador(r.Variante.Planejador)),
+                               std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Colisoes.Total()),
+                               Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2)};
+        for (const auto& [tipo, quantas] : r.Colisoes.PorTipo()) linha.push_back(std::to_string(quantas));
+        return linha;
+    });
+}
+
+std::string Tempo(const std::vector<TResumoArquivo>& resumos) {
+    return TabelaPorLote(resumos, {"segundos", "partidas/s"}, [](const TResumoArquivo& r) {
+        const std::optional<double> porSegundo =
+            r.Segundos > 0.0 ? std::optional(static_cast<double>(r.Partidas()) / r.Segundos) : std::nullopt;
+        return LinhaDeTabela{Decimal(r.Segundos, 2), Decimal(porSegundo, 1)};
+    });
+}
+
+}  // namespace
+
+std::string TabelaPorLote(const std::vector<TResumoArquivo>& resumos, const LinhaDeTabela& colunas,
+                          const std::function<LinhaDeTabela(const TResumoArquivo&)>& celulas) {
+    LinhaDeTabela cabecalho = {"arquivo"};
+    if (!resumos.empty())
+        for (const auto& [nome, valor] : resumos.front().Varridos) cabecalho.push_back(nome);
+    cabecalho.insert(cabecalho.end(), colunas.begin(), colunas.end());
+    std::vector<LinhaDeTabela> linhas = {cabecalho};
+    for (const TResumoArquivo& r : resumos) {
+        LinhaDeTabela linha = {r.Arquivo};
+        for (const auto& [nome, valor] : r.Varridos) linha.push_back(valor);
+        const LinhaDeTabela resto = celulas(r);
+        linha.insert(linha.end(), resto.begin(), resto.end());
         linhas.push_back(std::move(linha));
     }
     return TabelaAlinhada(linhas);
 }
 
-std::string Ciclos(const std::vector<TResumoArquivo>& resumos) {
-    std::vector<LinhaDeTabela> linhas = {{"arquivo", "média", "mediana", "p95", "máx"}};
-    for (const TResumoArquivo& r : resumos) {
-        const TDistribuicao& d = r.CiclosPorPartida;
-        linhas.push_back({r.Arquivo, Decimal(d.Media(), 1), std::to_string(d.Percentil(50)),
-                          std::to_string(d.Percentil(95)), std::to_string(d.Maximo())});
-    }
-    return TabelaAlinhada(linhas);
-}
-
-std::string Escolhas(const std::vector<TResumoArquivo>& resumos) {
-    std::vector<LinhaDeTabela> linhas = {{"arquivo", "buscas", "média", "p95", "máx", "no limite"}};
-    for (const TResumoArquivo& r : resumos) {
-        const TDistribuicao& d = r.EscolhasPorBusca;
-        linhas.push_back({r.Arquivo, std::to_string(d.Quantos()), Decimal(d.Media(), 1),
-                          std::to_string(d.Percentil(95)), std::to_string(d.Maximo()),
-                          ContagemEParte(r.BuscasNoLimite, d.Quantos())});
-    }
-    return TabelaAlinhada(linhas);
-}
-
-std::string Planejador(const std::vector<TResumoArquivo>& resumos) {
-    std::vector<LinhaDeTabela> linhas = {{"arquivo", "planejador", "heurística", "colisões", "por partida"}};
-    for (const TResumoArquivo& r : resumos) {
-        linhas.push_back({r.Arquivo, std::string(NomeDoPlanejador(r.Variante.Planejador)),
-                          std::string(NomeDaHeuristica(r.Variante.Heuristica)), std::to_string(r.Colisoes),
-                          Decimal(Fracao(r.Colisoes, r.Partidas()), 2)});
-    }
-    return TabelaAlinhada(linhas);
-}
-
-std::string Tempo(const std::vector<TResumoArquivo>& resumos) {
-    std::vector<LinhaDeTabela> linhas = {{"arquivo", "segundos", "partidas/s"}};
-    for (const TResumoArquivo& r : resumos) {
-        const double porSegundo = r.Segundos > 0.0 ? static_cast<double>(r.Partidas()) / r.Segundos : 0.0;
-        linhas.push_back({r.Arquivo, Decimal(r.Segundos, 2), Decimal(porSegundo, 1)});
-    }
-    return TabelaAlinhada(linhas);
-}
-
-}  // namespace
-
-std::string AberturaDoResumo(int64_t partidas, int32_t tarefas, uint32_t semente) {
-    return std::to_string(partidas) + (partidas == 1 ? " partida" : " partidas") + " por arquivo em " +
+std::string AberturaDoResumo(int64_t partidas, int32_t tarefas, uint32_t semente,
+                             const std::vector<std::string_view>& varridas, size_t combinacoes) {
+    std::string porLote = " por arquivo";
+    if (!varridas.empty())
+        porLote += " e por combinação de " + Enumera(varridas, "e") + " (" + std::to_string(combinacoes) +
+                   (combinacoes == 1 ? " combinação)" : " combinações)");
+    return std::to_string(partidas) + (partidas == 1 ? " partida" : " partidas") + porLote + " em " +
            std::to_string(tarefas) + (tarefas == 1 ? " tarefa" : " tarefas") + "; a partida k (de 0) usa a semente " +
            std::to_string(semente) + "+k: repita-a sozinha com --semente.\n";
 }

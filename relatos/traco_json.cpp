@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "inspecao/explicacao.h"
+#include "relatos/versao.h"
 #include "simulation/busca_repetida.h"
 
 namespace tardomil {
@@ -32,15 +33,6 @@ std::string_view PalavraDoDestino(DestinoCandidato destino) {
         case DestinoCandidato::RecusaCruzamento: return "cruzamento";
     }
     return "";
-}
-
-std::string_view PalavraDoFim(FimDaBusca fim) {
-    switch (fim) {
-        case FimDaBusca::Rota: return "rota";
-        case FimDaBusca::Limite: return "limite";
-        case FimDaBusca::Esgotada: break;
-    }
-    return "esgotada";
 }
 
 json Candidato(const TCandidatoRegistrado& candidato) {
@@ -78,7 +70,7 @@ json Busca(const TBuscaNaPartida& entrada) {
     json escolhidos = json::array();
     for (const TEscolhaRegistrada& escolha : busca.Escolhas) escolhidos.push_back(Escolha(escolha));
     return {{"escolhas", entrada.Escolhas},
-            {"resultado", PalavraDoFim(busca.Fim)},
+            {"resultado", PalavraDoFimDaBusca(busca.Fim)},
             {"rota", busca.Fim == FimDaBusca::Rota ? ListaDeCelulas(busca.Rota) : json(nullptr)},
             {"explicacao", ExplicaBusca(entrada)},
             {"recusas", Recusas(busca)},
@@ -91,7 +83,8 @@ json Colisoes(const std::vector<TColisao>& colisoes) {
         lista.push_back({{"x", c.Celula.X},
                          {"y", c.Celula.Y},
                          {"adversario", c.Adversario},
-                         {"tipo", c.Cruzamento ? "cruzamento" : "chegada"}});
+                         {"tipo", NomeDoEncontro(c)},
+                         {"passo", NomeDoPasso(c.Passo)}});
     return lista;
 }
 
@@ -121,18 +114,39 @@ void TTracoJson::EscreveBusca(const TBuscaNaPartida& entrada) {
     ciclo["busca"] = Busca(entrada);
     ciclo["passo"] = entrada.Passo ? Celula(*entrada.Passo) : json(nullptr);
     ciclo["colisoes"] = Colisoes(entrada.Colisoes);
+    for (const TColisao& colisao : entrada.Colisoes) colisoes_.Anota(colisao);
     saida_ << (primeira_ ? "\n" : ",\n") << ciclo.dump();
     primeira_ = false;
 }
 
-void TTracoJson::Termina(const TRegistroPartida& registro, Desfecho desfecho) {
-    const json cena = registro.Cena() ? Cena(*registro.Cena()) : json(nullptr);
-    saida_ << "\n],\"cena\":" << cena.dump() << ",\"fim\":" << json(PalavraDoDesfecho(desfecho)).dump() << "}\n";
+void TTracoJson::Termina(const TRegistroPartida& registro, Desfecho desfecho, const TProcedenciaDoTraco* procedencia) {
+    json cena = registro.Cena() ? Cena(*registro.Cena()) : json(nullptr);
+    if (registro.Cena()) {
+        const TCenaRegistrada& carregada = *registro.Cena();
+        cena["gol"] = {carregada.GolX, carregada.GolY1, carregada.GolY2};
+    }
+    if (procedencia) {
+        // Without a scene loaded, its keys are there all the same, each null.
+        if (cena.is_null())
+            for (const char* chave : {"robo", "bola", "goleiro", "adversarios", "alvos", "objetivo", "gol"})
+                cena[chave] = nullptr;
+        cena["texto"] = procedencia->Texto;
+        cena["opcoes"] = procedencia->Argumentos;
+        cena["semente"] = procedencia->Semente;
+        cena["planejador"] = NomeDoPlanejador(procedencia->Variante.Planejador);
+        cena["heuristica"] = NomeDaHeuristica(procedencia->Variante);
+        cena["versao"] = VersaoDoPrograma();
+        cena["eventos_sha256"] = procedencia->Sha256DosEventos;
+    }
+    json colisoes = {{"total", colisoes_.Total()}};
+    for (const auto& [tipo, quantas] : colisoes_.PorTipo()) colisoes[std::string(tipo)] = quantas;
+    saida_ << "\n],\"cena\":" << cena.dump() << ",\"colisoes\":" << colisoes.dump()
+           << ",\"fim\":" << json(PalavraDoDesfecho(desfecho)).dump() << "}\n";
     saida_.flush();
 }
 
 void EscreveTraco(std::ostream& saida, const TRegistroPartida& registro, Desfecho desfecho, int32_t limiteBusca,
-                  TVariantePlanejador variante) {
+                  TVariantePlanejador variante, const TProcedenciaDoTraco* procedencia) {
     TTracoJson traco(saida);
     for (const TBuscaNaPartida& entrada : registro.Buscas()) {
         if (!entrada.DetalheDescartado) {
@@ -144,7 +158,7 @@ void EscreveTraco(std::ostream& saida, const TRegistroPartida& registro, Desfech
         inteira.DetalheDescartado = false;
         traco.EscreveBusca(inteira);
     }
-    traco.Termina(registro, desfecho);
+    traco.Termina(registro, desfecho, procedencia);
 }
 
 }  // namespace tardomil

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "planner/variante.h"
+#include "relatos/versao.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "simulation/valor_de_opcao.h"
 #include "world/enumeracao.h"
@@ -77,10 +78,12 @@ std::string TextoDeAjuda() {
     return texto +
            "\n"
            "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso\n"
-           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio), 1 quando\n"
-           "a saída padrão ou o traço não pôde ser gravado.\n";
+           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio) ou criado,\n"
+           "1 quando uma saída (a padrão, o traço, o CSV) não pôde ser gravada ou, com --repetir,\n"
+           "quando a partida repetida difere do traço; 130 ou 143 quando SIGINT ou SIGTERM\n"
+           "interrompeu a gravação de um arquivo, que então fica como estava.\n";
 }
 
-std::string TextoDaVersao() { return "tardomil-sim " TARDOMIL_VERSAO "\n"; }
+std::string TextoDaVersao() { return "tardomil-sim " + std::string(VersaoDoPrograma()) + "\n"; }
 
 }  // namespace tardomil

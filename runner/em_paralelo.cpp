@@ -8,10 +8,11 @@
 
 namespace tardomil {
 
-void ParaCadaIndice(int64_t quantos, int32_t tarefas, const std::function<void(int64_t)>& faz) {
+void ParaCadaIndice(int64_t quantos, int32_t tarefas, const std::function<void(int64_t)>& faz,
+                    const std::function<bool()>& para) {
     std::atomic<int64_t> proximo = 0;
     const auto trabalha = [&] {
-        for (int64_t k = proximo++; k < quantos; k = proximo++) faz(k);
+        for (int64_t k = proximo++; k < quantos && !para(); k = proximo++) faz(k);
     };
     std::vector<std::jthread> ajudantes;
     for (int64_t t = 1; t < std::min<int64_t>(tarefas, quantos); ++t) ajudantes.emplace_back(trabalha);

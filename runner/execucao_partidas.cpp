@@ -2,30 +2,36 @@
 #include "runner/execucao_partidas.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
-#include <sys/stat.h>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
 #include "memoria/hora_do_dia.h"
 #include "relatos/comparacao.h"
 #include "relatos/csv_partidas.h"
+#include "relatos/sha256.h"
 #include "relatos/texto_resumo.h"
-#include "runner/arquivo_substituto.h"
+#include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/partidas.h"
+#include "runner/saida_nomeada.h"
 #include "runner/simulador.h"
+#include "simulation/valor_de_opcao.h"
 
 namespace tardomil {
 
 namespace {
 
 constexpr int kFalha = 2;
+constexpr int kFalhaDeGravacao = 1;
 
 struct Cenario {
     std::string arquivo;
     std::vector<std::string> linhas;
+    std::string sha256;
 };
 
 void Avisa(const std::string& mensagem) { std::cerr << "tardomil-sim: " << mensagem << '\n'; }
@@ -34,31 +40,20 @@ void Avisa(const std::string& mensagem) { std::cerr << "tardomil-sim: " << mensa
 std::vector<Cenario> LeCenarios(const std::vector<std::string>& arquivos, bool& faltouAlgum) {
     std::vector<Cenario> cenarios;
     for (const std::string& arquivo : arquivos) {
-        auto linhas = LeArquivoDeCenario(arquivo);
-        if (!linhas) {
+        const auto bytes = BytesDoArquivo(arquivo);
+        std::vector<std::string> linhas;
+        if (bytes) linhas = LinhasDoCenario(*bytes);
+        if (!bytes) {
             Avisa("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
             faltouAlgum = true;
-        } else if (linhas->empty()) {
+        } else if (linhas.empty()) {
             Avisa("o arquivo '" + TextoDoArgumento(arquivo) + "' está vazio: não há partida a jogar");
             faltouAlgum = true;
         } else {
-            cenarios.push_back({arquivo, std::move(*linhas)});
+            cenarios.push_back({arquivo, std::move(linhas), Sha256(*bytes)});
         }
     }
     return cenarios;
-}
-
-// Two names for one file: the same device and inode. "-" stands for standard input,
-// which may be redirected from the very file the CSV would overwrite.
-bool EhUmDosCenarios(const std::string& caminho, const std::vector<std::string>& arquivos) {
-    struct stat csv {};
-    if (::stat(caminho.c_str(), &csv) != 0) return false;
-    for (const std::string& arquivo : arquivos) {
-        struct stat cenario {};
-        const int lido = arquivo == "-" ? ::fstat(STDIN_FILENO, &cenario) : ::stat(arquivo.c_str(), &cenario);
-        if (lido == 0 && cenario.st_dev == csv.st_dev && cenario.st_ino == csv.st_ino) return true;
-    }
-    return false;
 }
 
 // The options once for the planner chosen, or once for each planner compared.
@@ -72,58 +67,119 @@ std::vector<OpcoesSimulador> PlanejadoresAJogar(const OpcoesSimulador& opcoes) {
     return todas;
 }
 
-int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
-
-// Where the CSV goes: standard output, the file opened here, or nowhere without
-// --csv. Nothing when the file may not or cannot be written, once that is said.
-std::optional<std::ostream*> DestinoDoCsv(const OpcoesSimulador& opcoes, std::optional<TArquivoSubstituto>& arquivo) {
-    if (!opcoes.Csv) return nullptr;
-    if (*opcoes.Csv == "-") return &std::cout;
-    const std::string nome = TextoDoArgumento(*opcoes.Csv);
-    if (EhUmDosCenarios(*opcoes.Csv, opcoes.Arquivos)) {
-        Avisa("o arquivo CSV '" + nome + "' é um dos cenários; escolha outro nome");
-        return std::nullopt;
-    }
-    arquivo.emplace(*opcoes.Csv);
-    if (!arquivo->Aberto()) {
-        Avisa("não foi possível escrever o arquivo '" + nome + "'");
-        return std::nullopt;
-    }
-    return &arquivo->Saida();
+// What a batch stopped by a signal did. Its output files stay as they were: the
+// files beside them go with their TSaidaNomeada.
+int Interrompido(int sinal, const std::vector<TResumoArquivo>& resumos,
+                 std::initializer_list<const std::optional<TSaidaNomeada>*> saidas) {
+    int64_t feitas = 0;
+    for (const TResumoArquivo& resumo : resumos) feitas += resumo.Partidas();
+    std::string mensagem = std::string("interrompido por ") + TInterrupcao::NomeDoSinal(sinal) + " depois de " +
+                           std::to_string(feitas) + (feitas == 1 ? " partida" : " partidas");
+    for (const std::optional<TSaidaNomeada>* saida : saidas)
+        if (*saida && !(*saida)->NaSaidaPadrao())
+            mensagem += "; '" + TextoDoArgumento((*saida)->Nome()) + "' ficou como estava";
+    Avisa(mensagem);
+    return 128 + sinal;
 }
+
+// Matches of one scenario under one set of options, on the batch's seeds.
+struct Lote {
+    const Cenario* cenario;
+    OpcoesSimulador opcoes;
+    TOrigemDoLote origem;
+};
+
+// The options set to one value of each option swept, and those values by name.
+struct Combinacao {
+    OpcoesSimulador opcoes;
+    std::vector<std::pair<std::string, std::string>> valores;
+};
+
+// Every combination of the swept values, the last option swept changing fastest; the
+// options alone without a sweep.
+std::vector<Combinacao> Combinacoes(const OpcoesSimulador& opcoes) {
+    std::vector<Combinacao> combinacoes = {{opcoes, {}}};
+    for (const TVarredura& varredura : opcoes.Varreduras) {
+        std::vector<Combinacao> novas;
+        for (const Combinacao& combinacao : combinacoes)
+            for (const std::string& valor : varredura.Valores) {
+                Combinacao nova = combinacao;
+                DefineValor(*varredura.Opcao, valor, nova.opcoes);
+                nova.valores.emplace_back(varredura.Nome(), valor);
+                novas.push_back(std::move(nova));
+            }
+        combinacoes = std::move(novas);
+    }
+    return combinacoes;
+}
+
+// Each file in turn, under each combination swept, under each planner compared.
+std::vector<Lote> LotesAJogar(const OpcoesSimulador& opcoes, const std::vector<Cenario>& cenarios) {
+    std::vector<Lote> lotes;
+    const std::vector<Combinacao> combinacoes = Combinacoes(opcoes);
+    for (const Cenario& cenario : cenarios)
+        for (const Combinacao& combinacao : combinacoes)
+            for (const OpcoesSimulador& opcoesDaVez : PlanejadoresAJogar(combinacao.opcoes))
+                lotes.push_back({&cenario, opcoesDaVez,
+                                 TOrigemDoLote{cenario.arquivo, ArgumentosDaPartida(opcoesDaVez), cenario.sha256,
+                                               combinacao.valores}});
+    return lotes;
+}
+
+int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
 }  // namespace
 
 int ExecutaPartidas(const OpcoesSimulador& opcoes) {
-    bool falhou = false;
-    const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, falhou);
+    const TInterrupcao interrupcao;
+    bool faltouAlgum = false;
+    const std::vector<Cenario> cenarios = LeCenarios(opcoes.Arquivos, faltouAlgum);
     if (cenarios.empty()) return kFalha;
-    std::optional<TArquivoSubstituto> arquivoCsv;
-    const std::optional<std::ostream*> csv = DestinoDoCsv(opcoes, arquivoCsv);
-    if (!csv) return kFalha;
-    // The summary keeps out of the way of a CSV on standard output.
-    std::ostream& resumo = *csv == &std::cout ? std::cerr : std::cout;
+    std::optional<TSaidaNomeada> csv;
+    std::optional<TSaidaNomeada> porBusca;
+    // Each output named is opened beside its file; false once a refusal is said.
+    const auto abre = [&opcoes](const std::optional<std::string>& nome, std::string_view oQue,
+                                std::optional<TSaidaNomeada>& saida) {
+        if (!nome) return true;
+        saida.emplace(*nome, oQue, opcoes.Arquivos);
+        if (saida->Erro().empty()) return true;
+        Avisa(saida->Erro());
+        return false;
+    };
+    if (!abre(opcoes.Csv, "o CSV", csv) || !abre(opcoes.PorBusca, "as buscas", porBusca)) return kFalha;
+    // The summary keeps out of the way of an output on standard output.
+    const bool saidaPadraoOcupada = (csv && csv->NaSaidaPadrao()) || (porBusca && porBusca->NaSaidaPadrao());
+    std::ostream& resumo = saidaPadraoOcupada ? std::cerr : std::cout;
 
     const uint32_t semente = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
     const int32_t tarefas = opcoes.Tarefas.value_or(TarefasPadrao());
-    resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente) << std::flush;
+    const std::vector<Lote> lotes = LotesAJogar(opcoes, cenarios);
+    std::vector<std::string_view> varridas;
+    size_t combinacoes = 1;
+    for (const TVarredura& varredura : opcoes.Varreduras) {
+        varridas.push_back(varredura.Nome());
+        combinacoes *= varredura.Valores.size();
+    }
+    resumo << AberturaDoResumo(opcoes.Partidas.value_or(1), tarefas, semente, varridas, combinacoes) << std::flush;
     SaidasDasPartidas saidas;
-    saidas.Csv = *csv;
-    if (saidas.Csv) *saidas.Csv << CabecalhoCsv();
+    if (csv) {
+        saidas.Csv = &csv->Saida();
+        *saidas.Csv << CabecalhoCsv(lotes.front().origem);
+    }
+    if (porBusca) saidas.PorBusca = &porBusca->Saida();
     if (isatty(STDERR_FILENO)) saidas.Terminal = &std::cerr;
 
     std::vector<TResumoArquivo> resumos;
-    for (const Cenario& cenario : cenarios) {
-        for (const OpcoesSimulador& opcoesDaVez : PlanejadoresAJogar(opcoes))
-            resumos.push_back(
-                JogaPartidasDoArquivo(opcoesDaVez, cenario.arquivo, cenario.linhas, semente, tarefas, saidas));
-    }
-    if (arquivoCsv && !arquivoCsv->Conclui()) {
-        Avisa("não foi possível escrever o arquivo '" + TextoDoArgumento(*opcoes.Csv) + "'");
-        falhou = true;
-    }
+    for (const Lote& lote : lotes)
+        resumos.push_back(
+            JogaPartidasDoArquivo(lote.opcoes, lote.origem, lote.cenario->linhas, semente, tarefas, saidas));
+    if (const int sinal = TInterrupcao::Sinal()) return Interrompido(sinal, resumos, {&csv, &porBusca});
+    // Both are put in place, or told about, whatever the other did.
+    const bool gravouCsv = !csv || csv->Conclui();
+    const bool gravou = (!porBusca || porBusca->Conclui()) && gravouCsv;
     resumo << '\n' << (opcoes.Comparar ? TextoDaComparacao(resumos) : TextoDoResumo(resumos)) << std::flush;
-    return falhou ? kFalha : 0;
+    if (!gravou) return kFalhaDeGravacao;
+    return faltouAlgum ? kFalha : 0;
 }
 
 }  // namespace tardomil

@@ -10,28 +10,41 @@
 
 namespace tardomil {
 
-std::vector<std::string> LinhasDoCenario(std::istream& entrada) {
-    const std::string bytes{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+namespace {
+
+std::string Bytes(std::istream& entrada) {
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::vector<std::string> LinhasDoCenario(const std::string& bytes) {
     std::vector<std::string> linhas = DivideLinhas(bytes);
     for (std::string& linha : linhas) linha = Latin1ParaUtf8(linha);
     return linhas;
 }
 
-std::optional<std::vector<std::string>> LeArquivoDeCenario(const std::string& caminho) {
+std::optional<std::string> BytesDoArquivo(const std::string& caminho) {
     try {
         if (caminho == "-") {
-            auto linhas = LinhasDoCenario(std::cin);
+            std::string bytes = Bytes(std::cin);
             // Standard input hides its read errors as an early end.
             if (std::ferror(stdin)) return std::nullopt;
-            return linhas;
+            return bytes;
         }
         std::ifstream arquivo(caminho, std::ios::binary);
         if (!arquivo) return std::nullopt;
-        return LinhasDoCenario(arquivo);
+        return Bytes(arquivo);
     } catch (const std::ios_base::failure&) {
         // A read that fails halfway (a directory, a device error) raises this.
         return std::nullopt;
     }
+}
+
+std::optional<std::vector<std::string>> LeArquivoDeCenario(const std::string& caminho) {
+    const auto bytes = BytesDoArquivo(caminho);
+    if (!bytes) return std::nullopt;
+    return LinhasDoCenario(*bytes);
 }
 
 }  // namespace tardomil

@@ -2,18 +2,20 @@
 // tardomil-sim: plays a scenario without a window, for scripts, for checking many
 // scenarios and for reproducing a match exactly.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "relatos/relato_eventos.h"
 #include "relatos/relato_legivel.h"
-#include "relatos/traco_json.h"
 #include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
+#include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
+#include "runner/repeticao.h"
+#include "runner/saida_nomeada.h"
 #include "runner/simulador.h"
 
 using namespace tardomil;
@@ -43,21 +45,20 @@ int Executa(const std::vector<std::string>& argumentos) {
         return 0;
     }
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
+    if (opcoes.Repetir) return RepeteTraco(*opcoes.Repetir, std::cout);
     if (opcoes.Partidas) return ExecutaPartidas(opcoes);
 
     const std::string& arquivo = opcoes.Arquivos.front();
     const auto linhas = LeArquivoDeCenario(arquivo);
     if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
 
-    // A trace on standard output has it to itself: the report goes nowhere.
-    const bool tracoNaSaida = opcoes.Traco == "-";
-    std::ofstream arquivoDoTraco;
-    if (opcoes.Traco && !tracoNaSaida) {
-        arquivoDoTraco.open(*opcoes.Traco, std::ios::binary | std::ios::trunc);
-        if (!arquivoDoTraco)
-            return FalhaDeUso("não foi possível criar o arquivo '" + TextoDoArgumento(*opcoes.Traco) + "'");
+    std::optional<TSaidaNomeada> traco;
+    if (opcoes.Traco) {
+        traco.emplace(*opcoes.Traco, "o traço", opcoes.Arquivos);
+        if (!traco->Erro().empty()) return FalhaDeUso(traco->Erro());
     }
-    std::ostream& saidaDoTraco = tracoNaSaida ? std::cout : arquivoDoTraco;
+    // A trace on standard output has it to itself: the report goes nowhere.
+    const bool tracoNaSaida = traco && traco->NaSaidaPadrao();
     std::ostream nenhuma(nullptr);
     std::ostream& saidaDoRelato = tracoNaSaida ? nenhuma : std::cout;
 
@@ -67,24 +68,20 @@ int Executa(const std::vector<std::string>& argumentos) {
     else
         relato = std::make_unique<TRelatoLegivel>(saidaDoRelato, !tracoNaSaida && SaidaEhTerminalColorido());
 
-    if (!opcoes.Traco) {
+    if (!traco) {
         ExecutaCenario(opcoes, *linhas, *relato);
         return 0;
     }
-    TRegistroPartida registro;
-    TTracoJson traco(saidaDoTraco);
-    traco.Acompanha(registro);
-    const Desfecho desfecho = ExecutaCenario(opcoes, *linhas, *relato, &registro);
-    traco.Termina(registro, desfecho);
-    if (!tracoNaSaida) {
-        arquivoDoTraco.close();
-        if (arquivoDoTraco.fail()) {
-            std::cerr << "tardomil-sim: não foi possível gravar o traço em '" << TextoDoArgumento(*opcoes.Traco)
-                      << "'\n";
-            return kErroDeGravacao;
-        }
+    // A trace file stopped halfway is not put in place: the old one stays.
+    std::optional<TInterrupcao> interrupcao;
+    if (!tracoNaSaida) interrupcao.emplace();
+    ExecutaComTraco(opcoes, *linhas, *relato, traco->Saida());
+    if (const int sinal = TInterrupcao::Sinal()) {
+        std::cerr << "tardomil-sim: interrompido por " << TInterrupcao::NomeDoSinal(sinal)
+                  << " antes do fim da partida; '" << TextoDoArgumento(*opcoes.Traco) << "' ficou como estava\n";
+        return 128 + sinal;
     }
-    return 0;
+    return traco->Conclui() ? 0 : kErroDeGravacao;
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ const TOpcao* ForaDoLugar(const OpcoesSimulador& opcoes, const std::vector<const
 
 // What the options given refuse together, once the whole line is read.
 std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std::vector<const TOpcao*>& dadas) {
+    if (opcoes.Repetir && (dadas.size() > 1 || !opcoes.Arquivos.empty()))
+        return ErroDeUso{"--repetir não combina com outras opções nem com um arquivo de cenário: o traço traz os seus"};
+    if (opcoes.Repetir) return std::nullopt;
     const TOpcao* fora = ForaDoLugar(opcoes, dadas);
     if (fora && opcoes.Partidas)
         return ErroDeUso{"--partidas não combina com " + std::string(fora->Longa) +
@@ -35,6 +38,8 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
         return ErroDeUso{"--comparar já joga todas as combinações; não combina com --heuristica nem --planejador"};
     if (opcoes.Eventos && opcoes.Traco == "-")
         return ErroDeUso{"--eventos e --traco - escreveriam ambos na saída padrão"};
+    if (opcoes.Csv && opcoes.Csv == opcoes.PorBusca)
+        return ErroDeUso{"--csv e --por-busca escreveriam ambos em '" + TextoDoArgumento(*opcoes.Csv) + "'"};
     return std::nullopt;
 }
 
@@ -73,6 +78,9 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
         dadas.push_back(opcao);
     }
     if (auto erro = ConfereJuntas(opcoes, dadas)) return *erro;
+    auto varreduras = LeVarreduras(opcoes.Varrer, dadas, opcoes.Comparar);
+    if (auto* erro = std::get_if<std::string>(&varreduras)) return ErroDeUso{*erro};
+    opcoes.Varreduras = std::move(std::get<std::vector<TVarredura>>(varreduras));
     return opcoes;
 }
 

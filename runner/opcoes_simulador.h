@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "runner/varredura.h"
 #include "simulation/opcoes_escolhidas.h"
 
 namespace tardomil {
@@ -13,6 +14,8 @@ namespace tardomil {
 struct OpcoesSimulador : TOpcoesEscolhidas {
     // The scenario files, "-" for standard input; more than one only with Partidas.
     std::vector<std::string> Arquivos;
+    // The options --varrer sweeps, read from Varrer.
+    std::vector<TVarredura> Varreduras;
 };
 
 struct PedidoDeAjuda {};

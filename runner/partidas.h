@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "relatos/csv_partidas.h"
 #include "relatos/resumo_arquivo.h"
 #include "runner/opcoes_simulador.h"
 
@@ -17,14 +18,17 @@ uint32_t SementeDaPartida(uint32_t semente, int64_t partida);
 struct SaidasDasPartidas {
     // One CSV row per match, in the order of k.
     std::ostream* Csv = nullptr;
+    // One JSON line per search of each match, in the order of k.
+    std::ostream* PorBusca = nullptr;
     // A terminal to draw the progress bar on.
     std::ostream* Terminal = nullptr;
 };
 
-// Plays opcoes.Partidas matches of the scenario, each on a window of its own, on
+// Plays opcoes.Partidas matches of the scenario (its file named by origem, which the
+// CSV rows carry), each on a window of its own, on
 // `tarefas` threads; match k's clock starts at SementeDaPartida(semente, k). The
 // result does not depend on the number of threads.
-TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const std::string& arquivo,
+TResumoArquivo JogaPartidasDoArquivo(const OpcoesSimulador& opcoes, const TOrigemDoLote& origem,
                                      const std::vector<std::string>& linhas, uint32_t semente, int32_t tarefas,
                                      const SaidasDasPartidas& saidas = {});
 

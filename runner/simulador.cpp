@@ -5,8 +5,14 @@
 
 #include "memoria/hora_do_dia.h"
 #include "planner/busca_a.h"
+#include "relatos/relato_duplo.h"
+#include "relatos/relato_eventos.h"
+#include "relatos/sha256.h"
+#include "relatos/traco_json.h"
+#include "runner/interrupcao.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
+#include "simulation/valor_de_opcao.h"
 
 namespace tardomil {
 
@@ -27,12 +33,11 @@ void PreparaJanela(const OpcoesSimulador& opcoes, const std::vector<std::string>
 }
 
 ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& janela, OpcoesPartida partida) {
-    if (opcoes.PararApos) {
-        // The user's click on "Fim de Jogo", arriving while the window handles events.
-        janela.AoProcessarEventos = [&janela, vez = *opcoes.PararApos] {
-            if (janela.EventosProcessados == vez) janela.FimDeJogo = true;
-        };
-    }
+    // The user's click on "Fim de Jogo", arriving while the window handles events; a
+    // signal that interrupts the run clicks it too.
+    janela.AoProcessarEventos = [&janela, vez = opcoes.PararApos] {
+        if (janela.EventosProcessados == vez || TInterrupcao::Sinal() != 0) janela.FimDeJogo = true;
+    };
     partida.LimiteBusca = opcoes.LimiteBusca;
     partida.Variante = opcoes.Variante;
     return Conduz(janela, BStartClick(janela, std::move(partida)));
@@ -64,19 +69,60 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     return desfecho;
 }
 
+Desfecho ExecutaComTraco(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
+                         std::ostream& traco) {
+    OpcoesSimulador comSemente = opcoes;
+    if (!comSemente.Semente) comSemente.Semente = HoraDoDiaMs();
+    TRegistroPartida registro;
+    TTracoJson escritor(traco);
+    escritor.Acompanha(registro);
+    TFluxoSha256 resumoDosEventos;
+    std::ostream eventos(&resumoDosEventos);
+    TRelatoEventos relatoDosEventos(eventos);
+    TRelatoDuplo ambos(relato, relatoDosEventos);
+    const Desfecho desfecho = ExecutaCenario(comSemente, linhas, ambos, &registro);
+    eventos.flush();
+    TProcedenciaDoTraco procedencia;
+    procedencia.Texto = linhas;
+    procedencia.Argumentos = ArgumentosDaPartida(comSemente);
+    procedencia.Semente = *comSemente.Semente;
+    procedencia.Variante = comSemente.Variante;
+    procedencia.Sha256DosEventos = resumoDosEventos.Hexadecimal();
+    escritor.Termina(registro, desfecho, &procedencia);
+    return desfecho;
+}
+
 TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio) {
     TJanelaMemoria janela;
     PreparaJanela(opcoes, linhas, relogio, janela);
     TMedidaPartida medida;
     OpcoesPartida partida;
     medida.Variante = opcoes.Variante;
-    partida.AposBusca = [&medida](const TBuscaA& busca) {
-        medida.EscolhasPorBusca.push_back(busca.Escolhas());
-        if (ParouNoLimite(busca)) ++medida.BuscasNoLimite;
-        if (busca.NohFinal) medida.PassosPorRota.push_back(static_cast<int32_t>(busca.NohFinal->G));
+    // Every cycle opens with one search; those after it in the same cycle follow the
+    // kicked ball.
+    int32_t buscasDoCiclo = 0;
+    partida.AposBusca = [&medida, &buscasDoCiclo](const TBuscaA& busca) {
+        TBuscaMedida& medidas = medida.Buscas.emplace_back();
+        medidas.Ciclo = static_cast<int32_t>(medida.Ciclos + 1);
+        medidas.Voo = buscasDoCiclo++ > 0;
+        medidas.Escolhas = busca.Escolhas();
+        medidas.AbertosNoFim = static_cast<int32_t>(busca.Abertos().size());
+        if (busca.NohFinal) {
+            medidas.Fim = FimDaBusca::Rota;
+            medidas.Passos = static_cast<int32_t>(busca.NohFinal->G);
+        } else {
+            medidas.Fim = ParouNoLimite(busca) ? FimDaBusca::Limite : FimDaBusca::Esgotada;
+        }
     };
-    partida.AoColidir = [&medida](const TColisao&) { ++medida.Colisoes; };
-    partida.AposCiclo = [&medida](const TArquivoDados&, int32_t) { ++medida.Ciclos; };
+    // A collision follows the search whose step met the opponent.
+    partida.AoColidir = [&medida](const TColisao& colisao) {
+        medida.Colisoes.Anota(colisao);
+        if (!medida.Buscas.empty()) medida.Buscas.back().Colisoes.Anota(colisao);
+    };
+    partida.AposCiclo = [&medida, &buscasDoCiclo](const TArquivoDados&, int32_t) {
+        ++medida.Ciclos;
+        buscasDoCiclo = 0;
+    };
     medida.Fim = JogaPartida(opcoes, janela, std::move(partida));
     return medida;
 }

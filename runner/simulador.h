@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ ResultadoPartida JogaPartida(const OpcoesSimulador& opcoes, TJanelaMemoria& jane
 // registro, every search goes there too.
 Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
                         TRegistroPartida* registro = nullptr);
+
+// ExecutaCenario, writing the whole trace of the run to traco as well, with where the
+// match came from (its text, options, seed, planner, the digest of its event log),
+// so that the trace alone plays it again.
+Desfecho ExecutaComTraco(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
+                         std::ostream& traco);
 
 // Plays one match of the scenario with the options' controls, its clock starting at
 // relogio, on a window of its own, and measures it.

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "janela/janela.h"
 #include "planner/limite_busca.h"
@@ -33,14 +34,21 @@ struct TOpcoesEscolhidas {
     bool Eventos = false;
     // Where the trace goes ("-" is standard output); none without --traco.
     std::optional<std::string> Traco;
+    // A trace whose match is played again and compared with it, instead of a scene.
+    std::optional<std::string> Repetir;
     // Many matches of each file instead of one: match k's clock starts at Semente + k.
     std::optional<int64_t> Partidas;
     // Threads that play them; without it, one per core.
     std::optional<int32_t> Tarefas;
     // Where a row per match goes, "-" for standard output.
     std::optional<std::string> Csv;
+    // Where a JSON line per search of every match goes, "-" for standard output.
+    std::optional<std::string> PorBusca;
     // Each file's matches played under every planner, compared in one table.
     bool Comparar = false;
+    // Options swept, each "NOME=V1,V2,...": the matches are played for every
+    // combination of their values.
+    std::vector<std::string> Varrer;
 };
 
 }  // namespace tardomil

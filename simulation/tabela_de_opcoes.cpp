@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/tabela_de_opcoes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <type_traits>
@@ -66,55 +67,90 @@ constexpr TNoNome Heuristica() {
 using O = TOpcoesEscolhidas;
 using S = SecaoDaAjuda;
 
+// The behaviour boxes in the order the match gives them way: random wins over
+// protector, protector over attack; with none the opponents keep their velocity.
+constexpr std::pair<Caixa, std::string_view> kComportamentos[] = {
+    {Caixa::CBAdversario, "aleatorio"}, {Caixa::CBProtetor, "protetor"}, {Caixa::CBAtaque, "ataque"}};
+constexpr std::string_view kUniforme = "uniforme";
+
+std::vector<std::string_view> NomesDosComportamentos() {
+    std::vector<std::string_view> nomes = {kUniforme};
+    for (const auto& [caixa, nome] : kComportamentos) nomes.push_back(nome);
+    return nomes;
+}
+
+bool DefineComportamento(O& o, std::string_view nome) {
+    const auto nomes = NomesDosComportamentos();
+    if (std::find(nomes.begin(), nomes.end(), nome) == nomes.end()) return false;
+    for (const auto& [caixa, seu] : kComportamentos) o.Caixas[caixa] = seu == nome;
+    return true;
+}
+
+// The behaviour that plays.
+std::string_view Comportamento(const O& o) {
+    for (const auto& [caixa, nome] : kComportamentos) {
+        const auto marcada = o.Caixas.find(caixa);
+        if (marcada != o.Caixas.end() && marcada->second) return nome;
+    }
+    return kUniforme;
+}
+
 // The options, one row each, in the order --ajuda lists them within each group.
 //
 // To add an option, add its row, in the order of TOpcao's fields:
 //   1. its long option on tardomil-sim's command line ("--x"; "" for none), and what
 //      --ajuda calls its value ("N", "TEXTO", "ARQUIVO", "NOME"; "" for a switch);
 //   2. its key in a link to the page ("x"; "" for none);
-//   3. where it may be given: kNoLink, kNumaPartida, kNasPartidas, or a sum of them
-//      (kNoSimulador, kEmTodos). A link key without kNoLink is refused in a link with a
-//      message: an option the page cannot play yet;
+//   3. where it may be given: kNoLink, kNumaPartida, kNasPartidas, kNaVarredura, or a
+//      sum of them (kNoSimulador, kEmTodos), plus kNoRegistro when it decides what a
+//      match plays, so that the trace and the CSV write it (kDaPartida, kVarrivel). A
+//      link key without kNoLink is refused in a link with a message: an option the
+//      page cannot play yet;
 //   4. its group in --ajuda and its text there ({faixa}, {padrao}, "\n" as TOpcao says);
 //   5. what it sets: TNaCaixa or TNoControle for a control of the main window, named as
 //      the logic reads it, with its default (and range); otherwise a field of
 //      TOpcoesEscolhidas, added there for it, as TNoTexto, Inteiro<&O::Campo>(min, max),
-//      a name of a list (ParteDoPlanejador) or TNaChave.
+//      a name of a list (TNoNome, ParteDoPlanejador), TNaLista or TNaChave.
 // The command line, --ajuda and so the manual page, links, the main window's and the
 // page's controls and the in-memory window's defaults follow from the row; what is left
 // is its use, the code that reads the value.
 constexpr TOpcao kOpcoes[] = {
     // The main window's controls.
-    {"--timeout", "TEXTO", "timeout", kEmTodos, S::Partida, "texto do campo \"Timeout (iterações)\" (padrão {padrao})",
+    {"--timeout", "TEXTO", "timeout", kVarrivel, S::Partida, "texto do campo \"Timeout (iterações)\" (padrão {padrao})",
      TNoTexto{&O::Timeout, "TimeOutEdit", "30"}},
-    {"--forca", "N", "forca", kEmTodos, S::Partida, "velocidade da bola, {faixa} (padrão {padrao})",
+    {"--forca", "N", "forca", kVarrivel, S::Partida, "velocidade da bola, {faixa} (padrão {padrao})",
      TNoControle{Controle::ScrollBola, "ScrollBola", 1, 3, 2}},
-    {"--area", "N", "area", kEmTodos, S::Partida, "área do goleiro em colunas, {faixa} (padrão {padrao})",
+    {"--area", "N", "area", kVarrivel, S::Partida, "área do goleiro em colunas, {faixa} (padrão {padrao})",
      TNoControle{Controle::SpinEdit1, "SpinEdit1", 1, 20, 4}},
     // tardomil-sim does not pause, so the speed is the page's and the window's alone.
     {"", "", "velocidade", kNoLink, S::Partida, "",
      TNoControle{Controle::ScrollBarVelocidade, "ScrollBarVelocidade", 40, 400, 200}},
-    {"--sem-goleiro", "", "sem-goleiro", kEmTodos, S::Partida, "desmarca \"Ativar Goleiro\"",
+    {"--sem-goleiro", "", "sem-goleiro", kDaPartida, S::Partida, "desmarca \"Ativar Goleiro\"",
      TNaCaixa{Caixa::CBGoleiro, "CBGoleiro", true}},
-    {"--sem-replanejamento", "", "sem-replanejamento", kEmTodos, S::Partida, "desmarca \"Replanejamento Pós-Chute\"",
+    {"--sem-replanejamento", "", "sem-replanejamento", kDaPartida, S::Partida, "desmarca \"Replanejamento Pós-Chute\"",
      TNaCaixa{Caixa::CBPoschute, "CBPoschute", true}},
-    {"--aleatorio", "", "aleatorio", kEmTodos, S::Partida, "adversários em \"Movimento Aleatório\"",
+    {"--aleatorio", "", "aleatorio", kDaPartida, S::Partida, "adversários em \"Movimento Aleatório\"",
      TNaCaixa{Caixa::CBAdversario, "CBAdversario", false}},
-    {"--protetor", "", "protetor", kEmTodos, S::Partida, "adversários protegem a bola",
+    {"--protetor", "", "protetor", kDaPartida, S::Partida, "adversários protegem a bola",
      TNaCaixa{Caixa::CBProtetor, "CBProtetor", false}},
-    {"--ataque", "", "ataque", kEmTodos, S::Partida, "adversários atacam o robô",
+    {"--ataque", "", "ataque", kDaPartida, S::Partida, "adversários atacam o robô",
      TNaCaixa{Caixa::CBAtaque, "CBAtaque", false}},
-    {"--rastro-robo", "", "rastro-robo", kEmTodos, S::Partida, "deixam rastros no campo",
+    // The three behaviour boxes set at once, so that one option names each behaviour
+    // and --varrer can sweep them; the boxes themselves are what a record writes.
+    {"--comportamento", "NOME", "", kNoSimulador | kNaVarredura, S::Partida,
+     "uniforme, aleatorio, protetor ou ataque: marca só essa\ncaixa de comportamento (uniforme: nenhuma)",
+     TNoNome{&NomesDosComportamentos, &DefineComportamento, &Comportamento}},
+    {"--rastro-robo", "", "rastro-robo", kDaPartida, S::Partida, "deixam rastros no campo",
      TNaCaixa{Caixa::CBRastroRobo, "CBRastroRobo", false}},
-    {"--rastro-adversario", "", "rastro-adversario", kEmTodos, S::Partida, "deixam rastros no campo",
+    {"--rastro-adversario", "", "rastro-adversario", kDaPartida, S::Partida, "deixam rastros no campo",
      TNaCaixa{Caixa::CBRastroAdversario, "CBRastroAdversario", false}},
-    {"--rastro-bola", "", "rastro-bola", kEmTodos, S::Partida, "deixam rastros no campo",
+    {"--rastro-bola", "", "rastro-bola", kDaPartida, S::Partida, "deixam rastros no campo",
      TNaCaixa{Caixa::CBRastroBola, "CBRastroBola", false}},
-    {"--rastro-goleiro", "", "rastro-goleiro", kEmTodos, S::Partida, "deixam rastros no campo",
+    {"--rastro-goleiro", "", "rastro-goleiro", kDaPartida, S::Partida, "deixam rastros no campo",
      TNaCaixa{Caixa::CBRastroGoleiro, "CBRastroGoleiro", false}},
-    {"--mostrar-rota", "", "mostrar-rota", kEmTodos, S::Partida, "mostra a rota planejada a cada passo",
+    {"--mostrar-rota", "", "mostrar-rota", kDaPartida, S::Partida, "mostra a rota planejada a cada passo",
      TNaCaixa{Caixa::CBPlan, "CBPlan", false}},
-    {"--passo-a-passo", "", "passo-a-passo", kEmTodos, S::Partida,
+    {"--passo-a-passo", "", "passo-a-passo", kDaPartida, S::Partida,
      "execução passo a passo (as mensagens são aceitas na hora)",
      TNaCaixa{Caixa::CBPassoAPasso, "CBPassoAPasso", false}},
 
@@ -122,18 +158,24 @@ constexpr TOpcao kOpcoes[] = {
     {"--semente", "N", "semente", kEmTodos, S::Execucao,
      "o relógio começa em N ms ({faixa}) e avança 1 ms\na cada leitura; sem ela, começa na hora do dia",
      Inteiro<&O::Semente>(0, std::numeric_limits<uint32_t>::max())},
-    {"--limite-busca", "N", "limite-busca", kEmTodos, S::Execucao,
+    {"--limite-busca", "N", "limite-busca", kVarrivel, S::Execucao,
      "escolhas após as quais uma busca desiste (padrão {padrao})",
      Inteiro<&O::LimiteBusca>(1, std::numeric_limits<int32_t>::max())},
-    {"--atualizar", "", "", kNumaPartida, S::Execucao, "atualiza o campo em vez de jogar uma partida",
+    {"--atualizar", "", "", kNumaPartida | kNoRegistro, S::Execucao, "atualiza o campo em vez de jogar uma partida",
      TNaChave{&O::Atualizar}},
-    {"--parar-apos", "N", "", kNoSimulador, S::Execucao, "clica em \"Fim de Jogo\" no N-ésimo processamento de eventos",
+    {"--parar-apos", "N", "", kNoSimulador | kNoRegistro, S::Execucao,
+     "clica em \"Fim de Jogo\" no N-ésimo processamento de eventos",
      Inteiro<&O::PararApos>(1, std::numeric_limits<int64_t>::max())},
     {"--eventos", "", "", kNumaPartida, S::Execucao, "imprime o registro de eventos em vez do relato",
      TNaChave{&O::Eventos}},
     {"--traco", "ARQUIVO", "", kNumaPartida, S::Execucao,
-     "grava cada busca da partida em JSON (- para a saída\npadrão, que então leva só o traço)",
+     "grava cada busca da partida em JSON, com o que basta\npara repeti-la (- para a saída padrão, que então leva\nsó "
+     "o traço)",
      TNoTexto{&O::Traco, "", ""}},
+    {"--repetir", "TRACO", "", kNumaPartida, S::Execucao,
+     "joga de novo a partida de um traço gravado por --traco,\nsó a partir dele, e diz se dá os mesmos eventos (sem\n"
+     "arquivo de cenário nem outras opções)",
+     TNoTexto{&O::Repetir, "", ""}},
     {"--ajuda", "", "", kNoSimulador, S::Execucao, "mostra este texto", TPedido::Ajuda},
     {"--versao", "", "", kNoSimulador, S::Execucao, "mostra a versão do programa", TPedido::Versao},
 
@@ -145,13 +187,19 @@ constexpr TOpcao kOpcoes[] = {
      Inteiro<&O::Tarefas>(1, 256)},
     {"--csv", "ARQUIVO", "", kNasPartidas, S::Partidas, "uma linha por partida em CSV (- para a saída padrão)",
      TNoTexto{&O::Csv, "", ""}},
+    {"--por-busca", "ARQUIVO", "", kNasPartidas, S::Partidas,
+     "uma linha JSON por busca de cada partida (- para a\nsaída padrão)", TNoTexto{&O::PorBusca, "", ""}},
+    {"--varrer", "NOME=V1,V2,...", "", kNasPartidas, S::Partidas,
+     "joga as partidas com cada valor da opção NOME, nas\nmesmas sementes; repetida, com cada combinação. NOME é\n"
+     "{varriveis}",
+     TNaLista{&O::Varrer}},
 
     // The planner. The page plays the program's own so far.
-    {"--heuristica", "NOME", "heuristica", kNoSimulador, S::Planejador,
+    {"--heuristica", "NOME", "heuristica", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
      "manhattan (distância em colunas e linhas até a posição de\nchute mais próxima), chebyshev (passos de rei "
      "até o\nobjetivo da busca) ou zero (busca de custo uniforme)",
      Heuristica()},
-    {"--planejador", "NOME", "planejador", kNoSimulador, S::Planejador,
+    {"--planejador", "NOME", "planejador", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
      "tempo (prevê os adversários a cada passo) ou sem-tempo\n(as células atuais dos adversários viram paredes)",
      ParteDoPlanejador<&TVariantePlanejador::Planejador, &PlanejadorDoNome, &NomeDoPlanejador>(&NomesDosPlanejadores)},
     {"--comparar", "", "", kNasPartidas, S::Planejador,
@@ -201,6 +249,19 @@ const TOpcao* OpcaoDaLinhaDeComando(std::string_view longa) {
 const TOpcao* OpcaoDoLink(std::string_view chave) {
     for (const TOpcao& opcao : kOpcoes)
         if (!opcao.NoLink.empty() && opcao.NoLink == chave) return &opcao;
+    return nullptr;
+}
+
+std::vector<std::string_view> NomesVarriveis() {
+    std::vector<std::string_view> nomes;
+    for (const TOpcao& opcao : kOpcoes)
+        if (opcao.Onde & kNaVarredura) nomes.push_back(opcao.Longa.substr(2));
+    return nomes;
+}
+
+const TOpcao* OpcaoVarrivel(std::string_view nome) {
+    for (const TOpcao& opcao : kOpcoes)
+        if ((opcao.Onde & kNaVarredura) && opcao.Longa.substr(2) == nome) return &opcao;
     return nullptr;
 }
 

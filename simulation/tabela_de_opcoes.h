@@ -19,13 +19,20 @@ namespace tardomil {
 // in-memory window its defaults.
 
 // Where an option may be given: in a link to the page, to tardomil-sim playing one
-// match, to tardomil-sim playing many (--partidas).
+// match, to tardomil-sim playing many (--partidas), as an option --varrer sweeps; and
+// where it is written back: among the options a trace or a CSV row records of the
+// match it played (those that decide the match but for the seed).
 using TOnde = uint8_t;
 inline constexpr TOnde kNoLink = 1;
 inline constexpr TOnde kNumaPartida = 2;
 inline constexpr TOnde kNasPartidas = 4;
+inline constexpr TOnde kNaVarredura = 8;
+inline constexpr TOnde kNoRegistro = 16;
 inline constexpr TOnde kNoSimulador = kNumaPartida | kNasPartidas;
 inline constexpr TOnde kEmTodos = kNoLink | kNoSimulador;
+// A match's option, everywhere, and one that can be swept as well.
+inline constexpr TOnde kDaPartida = kEmTodos | kNoRegistro;
+inline constexpr TOnde kVarrivel = kDaPartida | kNaVarredura;
 
 // The group of --ajuda that lists an option.
 enum class SecaoDaAjuda : uint8_t { Partida, Execucao, Partidas, Planejador };
@@ -73,6 +80,11 @@ struct TNoNome {
     std::string_view (*Valor)(const TOpcoesEscolhidas&);
 };
 
+// A text that may be given many times, each kept in order.
+struct TNaLista {
+    std::vector<std::string> TOpcoesEscolhidas::*Campo;
+};
+
 // A switch of tardomil-sim's own.
 struct TNaChave {
     bool TOpcoesEscolhidas::*Campo;
@@ -81,7 +93,7 @@ struct TNaChave {
 // A question tardomil-sim answers instead of playing.
 enum class TPedido : uint8_t { Ajuda, Versao };
 
-using TAlvoDaOpcao = std::variant<TNaCaixa, TNoControle, TNoTexto, TNoInteiro, TNoNome, TNaChave, TPedido>;
+using TAlvoDaOpcao = std::variant<TNaCaixa, TNoControle, TNoTexto, TNoInteiro, TNoNome, TNaLista, TNaChave, TPedido>;
 
 struct TOpcao {
     // On tardomil-sim's command line ("--forca"); "" when it has none.
@@ -93,8 +105,8 @@ struct TOpcao {
     TOnde Onde;
     SecaoDaAjuda Secao;
     // Its text in --ajuda: {faixa} stands for its range ("1 a 3"), {padrao} for its
-    // default, and each "\n" begins a line under it. Switches in a row with the same
-    // text share it.
+    // default, {varriveis} for the options --varrer sweeps, and each "\n" begins a
+    // line under it. Switches in a row with the same text share it.
     std::string_view Ajuda;
     TAlvoDaOpcao Alvo;
 };
@@ -104,6 +116,10 @@ std::span<const TOpcao> TabelaDeOpcoes();
 // The option of that long name or that link key; none when there is none.
 const TOpcao* OpcaoDaLinhaDeComando(std::string_view longa);
 const TOpcao* OpcaoDoLink(std::string_view chave);
+
+// The options --varrer sweeps, by their long names without the dashes.
+std::vector<std::string_view> NomesVarriveis();
+const TOpcao* OpcaoVarrivel(std::string_view nome);
 
 // The main window's controls as the table gives them; by name, none for a name that
 // is no control's.

@@ -63,6 +63,10 @@ bool DefineValor(const TOpcao& opcao, std::string_view texto, TOpcoesEscolhidas&
                               return valor.has_value();
                           },
                           [&](const TNoNome& n) { return n.Define(opcoes, texto); },
+                          [&](const TNaLista& l) {
+                              (opcoes.*(l.Campo)).emplace_back(texto);
+                              return true;
+                          },
                           [](const auto&) { return false; },
                       },
                       opcao.Alvo);
@@ -98,6 +102,7 @@ bool DifereDoPadrao(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes) {
                               return valor && valor != i.Valor(padrao);
                           },
                           [&](const TNoNome& n) { return n.Valor(opcoes) != n.Valor(padrao); },
+                          [&](const TNaLista& l) { return !(opcoes.*(l.Campo)).empty(); },
                           [&](const TNaChave& c) { return opcoes.*(c.Campo); },
                           [](TPedido) { return false; },
                       },
@@ -121,8 +126,19 @@ std::string ValorComoTexto(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes)
                       opcao.Alvo);
 }
 
+std::vector<std::string> ArgumentosDaPartida(const TOpcoesEscolhidas& opcoes) {
+    std::vector<std::string> argumentos;
+    for (const TOpcao& opcao : TabelaDeOpcoes()) {
+        if (!(opcao.Onde & kNoRegistro) || !DifereDoPadrao(opcao, opcoes)) continue;
+        argumentos.emplace_back(opcao.Longa);
+        if (TomaValor(opcao)) argumentos.push_back(ValorComoTexto(opcao, opcoes));
+    }
+    return argumentos;
+}
+
 std::string AjudaDaOpcao(const TOpcao& opcao) {
     std::string texto(opcao.Ajuda);
+    Substitui(texto, "{varriveis}", Enumera(NomesVarriveis(), "ou"));
     const TOpcoesEscolhidas padrao;
     std::visit(Visita{
                    [&](const TNoControle& c) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulation/opcoes_escolhidas.h"
 #include "simulation/tabela_de_opcoes.h"
@@ -29,6 +30,11 @@ bool DifereDoPadrao(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes);
 
 // The value it holds as text, what DefineValor reads back; for an option that takes one.
 std::string ValorComoTexto(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes);
+
+// The options that decide the match (those of the table with kNoRegistro) that differ
+// from their defaults, as tardomil-sim's arguments in the table's order:
+// {"--ataque", "--forca", "3"}. With the seed and the scene they play it again.
+std::vector<std::string> ArgumentosDaPartida(const TOpcoesEscolhidas& opcoes);
 
 // Its text in --ajuda with its range and default put in.
 std::string AjudaDaOpcao(const TOpcao& opcao);

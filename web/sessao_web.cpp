@@ -8,9 +8,11 @@
 #include "inspecao/descricao_campo.h"
 #include "memoria/hora_do_dia.h"
 #include "relatos/relato_eventos.h"
+#include "relatos/sha256.h"
 #include "relatos/traco_json.h"
 #include "simulation/exemplos.h"
 #include "simulation/tabela_de_opcoes.h"
+#include "simulation/valor_de_opcao.h"
 #include "world/erro.h"
 #include "world/texto_configuracao.h"
 
@@ -36,6 +38,8 @@ const TNoControle& ControleDaPagina(const std::string& nome) {
 struct TSessaoWeb::TRelatoDaPartida {
     std::ostringstream Eventos;
     TRelatoEventos Relato{Eventos};
+    // Where the match comes from, for its trace; the events' digest comes at its end.
+    TProcedenciaDoTraco Procedencia;
 };
 
 TSessaoWeb::TSessaoWeb() {
@@ -95,6 +99,9 @@ bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
     janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
     relato_ = std::make_unique<TRelatoDaPartida>();
+    relato_->Procedencia.Texto = janela_.Configuracao;
+    relato_->Procedencia.Argumentos = ArgumentosDaPartida(OpcoesDaJanela());
+    relato_->Procedencia.Semente = janela_.Relogio;
     janela_.Ouvinte = &relato_->Relato;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;
@@ -161,16 +168,19 @@ void TSessaoWeb::TerminaPartida() {
     relato_->Relato.Terminou(resultado);
     janela_.Ouvinte = nullptr;
     eventos_ = relato_->Eventos.str();
-    relato_.reset();
+    relato_->Procedencia.Sha256DosEventos = Sha256(eventos_);
     // Said of an edit tried while the match ran; the field can be edited again.
     if (aviso_ == TextoEdicaoDuranteAPartida) aviso_.clear();
-    partidaNoRegistro_ = TPartidaNoRegistro{resultado, registro_.Execucoes(), limiteBusca_};
+    partidaNoRegistro_ =
+        TPartidaNoRegistro{resultado, registro_.Execucoes(), limiteBusca_, std::move(relato_->Procedencia)};
+    relato_.reset();
 }
 
 std::string TSessaoWeb::Traco() const {
     if (!partidaNoRegistro_ || partidaNoRegistro_->Execucao != registro_.Execucoes()) return "";
     std::ostringstream traco;
-    EscreveTraco(traco, registro_, partidaNoRegistro_->Resultado, partidaNoRegistro_->LimiteBusca);
+    EscreveTraco(traco, registro_, partidaNoRegistro_->Resultado, partidaNoRegistro_->LimiteBusca,
+                 partidaNoRegistro_->Procedencia.Variante, &partidaNoRegistro_->Procedencia);
     return traco.str();
 }
 
@@ -287,14 +297,18 @@ TLinkLido TSessaoWeb::AbreLink(const std::string& consulta) {
     return lido;
 }
 
-TLinkEscrito TSessaoWeb::Link(const std::string& endereco, const std::string& cena) const {
+TOpcoesEscolhidas TSessaoWeb::OpcoesDaJanela() const {
     TOpcoesEscolhidas opcoes;
     opcoes.Caixas = janela_.Caixas;
     opcoes.Controles = janela_.Controles;
     opcoes.Timeout = janela_.Timeout;
     opcoes.Semente = semente_;
     opcoes.LimiteBusca = limiteBusca_;
-    return EscreveLink(endereco, cena, opcoes);
+    return opcoes;
+}
+
+TLinkEscrito TSessaoWeb::Link(const std::string& endereco, const std::string& cena) const {
+    return EscreveLink(endereco, cena, OpcoesDaJanela());
 }
 
 }  // namespace tardomil

@@ -9,6 +9,7 @@
 #include "inspecao/modelo_inspetor.h"
 #include "inspecao/notas_configuracao.h"
 #include "memoria/janela_memoria.h"
+#include "relatos/traco_json.h"
 #include "planner/limite_busca.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/espera.h"
@@ -156,6 +157,7 @@ private:
         ResultadoPartida Resultado;
         int64_t Execucao;
         int32_t LimiteBusca;
+        TProcedenciaDoTraco Procedencia;
     };
 
     void TerminaPartida();
@@ -165,6 +167,8 @@ private:
     // The text becomes these lines, as one step of the undo history.
     void MudaTexto(std::vector<std::string> linhas, THistoricoTexto::Mudanca mudanca);
     // Runs an edit, which hands back nullptr when done or why it refused.
+    // The controls, the seed and the search bound as options of the table.
+    TOpcoesEscolhidas OpcoesDaJanela() const;
     template <typename Edicao>
     bool Edita(Edicao&& edicao);
 

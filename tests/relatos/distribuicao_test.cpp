@@ -58,16 +58,18 @@ TEST(Distribuicao, MediaSomaMaximoEQuantos) {
     const TDistribuicao d = De({6, 6, 7, 11, 0});
     EXPECT_EQ(d.Quantos(), 5);
     EXPECT_EQ(d.Soma(), 30);
-    EXPECT_DOUBLE_EQ(d.Media(), 6.0);
+    EXPECT_DOUBLE_EQ(d.Media().value(), 6.0);
     EXPECT_EQ(d.Maximo(), 11);
 }
 
-TEST(Distribuicao, VaziaDaZeroEmTudo) {
+TEST(Distribuicao, VaziaNaoTemMediaNemMaximoNemPercentil) {
     const TDistribuicao d;
     EXPECT_EQ(d.Quantos(), 0);
-    EXPECT_EQ(d.Media(), 0.0);
-    EXPECT_EQ(d.Maximo(), 0);
-    EXPECT_EQ(d.Percentil(50), 0);
+    EXPECT_EQ(d.Soma(), 0);
+    EXPECT_FALSE(d.Media());
+    EXPECT_FALSE(d.Maximo());
+    EXPECT_FALSE(d.Percentil(50));
+    EXPECT_FALSE(d.Percentil(100));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "apoio/colunas_de_tabela.h"
 #include "world/texto_configuracao.h"
 
 namespace {
@@ -136,24 +139,188 @@ TEST(Executavel, EntradaPadraoComCrSozinhoEBytesLatin1) {
 }
 
 TEST(Executavel, TracoNaSaidaPadraoVaiSozinhoEEmArquivoAoLadoDosEventos) {
-    const Resultado sozinho = Roda({"--traco", "-", Exemplo("exemplo_dois_adversarios.txt")});
+    const Resultado sozinho = Roda({"--traco", "-", "--semente", "3", Exemplo("exemplo_dois_adversarios.txt")});
     EXPECT_EQ(sozinho.status, 0);
     EXPECT_EQ(sozinho.saida.rfind("{\"ciclos\":[", 0), 0u) << sozinho.saida.substr(0, 200);
     EXPECT_EQ(sozinho.saida.substr(sozinho.saida.size() - 13), "\"fim\":\"gol\"}\n");
 
     const std::string arquivo = testing::TempDir() + "traco_executavel.json";
-    const Resultado junto = Roda({"--eventos", "--traco", arquivo, Exemplo("exemplo_dois_adversarios.txt")});
+    const Resultado junto =
+        Roda({"--eventos", "--traco", arquivo, "--semente", "3", Exemplo("exemplo_dois_adversarios.txt")});
     EXPECT_EQ(junto.status, 0);
     EXPECT_EQ(junto.Linhas().back(), "fim gol");
     EXPECT_EQ(Conteudo(arquivo), sozinho.saida);
     std::remove(arquivo.c_str());
 }
 
-TEST(Executavel, TracoQueNaoPodeSerGravadoSaiComUm) {
-    const Resultado r = Roda({"--traco", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")});
+// An output whose writes fail (a full disk) exits with 1 and says which it was.
+struct SaidaQueFalha {
+    std::string nome;
+    std::vector<std::string> argumentos;
+    std::string mensagem;
+
+    friend void PrintTo(const SaidaQueFalha& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class SaidaQueNaoPodeSerGravada : public testing::TestWithParam<SaidaQueFalha> {};
+
+TEST_P(SaidaQueNaoPodeSerGravada, SaiComUmEDizQualFoi) {
+    const Resultado r = Roda(GetParam().argumentos);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.erros, "tardomil-sim: não foi possível gravar o traço em '/dev/full'\n");
+    EXPECT_EQ(r.erros, "tardomil-sim: " + GetParam().mensagem + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, SaidaQueNaoPodeSerGravada,
+    testing::Values(SaidaQueFalha{"traco",
+                                  {"--traco", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
+                                  "não foi possível gravar o traço em '/dev/full'"},
+                    SaidaQueFalha{"csv",
+                                  {"--partidas", "2", "--csv", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
+                                  "não foi possível gravar o CSV em '/dev/full'"},
+                    SaidaQueFalha{
+                        "por_busca",
+                        {"--partidas", "2", "--por-busca", "/dev/full", Exemplo("exemplo_dois_adversarios.txt")},
+                        "não foi possível gravar as buscas em '/dev/full'"}),
+    [](const testing::TestParamInfo<SaidaQueFalha>& caso) { return caso.param.nome; });
+
+// A folder of its own for a test, empty, removed with it.
+class PastaDoTeste {
+public:
+    PastaDoTeste()
+        : caminho_(testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                   std::to_string(::getpid())) {
+        std::replace(caminho_.begin() + static_cast<std::ptrdiff_t>(testing::TempDir().size()), caminho_.end(), '/',
+                     '_');
+        std::filesystem::remove_all(caminho_);
+        std::filesystem::create_directory(caminho_);
+    }
+    ~PastaDoTeste() { std::filesystem::remove_all(caminho_); }
+    PastaDoTeste(const PastaDoTeste&) = delete;
+    PastaDoTeste& operator=(const PastaDoTeste&) = delete;
+
+    std::string operator/(const std::string& nome) const { return caminho_ + "/" + nome; }
+
+private:
+    std::string caminho_;
+};
+
+// A trace written beside its file and renamed at the end: a write that fails halfway
+// (here a file size limit, as a full disk would) leaves the old trace whole.
+TEST(Executavel, TracoExistenteSobreviveAUmaGravacaoQueFalha) {
+    const PastaDoTeste pasta;
+    const std::string traco = pasta / "traco.json";
+    std::ofstream(traco, std::ios::binary) << "o traço de antes\n";
+    // The limit counts blocks of 512 bytes; the blocked example's trace takes megabytes.
+    const std::string comando = "trap '' XFSZ; ulimit -f 8; exec " + Aspas(TARDOMIL_SIM) + " --traco " + Aspas(traco) +
+                                " " + Aspas(Exemplo("chute_bloqueado.txt")) + " >/dev/null 2>&1";
+    const int estado = std::system(("sh -c " + Aspas(comando)).c_str());
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 1);
+    EXPECT_EQ(Conteudo(traco), "o traço de antes\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / ""), std::filesystem::directory_iterator()), 1)
+        << "the file beside it is gone";
+}
+
+// A trace plays its match again alone: the same events give 0; a trace whose options
+// were edited gives 1 and names the first difference, a search or the event log.
+class Repeticao : public testing::Test {
+protected:
+    Repeticao() {
+        const Resultado gravado =
+            Roda({"--ataque", "--semente", "1000", "--traco", traco_, Exemplo("adversarios_atacantes.txt")});
+        EXPECT_EQ(gravado.status, 0) << gravado.erros;
+    }
+
+    // The trace with its options replaced, in a file of its own.
+    std::string ComOpcoes(const nlohmann::json& opcoes) const {
+        nlohmann::ordered_json editado = nlohmann::ordered_json::parse(Conteudo(traco_));
+        editado["cena"]["opcoes"] = opcoes;
+        std::ofstream(editado_, std::ios::binary) << editado.dump();
+        return editado_;
+    }
+
+    const PastaDoTeste pasta_;
+    const std::string traco_ = pasta_ / "traco.json";
+    const std::string editado_ = pasta_ / "editado.json";
+};
+
+TEST_F(Repeticao, OMesmoTracoDaOsMesmosEventos) {
+    const Resultado r = Roda({"--repetir", traco_});
+    EXPECT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.saida.rfind("A repetição deu os mesmos eventos: 16 buscas, fim gol, eventos com SHA-256 ", 0), 0u)
+        << r.saida;
+    EXPECT_EQ(r.erros, "");
+}
+
+TEST_F(Repeticao, OpcaoEditadaDaOutraPartidaENomeiaADiferenca) {
+    const Resultado forca = Roda({"--repetir", ComOpcoes({"--ataque", "--forca", "3"})});
+    EXPECT_EQ(forca.status, 1);
+    EXPECT_EQ(
+        forca.saida,
+        "A repetição difere do traço na busca 13 (ciclo 12, voo), em objetivo[0]: 14 no traço, 15 na repetição.\n");
+    const Resultado curta = Roda({"--repetir", ComOpcoes({"--ataque", "--timeout", "5"})});
+    EXPECT_EQ(curta.status, 1);
+    EXPECT_EQ(curta.saida, "A repetição difere do traço na busca 6 (ciclo 6): a busca no traço, nada na repetição.\n");
+    // The same searches, but the trail paints more cells: the event log tells.
+    const Resultado rastro = Roda({"--repetir", ComOpcoes({"--ataque", "--rastro-robo"})});
+    EXPECT_EQ(rastro.status, 1);
+    EXPECT_EQ(rastro.saida.rfind("A repetição difere do traço na cena, em eventos_sha256: ", 0), 0u) << rastro.saida;
+}
+
+TEST_F(Repeticao, TracoQueNaoSeJogaSaiComDois) {
+    const Resultado partidas = Roda({"--repetir", ComOpcoes({"--partidas", "3"})});
+    EXPECT_EQ(partidas.status, 2);
+    EXPECT_EQ(partidas.erros, "tardomil-sim: o traço traz a opção --partidas, que não decide uma partida\n");
+    const Resultado cenario = Roda({"--repetir", Exemplo("chute_bloqueado.txt")});
+    EXPECT_EQ(cenario.status, 2);
+    EXPECT_NE(cenario.erros.find("não é um traço do tardomil-sim"), std::string::npos) << cenario.erros;
+    const Resultado junto = Roda({"--repetir", traco_, "--ataque"});
+    EXPECT_EQ(junto.status, 2);
+    EXPECT_NE(junto.erros.find("--repetir não combina com outras opções"), std::string::npos) << junto.erros;
+}
+
+// No output overwrites a scenario, whichever name reaches the scenario's file.
+struct SaidaSobreOCenario {
+    std::string nome;
+    std::vector<std::string> opcoes;  // the output option comes last, its file follows
+    std::string via;                  // caminho, entrada, simbolico, fisico
+
+    friend void PrintTo(const SaidaSobreOCenario& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class SaidaQueSeriaOCenario : public testing::TestWithParam<SaidaSobreOCenario> {};
+
+TEST_P(SaidaQueSeriaOCenario, ERecusadaEOCenarioFicaComoEra) {
+    const PastaDoTeste pasta;
+    const std::string cenario = pasta / "cena.txt";
+    const std::string conteudo = "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5\r\n";
+    std::ofstream(cenario, std::ios::binary) << conteudo;
+    const std::string& via = GetParam().via;
+    std::string saida = cenario;
+    if (via == "simbolico") std::filesystem::create_symlink("cena.txt", saida = pasta / "ligacao.txt");
+    if (via == "fisico") std::filesystem::create_hard_link(cenario, saida = pasta / "outro_nome.txt");
+    std::vector<std::string> argumentos = GetParam().opcoes;
+    argumentos.insert(argumentos.end(), {saida, via == "entrada" ? "-" : cenario});
+    const Resultado r = RodaComRedirecoes(argumentos, EntradaDe(cenario));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.erros.find("que é um dos cenários; escolha outro nome"), std::string::npos) << r.erros;
+    EXPECT_EQ(Conteudo(cenario), conteudo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, SaidaQueSeriaOCenario,
+    testing::Values(SaidaSobreOCenario{"traco_caminho", {"--traco"}, "caminho"},
+                    SaidaSobreOCenario{"traco_entrada", {"--traco"}, "entrada"},
+                    SaidaSobreOCenario{"traco_simbolico", {"--traco"}, "simbolico"},
+                    SaidaSobreOCenario{"traco_fisico", {"--eventos", "--traco"}, "fisico"},
+                    SaidaSobreOCenario{"csv_caminho", {"--partidas", "2", "--csv"}, "caminho"},
+                    SaidaSobreOCenario{"csv_entrada", {"--partidas", "2", "--csv"}, "entrada"},
+                    SaidaSobreOCenario{"csv_simbolico", {"--partidas", "2", "--csv"}, "simbolico"},
+                    SaidaSobreOCenario{"csv_fisico", {"--partidas", "2", "--csv"}, "fisico"},
+                    SaidaSobreOCenario{"por_busca_entrada", {"--partidas", "2", "--por-busca"}, "entrada"},
+                    SaidaSobreOCenario{"por_busca_simbolico", {"--partidas", "2", "--por-busca"}, "simbolico"}),
+    [](const testing::TestParamInfo<SaidaSobreOCenario>& caso) { return caso.param.nome; });
 
 // Whatever standard output carries, a write to it that fails is an error, also when
 // the whole output fits in a buffer that only the exit would flush.
@@ -302,9 +469,7 @@ TEST(ExecutavelPartidas, CsvIgualComUmaOuDuasTarefas) {
     ASSERT_EQ(duas.status, 0) << duas.erros;
     EXPECT_EQ(uma.saida, duas.saida);
     EXPECT_EQ(uma.Linhas().size(), 41u);
-    EXPECT_EQ(uma.Linhas().front(),
-              "arquivo,partida,semente,fim,ciclos,buscas,escolhas_total,escolhas_max,buscas_no_limite,planejador,"
-              "heuristica,colisoes");
+    EXPECT_EQ(uma.Linhas().front().rfind("arquivo,partida,semente,fim,ciclos,buscas,", 0), 0u) << uma.Linhas().front();
     EXPECT_NE(uma.erros.find("Desfechos\n"), std::string::npos) << "the summary goes to standard error";
     EXPECT_EQ(uma.erros.find('\r'), std::string::npos) << "no progress bar when standard error is no terminal";
 }
@@ -321,9 +486,10 @@ TEST(ExecutavelPartidas, LinhaKEAPartidaSozinhaComSementeSMaisK) {
         ASSERT_EQ(varias.status, 0) << varias.erros;
         const auto linhas = varias.Linhas();
         ASSERT_EQ(linhas.size(), 13u);
+        const auto cabecalho = Campos(linhas[0]);
         for (size_t k : {0u, 5u, 6u, 11u}) {
             const auto campos = Campos(linhas[k + 1]);
-            ASSERT_EQ(campos.size(), 12u) << linhas[k + 1];
+            ASSERT_EQ(campos.size(), cabecalho.size()) << linhas[k + 1];
             EXPECT_EQ(campos[0], cenario);
             EXPECT_EQ(campos[1], std::to_string(k));
             // The seeds wrap as the clock does: 4294967290 + 6 is 0.
@@ -362,18 +528,6 @@ TEST(ExecutavelPartidas, ResumoNaSaidaPadraoComUmaLinhaPorArquivo) {
     EXPECT_NE(r.saida.find("3 (100,0%)  43,9% a 100,0%"), std::string::npos) << "three goals, Wilson's interval";
 }
 
-// The cells of an aligned table's row: columns stand two or more spaces apart.
-std::vector<std::string> Colunas(const std::string& linha) {
-    std::vector<std::string> colunas;
-    for (size_t i = 0; i < linha.size();) {
-        const size_t fim = linha.find("  ", i);
-        colunas.push_back(linha.substr(i, fim - i));
-        if (fim == std::string::npos) break;
-        i = linha.find_first_not_of(' ', fim);
-    }
-    return colunas;
-}
-
 // Every file under the four planners, the program's first with the very matches a
 // plain run plays; the program's planner never collides.
 TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
@@ -386,14 +540,15 @@ TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
     const auto cabecalho =
         std::find_if(linhas.begin(), linhas.end(), [](const std::string& l) { return l.rfind("arquivo", 0) == 0; });
     ASSERT_NE(cabecalho, linhas.end()) << r.saida;
-    EXPECT_EQ(Colunas(*cabecalho),
+    EXPECT_EQ(tardomil::ColunasDaLinha(*cabecalho),
               (std::vector<std::string>{"arquivo", "planejador", "heurística", "partidas", "gols", "IC 95%", "ciclos",
                                         "escolhas", "p95", "passos/rota", "colisões", "no limite"}));
     const std::vector<std::pair<std::string, std::string>> planejadores = {
         {"tempo", "manhattan"}, {"tempo", "chebyshev"}, {"tempo", "zero"}, {"sem-tempo", "manhattan"}};
     ASSERT_GE(linhas.end() - cabecalho, 9);
     for (size_t i = 0; i < 8; ++i) {
-        const std::vector<std::string> linha = Colunas(*(cabecalho + 1 + static_cast<std::ptrdiff_t>(i)));
+        const std::vector<std::string> linha =
+            tardomil::ColunasDaLinha(*(cabecalho + 1 + static_cast<std::ptrdiff_t>(i)));
         ASSERT_EQ(linha.size(), 12u) << *(cabecalho + 1 + static_cast<std::ptrdiff_t>(i));
         EXPECT_EQ(linha[0], i < 4 ? atacantes : protetores);
         EXPECT_EQ(linha[1], planejadores[i % 4].first);
@@ -407,7 +562,7 @@ TEST(ExecutavelPartidas, CompararJogaCadaPlanejadorNasMesmasSementes) {
     // The program's row holds the goals of the plain run on the same seeds.
     const Resultado simples = Roda({"--partidas", "6", "--semente", "5", "--tarefas", "1", "--ataque", atacantes});
     ASSERT_EQ(simples.status, 0) << simples.erros;
-    const std::vector<std::string> programa = Colunas(*(cabecalho + 1));
+    const std::vector<std::string> programa = tardomil::ColunasDaLinha(*(cabecalho + 1));
     EXPECT_NE(simples.saida.find("(" + programa[4] + ")"), std::string::npos) << simples.saida << programa[4];
 }
 
@@ -420,20 +575,140 @@ TEST(ExecutavelPartidas, ArquivoIlegivelOuVazioEAvisadoEOsOutrosJogam) {
     EXPECT_EQ(Roda({"--partidas", "2", "/nao/existe.txt"}).status, 2);
 }
 
-TEST(ExecutavelPartidas, CsvEmArquivoNaoSobrescreveUmCenario) {
-    const std::string cenario = testing::TempDir() + "partidas_cenario.txt";
-    const std::string conteudo = "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5";
-    std::ofstream(cenario, std::ios::binary) << conteudo;
-    const Resultado recusado = Roda({"--partidas", "2", "--csv", cenario, cenario});
-    EXPECT_EQ(recusado.status, 2);
-    EXPECT_NE(recusado.erros.find("é um dos cenários"), std::string::npos) << recusado.erros;
-    EXPECT_EQ(Conteudo(cenario), conteudo);
-    // The same file read through standard input.
-    const Resultado pelaEntrada = RodaComRedirecoes({"--partidas", "2", "--csv", cenario, "-"}, EntradaDe(cenario));
-    EXPECT_EQ(pelaEntrada.status, 2);
-    EXPECT_NE(pelaEntrada.erros.find("é um dos cenários"), std::string::npos) << pelaEntrada.erros;
-    EXPECT_EQ(Conteudo(cenario), conteudo);
+// The cells of a CSV line with no quoted field, each named by the header's column.
+std::map<std::string, std::string> CamposPorNome(const std::string& cabecalho, const std::string& linha) {
+    const std::vector<std::string> nomes = Campos(cabecalho);
+    const std::vector<std::string> valores = Campos(linha);
+    std::map<std::string, std::string> campos;
+    for (size_t i = 0; i < nomes.size() && i < valores.size(); ++i) campos[nomes[i]] = valores[i];
+    return campos;
+}
 
+std::string Sha256sum(const std::string& arquivo) {
+    std::string saida;
+    if (FILE* processo = ::popen(("sha256sum " + Aspas(arquivo)).c_str(), "r")) {
+        char bloco[256];
+        for (size_t n; (n = std::fread(bloco, 1, sizeof bloco, processo)) > 0;) saida.append(bloco, n);
+        ::pclose(processo);
+    }
+    return saida.substr(0, 64);
+}
+
+// Each row carries where it came from: a file name that opens that very file (its
+// bytes, also when they are not UTF-8), the scene's SHA-256 as sha256sum gives it,
+// the program's version and the options that play the match again.
+TEST(ExecutavelPartidas, CsvDizDeOndeVemCadaLinha) {
+    const PastaDoTeste pasta;
+    const std::string cenario = pasta / "lat\xE9.txt";
+    std::ofstream(cenario, std::ios::binary) << "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5\r\n";
+    const Resultado r = Partidas({"--partidas", "2", "--semente", "7", "--ataque", "--timeout", "12", cenario});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto linhas = r.Linhas();
+    ASSERT_EQ(linhas.size(), 3u);
+    const auto campos = CamposPorNome(linhas[0], linhas[1]);
+    EXPECT_EQ(campos.at("arquivo"), cenario);
+    EXPECT_EQ(Conteudo(campos.at("arquivo")), Conteudo(cenario)) << "the name opens the file";
+    EXPECT_EQ(campos.at("cena_sha256"), Sha256sum(cenario));
+    EXPECT_EQ(campos.at("versao"), TARDOMIL_VERSAO_DO_PROJETO);
+    EXPECT_EQ(campos.at("opcoes"), "--timeout 12 --ataque");
+    // The summary writes the name as text.
+    EXPECT_NE(r.erros.find("lat\xC3\xA9.txt  "), std::string::npos) << r.erros;
+
+    // The row's options and seed replay its match alone.
+    const Resultado sozinha =
+        Roda({"--eventos", "--timeout", "12", "--ataque", "--semente", campos.at("semente"), cenario});
+    EXPECT_EQ(sozinha.Linhas().back(), "fim " + campos.at("fim"));
+}
+
+// Two options swept: a batch for every combination, the last option changing
+// fastest, each on the same seeds, its values in columns of their own and in the
+// options that replay a row; one summary, a row per combination.
+TEST(ExecutavelPartidas, VarreduraDeDuasOpcoesNoCsv) {
+    const std::string atacantes = Exemplo("adversarios_atacantes.txt");
+    const Resultado r = Partidas({"--partidas", "3", "--semente", "5", "--varrer", "forca=1,3", "--varrer",
+                                  "comportamento=uniforme,aleatorio,ataque", atacantes});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto linhas = r.Linhas();
+    ASSERT_EQ(linhas.size(), 1u + 3 * 2 * 3);
+    const std::string& cabecalho = linhas[0];
+    EXPECT_EQ(cabecalho.substr(cabecalho.size() - 20), ",forca,comportamento");
+    const std::vector<std::pair<std::string, std::string>> combinacoes = {
+        {"1", "uniforme"}, {"1", "aleatorio"}, {"1", "ataque"}, {"3", "uniforme"}, {"3", "aleatorio"}, {"3", "ataque"}};
+    for (size_t i = 1; i < linhas.size(); ++i) {
+        const auto campos = CamposPorNome(cabecalho, linhas[i]);
+        const auto& [forca, comportamento] = combinacoes[(i - 1) / 3];
+        EXPECT_EQ(campos.at("forca"), forca) << linhas[i];
+        EXPECT_EQ(campos.at("comportamento"), comportamento) << linhas[i];
+        EXPECT_EQ(campos.at("semente"), std::to_string(5 + (i - 1) % 3)) << linhas[i];
+        const std::string opcoes =
+            std::string("--forca ") + forca + (comportamento == "uniforme" ? "" : " --" + comportamento);
+        EXPECT_EQ(campos.at("opcoes"), opcoes) << linhas[i];
+    }
+    // A row replays alone with its options and seed.
+    const auto ultima = CamposPorNome(cabecalho, linhas.back());
+    const auto log =
+        Roda({"--eventos", "--forca", "3", "--ataque", "--semente", ultima.at("semente"), atacantes}).Linhas();
+    const auto buscas =
+        std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busca ", 0) == 0; });
+    EXPECT_EQ(ultima.at("buscas"), std::to_string(buscas));
+
+    const size_t tabela = r.erros.find("Desfechos\n");
+    ASSERT_NE(tabela, std::string::npos) << r.erros;
+    const auto resumo = tardomil::DivideLinhas(r.erros.substr(tabela, r.erros.find("\n\n", tabela) - tabela));
+    ASSERT_EQ(resumo.size(), 2u + combinacoes.size());
+    EXPECT_EQ(tardomil::ColunasDaLinha(resumo[1])[1], "forca");
+    EXPECT_EQ(tardomil::ColunasDaLinha(resumo[1])[2], "comportamento");
+    for (size_t i = 0; i < combinacoes.size(); ++i) {
+        const auto celulas = tardomil::ColunasDaLinha(resumo[2 + i]);
+        EXPECT_EQ(celulas[1], combinacoes[i].first);
+        EXPECT_EQ(celulas[2], combinacoes[i].second);
+        EXPECT_EQ(celulas[3], "3") << "three matches each";
+    }
+}
+
+// A line per search of every match, each telling what the trace of that match,
+// played alone with its seed, tells of the same search.
+TEST(ExecutavelPartidas, PorBuscaComoOTracoDaPartidaSozinha) {
+    const std::vector<std::string> opcoes = {"--aleatorio", "--planejador", "sem-tempo"};
+    const std::string atacantes = Exemplo("adversarios_atacantes.txt");
+    std::vector<std::string> argumentos = opcoes;
+    argumentos.insert(argumentos.end(), {"--partidas", "2", "--semente", "160", "--por-busca", "-", atacantes});
+    const Resultado r = Roda(argumentos);
+    ASSERT_EQ(r.status, 0) << r.erros;
+    std::vector<nlohmann::json> linhas;
+    for (const std::string& linha : r.Linhas()) linhas.push_back(nlohmann::json::parse(linha));
+    size_t i = 0;
+    int64_t colisoes = 0;
+    for (int k = 0; k < 2; ++k) {
+        std::vector<std::string> sozinha = opcoes;
+        sozinha.insert(sozinha.end(), {"--traco", "-", "--semente", std::to_string(160 + k), atacantes});
+        const nlohmann::json traco = nlohmann::json::parse(Roda(sozinha).saida);
+        for (const nlohmann::json& ciclo : traco.at("ciclos")) {
+            ASSERT_LT(i, linhas.size());
+            const nlohmann::json& linha = linhas[i++];
+            EXPECT_EQ(linha.at("arquivo"), atacantes);
+            EXPECT_EQ(linha.at("partida"), k);
+            EXPECT_EQ(linha.at("semente"), 160 + k);
+            EXPECT_EQ(linha.at("planejador"), "sem-tempo");
+            EXPECT_EQ(linha.at("ciclo"), ciclo.at("ciclo"));
+            EXPECT_EQ(linha.at("voo"), ciclo.at("voo"));
+            const nlohmann::json& busca = ciclo.at("busca");
+            EXPECT_EQ(linha.at("resultado"), busca.at("resultado"));
+            EXPECT_EQ(linha.at("escolhas"), busca.at("escolhas"));
+            EXPECT_EQ(linha.at("abertos"), busca.at("escolhidos").back().at("abertos"));
+            EXPECT_EQ(linha.at("passos"),
+                      busca.at("rota").is_null() ? nlohmann::json() : nlohmann::json(busca.at("rota").size() - 1));
+            EXPECT_EQ(linha.at("colisoes").at("total"), ciclo.at("colisoes").size());
+            colisoes += linha.at("colisoes").at("total").get<int64_t>();
+        }
+    }
+    EXPECT_EQ(i, linhas.size());
+    EXPECT_EQ(colisoes, 4) << "the robot is met: the collisions are compared too";
+}
+
+TEST(ExecutavelPartidas, CsvEmArquivo) {
+    const std::string cenario = testing::TempDir() + "partidas_cenario.txt";
+    std::ofstream(cenario, std::ios::binary) << "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5";
     const std::string csv = testing::TempDir() + "partidas.csv";
     const Resultado escrito = Roda({"--partidas", "2", "--csv", csv, cenario});
     EXPECT_EQ(escrito.status, 0) << escrito.erros;
@@ -444,30 +719,49 @@ TEST(ExecutavelPartidas, CsvEmArquivoNaoSobrescreveUmCenario) {
     std::remove(csv.c_str());
 }
 
-// A batch stopped before its end (Ctrl-C, a killed job) leaves the CSV file it was
-// to replace as it was.
-TEST(ExecutavelPartidas, CsvExistenteSobreviveAUmLoteInterrompido) {
-    const std::string pasta = testing::TempDir() + "lote_interrompido_" + std::to_string(::getpid());
-    std::filesystem::create_directory(pasta);
-    const std::string csv = pasta + "/partidas.csv";
+// A batch stopped by Ctrl-C or a killed job says how far it got, removes the file
+// beside the CSV it was to replace and leaves the old one as it was.
+struct SinalNoLote {
+    int sinal;
+    std::string nome;
+    int status;
+};
+
+class LoteInterrompido : public testing::TestWithParam<SinalNoLote> {};
+
+TEST_P(LoteInterrompido, DizQuantasJogouEDeixaOCsvComoEra) {
+    const PastaDoTeste pasta;
+    const std::string csv = pasta / "partidas.csv";
+    const std::string erros = pasta / "erros";
     std::ofstream(csv, std::ios::binary) << "linhas de antes\n";
-    const std::string comando = "echo $$; exec " + Aspas(TARDOMIL_SIM) + " --partidas 1000000000 --tarefas 1 --csv " +
-                                Aspas(csv) + " " + Aspas(Exemplo("exemplo_dois_adversarios.txt")) +
-                                " </dev/null 2>/dev/null";
+    const std::string comando = "echo $$; exec " + Aspas(TARDOMIL_SIM) + " --partidas 1000000000 --tarefas 2 --csv " +
+                                Aspas(csv) + " " + Aspas(Exemplo("exemplo_dois_adversarios.txt")) + " </dev/null 2>" +
+                                Aspas(erros);
     FILE* processo = ::popen(comando.c_str(), "r");
     ASSERT_NE(processo, nullptr);
-    // Its pid, then the summary's first line: by then the CSV is open and the
-    // matches are being played.
+    // Its pid, then the summary's first line: by then the CSV is open, the signals are
+    // caught and the matches are being played.
     char linha[512];
     ASSERT_NE(std::fgets(linha, sizeof linha, processo), nullptr);
     const auto pid = static_cast<pid_t>(std::stol(linha));
     const bool comecou = std::fgets(linha, sizeof linha, processo) != nullptr;
-    ::kill(pid, SIGTERM);
-    ::pclose(processo);
+    ::kill(pid, GetParam().sinal);
+    const int estado = ::pclose(processo);
     ASSERT_TRUE(comecou);
-    EXPECT_EQ(std::string(linha).rfind("1000000000 partidas por arquivo", 0), 0u) << linha;
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), GetParam().status);
     EXPECT_EQ(Conteudo(csv), "linhas de antes\n");
-    std::filesystem::remove_all(pasta);
+    const std::string mensagem = Conteudo(erros);
+    const std::string esperada = "tardomil-sim: interrompido por " + GetParam().nome + " depois de ";
+    EXPECT_EQ(mensagem.rfind(esperada, 0), 0u) << mensagem;
+    EXPECT_NE(mensagem.find("; '" + csv + "' ficou como estava\n"), std::string::npos) << mensagem;
+    std::filesystem::remove(erros);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / ""), std::filesystem::directory_iterator()), 1)
+        << "the file beside the CSV is gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(ExecutavelPartidas, LoteInterrompido,
+                         testing::Values(SinalNoLote{SIGINT, "SIGINT", 130}, SinalNoLote{SIGTERM, "SIGTERM", 143}),
+                         [](const testing::TestParamInfo<SinalNoLote>& caso) { return caso.param.nome; });
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,10 +12,7 @@ using namespace tardomil;
 
 namespace {
 
-std::vector<std::string> Le(const std::string& bytes) {
-    std::istringstream entrada(bytes);
-    return LinhasDoCenario(entrada);
-}
+std::vector<std::string> Le(const std::string& bytes) { return LinhasDoCenario(bytes); }
 
 using Linhas = std::vector<std::string>;
 

@@ -137,6 +137,21 @@ TEST(AnalisaArgumentos, PlanejadorEHeuristicaPorNomeOuTodosComComparar) {
     EXPECT_TRUE(Analisa({"--comparar", "--partidas", "3", "--csv", "x.csv", "a"}).Comparar);
 }
 
+// A behaviour by name sets exactly its box; the sweep keeps each option's values.
+TEST(AnalisaArgumentos, ComportamentoEVarredura) {
+    EXPECT_EQ(
+        Analisa({"--aleatorio", "--comportamento", "protetor", "c"}).Caixas,
+        (std::map<Caixa, bool>{{Caixa::CBAdversario, false}, {Caixa::CBProtetor, true}, {Caixa::CBAtaque, false}}));
+    EXPECT_EQ(Analisa({"--ataque", "--comportamento", "uniforme", "c"}).Caixas.at(Caixa::CBAtaque), false);
+    const OpcoesSimulador o =
+        Analisa({"--partidas", "2", "--varrer", "timeout=5,,30", "--varrer", "comportamento=ataque,uniforme", "c"});
+    ASSERT_EQ(o.Varreduras.size(), 2u);
+    EXPECT_EQ(o.Varreduras[0].Nome(), "timeout");
+    EXPECT_EQ(o.Varreduras[0].Valores, (std::vector<std::string>{"5", "", "30"}));
+    EXPECT_EQ(o.Varreduras[1].Nome(), "comportamento");
+    EXPECT_EQ(o.Varreduras[1].Valores, (std::vector<std::string>{"ataque", "uniforme"}));
+}
+
 TEST(AnalisaArgumentos, AjudaVenceOResto) {
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"--ajuda"})));
     EXPECT_TRUE(std::holds_alternative<PedidoDeAjuda>(AnalisaArgumentos({"a.txt", "--ajuda", "b.txt"})));
@@ -213,7 +228,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeErro{{"--planejador", "Tempo", "a"}, "valor inválido para --planejador: 'Tempo'"},
         CasoDeErro{{"a", "--heuristica"}, "--heuristica precisa de um valor"},
         CasoDeErro{{"--comparar", "a"}, "--comparar só vale com --partidas"},
-        CasoDeErro{{"--comparar", "--partidas", "2", "--heuristica", "zero", "a"}, "não combina com --heuristica"}));
+        CasoDeErro{{"--comparar", "--partidas", "2", "--heuristica", "zero", "a"}, "não combina com --heuristica"},
+        CasoDeErro{{"--comportamento", "voador", "a"}, "esperado uniforme, aleatorio, protetor ou ataque"},
+        CasoDeErro{{"--varrer", "forca=1", "a"}, "--varrer só vale com --partidas"},
+        CasoDeErro{{"--partidas", "2", "--varrer", "forca", "a"}, "falta o '=' em 'forca'"},
+        CasoDeErro{{"--partidas", "2", "--varrer", "velocidade=40", "a"},
+                   "'velocidade' não é uma opção que se varre (varrem-se timeout, forca, area, comportamento, "
+                   "limite-busca, heuristica e planejador)"},
+        CasoDeErro{{"--partidas", "2", "--varrer", "forca=1,9", "a"},
+                   "--varrer forca: valor inválido '9' (esperado um inteiro de 1 a 3)"},
+        CasoDeErro{{"--partidas", "2", "--varrer", "forca=", "a"}, "--varrer forca: valor inválido ''"},
+        CasoDeErro{{"--partidas", "2", "--varrer", "forca=1", "--varrer", "forca=3", "a"}, "aparece duas vezes"},
+        CasoDeErro{{"--partidas", "2", "--forca", "3", "--varrer", "forca=1", "a"},
+                   "--forca e --varrer forca dão a mesma opção"},
+        CasoDeErro{{"--partidas", "2", "--comparar", "--varrer", "heuristica=zero", "a"},
+                   "--comparar já joga todos os planejadores"},
+        CasoDeErro{{"--partidas", "2", "--varrer", "limite-busca=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21",
+                    "--varrer", "area=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20", "--varrer",
+                    "timeout=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25", "a"},
+                   "mais de 10000 combinações"}));
 
 // Options that tell one match alone are refused with --partidas, on either side of
 // it, and named in the message.

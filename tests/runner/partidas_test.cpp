@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "relatos/csv_partidas.h"
@@ -32,6 +33,12 @@ OpcoesSimulador Aleatorios(int64_t partidas) {
     return opcoes;
 }
 
+TOrigemDoLote Origem(std::string arquivo) {
+    TOrigemDoLote origem;
+    origem.Arquivo = std::move(arquivo);
+    return origem;
+}
+
 struct Jogadas {
     std::string csv;
     TResumoArquivo resumo;
@@ -42,7 +49,7 @@ Jogadas Joga(const OpcoesSimulador& opcoes, uint32_t semente, int32_t tarefas) {
     SaidasDasPartidas saidas;
     saidas.Csv = &csv;
     Jogadas j;
-    j.resumo = JogaPartidasDoArquivo(opcoes, "exemplo.txt", kExemplo, semente, tarefas, saidas);
+    j.resumo = JogaPartidasDoArquivo(opcoes, Origem("exemplo.txt"), kExemplo, semente, tarefas, saidas);
     j.csv = csv.str();
     return j;
 }
@@ -65,7 +72,8 @@ TEST(ColetaPartidas, LinhasAdiantadasEsperamAsAnteriores) {
     TResumoArquivo resumo;
     resumo.Arquivo = "c.txt";
     std::ostringstream csv;
-    TColetaPartidas coleta(resumo, &csv);
+    const TOrigemDoLote origem = Origem("c.txt");
+    TColetaPartidas coleta(resumo, origem, &csv);
     TMedidaPartida gol, tempo;
     gol.Fim = ResultadoPartida::Gol;
     tempo.Fim = ResultadoPartida::Tempo;
@@ -74,8 +82,7 @@ TEST(ColetaPartidas, LinhasAdiantadasEsperamAsAnteriores) {
     coleta.Anota(1, 11, gol);
     EXPECT_EQ(csv.str(), "") << "row 0 has not come yet";
     coleta.Anota(0, 10, gol);
-    EXPECT_EQ(csv.str(),
-              LinhaCsv("c.txt", 0, 10, gol) + LinhaCsv("c.txt", 1, 11, gol) + LinhaCsv("c.txt", 2, 12, tempo));
+    EXPECT_EQ(csv.str(), LinhaCsv(origem, 0, 10, gol) + LinhaCsv(origem, 1, 11, gol) + LinhaCsv(origem, 2, 12, tempo));
     EXPECT_EQ(coleta.Feitas(), 3);
     EXPECT_EQ(resumo.Quantas(ResultadoPartida::Gol), 2);
     EXPECT_EQ(resumo.Quantas(ResultadoPartida::Tempo), 1);
@@ -106,7 +113,8 @@ TEST(Partidas, LinhaKEAPartidaJogadaSozinhaComASementeSMaisK) {
     for (int64_t k = 0; k < 6; ++k) {
         const uint32_t semente = 900 + static_cast<uint32_t>(k);
         const TMedidaPartida sozinha = JogaEMede(opcoes, kExemplo, semente);
-        EXPECT_EQ(linhas[static_cast<size_t>(k)], DivideLinhas(LinhaCsv("exemplo.txt", k, semente, sozinha))[0]);
+        EXPECT_EQ(linhas[static_cast<size_t>(k)],
+                  DivideLinhas(LinhaCsv(Origem("exemplo.txt"), k, semente, sozinha))[0]);
     }
 }
 
@@ -117,7 +125,7 @@ TEST(Partidas, ResumoContaCadaPartidaECadaBusca) {
     // An opponent on the ball's only kick position: every search runs to the bound.
     const std::vector<std::string> bloqueado = {"1", "3 7", "10 7", "0 0", "20 5 5", "9 7 0 0"};
     opcoes.LimiteBusca = 40;
-    const TResumoArquivo r = JogaPartidasDoArquivo(opcoes, "b.txt", bloqueado, 0, 2);
+    const TResumoArquivo r = JogaPartidasDoArquivo(opcoes, Origem("b.txt"), bloqueado, 0, 2);
     EXPECT_EQ(r.Partidas(), 5);
     EXPECT_EQ(r.Quantas(ResultadoPartida::Tempo), 5);
     EXPECT_EQ(r.CiclosPorPartida.Maximo(), 3);

@@ -16,7 +16,10 @@
 #include <tuple>
 #include <vector>
 
+#include "relatos/csv_partidas.h"
 #include "relatos/relato_eventos.h"
+#include "relatos/relato_legivel.h"
+#include "runner/leitura_cenario.h"
 #include "runner/simulador.h"
 #include "world/texto_configuracao.h"
 
@@ -36,7 +39,7 @@ struct Execucao {
 };
 
 Execucao Executa(const Linhas& cenario, OpcoesSimulador opcoes = {}) {
-    opcoes.Semente = 0;
+    if (!opcoes.Semente) opcoes.Semente = 0;
     std::ostringstream eventos;
     std::ostringstream texto;
     TRelatoEventos relato(eventos);
@@ -212,6 +215,46 @@ TEST(Traco, ColisoesDeCadaPassoComSuasCelulas) {
     // Held, not looped over in place: the run's result would end before the loop.
     const json comTempo = Executa(parede).traco.at("ciclos");
     for (const json& ciclo : comTempo) EXPECT_EQ(ciclo.at("colisoes"), json::array());
+}
+
+// Random opponents against a planner without time: the robot is met on route steps
+// and in the ball's flight. Each kind is counted alike in the trace's entries, its
+// tally and the CSV row of the same match.
+TEST(Traco, ColisoesPorTipoIguaisNoTracoENoCsv) {
+    OpcoesSimulador opcoes;
+    opcoes.Caixas[Caixa::CBAdversario] = true;
+    opcoes.Variante.Planejador = TipoPlanejador::SemTempo;
+    opcoes.Semente = 160;
+    const auto atacantes = LeArquivoDeCenario(TARDOMIL_EXEMPLOS "/adversarios_atacantes.txt");
+    ASSERT_TRUE(atacantes);
+    const json traco = Executa(*atacantes, opcoes).traco;
+    std::map<std::string, int64_t> nasEntradas;
+    for (const json& ciclo : traco.at("ciclos"))
+        for (const json& c : ciclo.at("colisoes")) {
+            ++nasEntradas[c.at("passo")];
+            ++nasEntradas[c.at("tipo")];
+            ++nasEntradas["total"];
+        }
+    const json& contagem = traco.at("colisoes");
+    for (const auto& [tipo, quantas] : contagem.items()) EXPECT_EQ(nasEntradas[tipo], quantas) << tipo;
+    EXPECT_EQ(contagem.at("rota"), 2);
+    EXPECT_EQ(contagem.at("voo"), 1);
+    EXPECT_EQ(contagem.at("chegada"), 3);
+
+    const std::string linha = LinhaCsv(TOrigemDoLote(), 0, 160, JogaEMede(opcoes, *atacantes, 160));
+    std::string porTipo;
+    for (const char* tipo : {"total", "rota", "espera", "chute_parado", "voo", "chegada", "cruzamento"})
+        (porTipo += ',') += std::to_string(contagem.at(tipo).get<int64_t>());
+    EXPECT_NE(linha.find(",sem-tempo,manhattan" + porTipo), std::string::npos) << linha;
+
+    std::ostringstream legivel;
+    TRelatoLegivel relato(legivel, false);
+    ExecutaCenario(opcoes, *atacantes, relato);
+    EXPECT_NE(legivel.str().find("\nColisões com adversários: 3 (rota 2, espera 0, chute_parado 0, voo 1; chegada 3, "
+                                 "cruzamento 0).\n"),
+              std::string::npos)
+        << legivel.str();
+    EXPECT_NE(legivel.str().find("\nColisão (voo): o robô em "), std::string::npos);
 }
 
 TEST(Traco, SemSaidaAteOLimite) {
