@@ -7,6 +7,7 @@
 
 #include "inspecao/caminho.h"
 #include "inspecao/textos.h"
+#include "simulation/busca_repetida.h"
 
 namespace tardomil {
 
@@ -201,10 +202,10 @@ bool TModeloInspetor::Tecla(std::string_view tecla) {
 void TModeloInspetor::Tique() { Segue(reprodutor_.Tique(Escolhas())); }
 
 // Scenes without a kick position give every cell the same H, which guides nothing.
-std::string TModeloInspetor::GHF(int64_t g, int64_t h) const {
+std::string TModeloInspetor::GHF(int64_t g, double h) const {
     const TCenaRegistrada* cena = Cena();
     if (cena && cena->Alvos.empty()) return "G = " + std::to_string(g) + " (sem posição de chute, H não guia)";
-    return "G = " + std::to_string(g) + ", H = " + std::to_string(h) + ", F = " + std::to_string(g + h);
+    return "G = " + std::to_string(g) + ", H = " + TextoDoNumero(h) + ", F = " + TextoDoNumero(static_cast<double>(g) + h);
 }
 
 std::string TModeloInspetor::DescricaoDaEscolha() const {
@@ -259,7 +260,7 @@ const TCenaRegistrada* TModeloInspetor::Cena() const {
     return registro_.Cena() ? &*registro_.Cena() : nullptr;
 }
 
-int64_t TModeloInspetor::Heuristica(const TEstado& celula) const { return alvos_ ? alvos_->Distancia(celula) : 0; }
+double TModeloInspetor::Heuristica(const TEstado& celula, int32_t tempo) const { return medida_.Mede(celula, tempo); }
 
 std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
     if (!Cena() || !NaGrade(x, y)) return "";
@@ -277,8 +278,8 @@ std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
     std::string texto = "Célula " + TextoDaCelula(x, y) + " em t = " + std::to_string(tempo) + ": ";
     for (const std::string& presente : presentes) texto += presente + ", ";
     switch (vista.Noh) {
-        case EstadoDoNoh::Fechado: texto += "nó fechado, " + GHF(tempo, Heuristica({x, y})); break;
-        case EstadoDoNoh::Aberto: texto += "nó aberto, " + GHF(tempo, Heuristica({x, y})); break;
+        case EstadoDoNoh::Fechado: texto += "nó fechado, " + GHF(tempo, Heuristica({x, y}, tempo)); break;
+        case EstadoDoNoh::Aberto: texto += "nó aberto, " + GHF(tempo, Heuristica({x, y}, tempo)); break;
         case EstadoDoNoh::Nenhum: texto += "nenhum nó nesta camada"; break;
     }
     if (vista.Candidato) {
@@ -307,12 +308,7 @@ std::string TModeloInspetor::ResumoDaCamada() const {
 void TModeloInspetor::PreparaCena() {
     vistas_.Limpa(TGradeInspetor::Para(Escolhas()));
     marcas_.Recomeca(vistas_.Grade);
-    alvos_.reset();
-    if (const TCenaRegistrada* cena = Cena()) {
-        TListaAlvos alvos;
-        for (const TEstado& alvo : cena->Alvos) alvos.Adiciona(alvo);
-        alvos_.emplace(alvos);
-    }
+    if (const TCenaRegistrada* cena = Cena()) medida_.Prepara(DadosDaCena(*cena), registro_.Variante());
 }
 
 void TModeloInspetor::Segue(const TMudancas& mudancas) {
@@ -358,7 +354,7 @@ void TModeloInspetor::MarcaNos() {
     for (const TMarcasDaBusca::TNoh& noh : marcas_.NaCamada(tempo))
         if (TVistaCelula* vista = vistas_.Em(noh.Celula.X, noh.Celula.Y)) {
             vista->Noh = noh.Estado;
-            vista->F = tempo + Heuristica(noh.Celula);
+            vista->F = tempo + Heuristica(noh.Celula, tempo);
         }
     for (size_t i = 0; i < vistas_.Celulas.size(); ++i) vistas_.Celulas[i].Calor = marcas_.Calor()[i];
     const TNohRegistrado& atual = Escolha()->Noh;

@@ -13,7 +13,7 @@
 #include "inspecao/reprodutor.h"
 #include "inspecao/vista_celula.h"
 #include "janela/janela.h"
-#include "planner/alvos_distintos.h"
+#include "planner/medida_heuristica.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
@@ -125,7 +125,7 @@ private:
     // The search's sentence, with what the load and the match's end add to it.
     std::string FraseDaBusca(int32_t busca) const;
     std::string SemEscolha() const;
-    std::string GHF(int64_t g, int64_t h) const;
+    std::string GHF(int64_t g, double h) const;
     // The scene, its kick positions and the grid, as the chosen search or the record gives them.
     void PreparaCena();
     // The player moved: the marks follow its pick, and the field is drawn anew.
@@ -135,8 +135,8 @@ private:
     void MarcaCaminho(const std::vector<TEstado>& celulas);
     void MarcaNos();
     void MarcaCandidatos(const TCenaRegistrada& cena);
-    // The planner's H: the distance to the nearest kick position of the scene.
-    int64_t Heuristica(const TEstado& celula) const;
+    // H as the run's planner measures it on the scene shown.
+    double Heuristica(const TEstado& celula, int32_t tempo) const;
 
     const TRegistroPartida& registro_;
     int64_t execucao_ = -1;
@@ -147,7 +147,7 @@ private:
     TReprodutor reprodutor_;
     TMudancas mudancas_ = TMudancas::Todas();
 
-    std::optional<TAlvosDistintos> alvos_;
+    TMedidaHeuristica medida_;
     TMarcasDaBusca marcas_;
     TVistasDaGrade vistas_;
     std::vector<TEstado> caminho_;

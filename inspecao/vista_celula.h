@@ -25,7 +25,7 @@ struct TVistaCelula {
     int32_t Esperas = 0;
     // The node of the chosen time layer on this cell, once the current pick is taken.
     EstadoDoNoh Noh = EstadoDoNoh::Nenhum;
-    int64_t F = 0;
+    double F = 0;
     bool EscolhaAtual = false;
     // Picks on this cell at any time, up to the current pick.
     int32_t Calor = 0;

@@ -14,7 +14,7 @@ TGravadorBusca::TGravadorBusca(TRegistroBusca& registro) : registro_(registro) {
 }
 
 TNohRegistrado TGravadorBusca::Registra(const TNOH& noh) {
-    return {*noh.Estado, static_cast<int64_t>(noh.G), static_cast<int64_t>(noh.H), static_cast<int64_t>(noh.F)};
+    return {*noh.Estado, static_cast<int64_t>(noh.G), noh.H, noh.F};
 }
 
 void TGravadorBusca::Escolhe(std::span<TNOH* const> abertosOrdenados) {

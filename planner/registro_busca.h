@@ -28,12 +28,13 @@ struct TCandidatoRegistrado {
     bool operator==(const TCandidatoRegistrado&) const = default;
 };
 
-// A node as the open list orders it.
+// A node as the open list orders it. H is a whole number for the named heuristics and
+// a number of thousandths for an expression (HDoValor), and F = G + H.
 struct TNohRegistrado {
     TEstado Celula;
     int64_t G = 0;
-    int64_t H = 0;
-    int64_t F = 0;
+    double H = 0;
+    double F = 0;
 
     bool operator==(const TNohRegistrado&) const = default;
 };

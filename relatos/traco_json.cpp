@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "inspecao/explicacao.h"
+#include "planner/noh.h"
 #include "relatos/versao.h"
 #include "simulation/busca_repetida.h"
 
@@ -14,6 +15,14 @@ namespace {
 using json = nlohmann::ordered_json;
 
 json Celula(const TEstado& celula) { return json::array({celula.X, celula.Y}); }
+
+// H and F as the open list compares them, in thousandths: a whole number as an
+// integer, so that the named heuristics write what they always wrote.
+json Milesimos(double valor) {
+    const int64_t milesimos = TNOH::EmMilesimos(valor);
+    if (milesimos % 1000 == 0) return milesimos / 1000;
+    return static_cast<double>(milesimos) / 1000;
+}
 
 template <typename Celulas>
 json ListaDeCelulas(const Celulas& celulas) {
@@ -48,8 +57,8 @@ json Escolha(const TEscolhaRegistrada& escolha) {
     return {{"x", escolha.Noh.Celula.X},
             {"y", escolha.Noh.Celula.Y},
             {"g", escolha.Noh.G},
-            {"h", escolha.Noh.H},
-            {"f", escolha.Noh.F},
+            {"h", Milesimos(escolha.Noh.H)},
+            {"f", Milesimos(escolha.Noh.F)},
             {"pai", escolha.Pai < 0 ? json(nullptr) : json(escolha.Pai)},
             {"abertos", escolha.TamanhoAbertos},
             {"candidatos", std::move(candidatos)}};

@@ -4,7 +4,7 @@
 namespace tardomil {
 
 TContextoPartida::TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes)
-    : Janela(janela), Opcoes(opcoes), Gravacao(opcoes.Registro) {
+    : Janela(janela), Opcoes(opcoes), Gravacao(opcoes.Registro, opcoes.Variante) {
     Busca.LimiteBusca = opcoes.LimiteBusca;
     Busca.Variante = opcoes.Variante;
 }

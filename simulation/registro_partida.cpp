@@ -30,8 +30,9 @@ TCenaRegistrada CenaDe(const TArquivoDados& dados, bool goleiroAtivo) {
     return cena;
 }
 
-void TRegistroPartida::Comeca() {
+void TRegistroPartida::Comeca(const TVariantePlanejador& variante) {
     cena_.reset();
+    variante_ = variante;
     leitura_ = {};
     buscas_.clear();
     erro_.clear();

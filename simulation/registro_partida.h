@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "planner/registro_busca.h"
+#include "planner/variante.h"
 #include "simulation/colisoes.h"
 #include "world/arquivo_dados.h"
 #include "world/leitor_configuracao.h"
@@ -71,9 +72,11 @@ public:
     int64_t Execucoes() const { return execucoes_; }
     // The error box that ended the latest run, as it showed it; empty when none did.
     const std::string& ErroMostrado() const { return erro_; }
+    // The planner the latest run searched with; the program's for a field update.
+    const TVariantePlanejador& Variante() const { return variante_; }
 
     // What the match and the field update tell it, in this order.
-    void Comeca();
+    void Comeca(const TVariantePlanejador& variante);
     void Carregou(const TArquivoDados& dados, bool goleiroAtivo, const TLeituraDaConfiguracao& leitura);
     // Where the planner writes the coming search.
     TRegistroBusca& VaiBuscar(const TArquivoDados& dados, bool voo, bool goleiroAtivo);
@@ -96,6 +99,7 @@ private:
     TLeituraDaConfiguracao leitura_;
     std::vector<TBuscaNaPartida> buscas_;
     std::string erro_;
+    TVariantePlanejador variante_;
     bool emCurso_ = false;
     int64_t execucoes_ = 0;
     int32_t ciclo_ = 1;
@@ -110,8 +114,8 @@ private:
 // it ends; nothing without a record.
 class TGravacao {
 public:
-    explicit TGravacao(TRegistroPartida* registro) : registro_(registro) {
-        if (registro_) registro_->Comeca();
+    explicit TGravacao(TRegistroPartida* registro, const TVariantePlanejador& variante = {}) : registro_(registro) {
+        if (registro_) registro_->Comeca(variante);
     }
     ~TGravacao() {
         if (registro_) registro_->Termina();

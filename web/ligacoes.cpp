@@ -196,8 +196,8 @@ val FrenteDosAbertos(const TModeloInspetor& modelo) {
     for (const TNohRegistrado& noh : modelo.FrenteDosAbertos()) {
         val objeto = Celula(noh.Celula);
         objeto.set("g", static_cast<double>(noh.G));
-        objeto.set("h", static_cast<double>(noh.H));
-        objeto.set("f", static_cast<double>(noh.F));
+        objeto.set("h", noh.H);
+        objeto.set("f", noh.F);
         lista.call<void>("push", objeto);
     }
     return lista;
@@ -233,7 +233,7 @@ val Vistas(const TModeloInspetor& modelo) {
             objeto.set("rota", v.Rota || v.RotaNoTempo);
             objeto.set("caminho", v.Caminho);
             objeto.set("noh", v.Noh == EstadoDoNoh::Fechado ? "fechado" : v.Noh == EstadoDoNoh::Aberto ? "aberto" : "");
-            objeto.set("f", static_cast<double>(v.F));
+            objeto.set("f", v.F);
             objeto.set("escolhaAtual", v.EscolhaAtual);
             objeto.set("calor", v.Calor);
             objeto.set("candidato", v.Candidato ? (EhMantido(v.Destino) ? "mantido" : "recusado") : "");

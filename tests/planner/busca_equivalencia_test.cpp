@@ -52,7 +52,7 @@ std::vector<EscolhaVista> VeRegistro(const TRegistroBusca& registro) {
 }
 
 TNohRegistrado Registrado(const referencia::TNohRef& noh) {
-    return {*noh.Estado, static_cast<int64_t>(noh.G), static_cast<int64_t>(noh.H), static_cast<int64_t>(noh.F)};
+    return {*noh.Estado, static_cast<int64_t>(noh.G), noh.H, noh.F};
 }
 
 // The same, read off the literal planner: its picks with the open list's front as

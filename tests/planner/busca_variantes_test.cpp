@@ -58,7 +58,7 @@ TEST(Variantes, ChebyshevEZeroAchamRotasDeMesmoTamanhoNuncaMaioresQueManhattan) 
 }
 
 // The search's first pick is the start node: its H is the estimate of the robot's cell.
-int64_t HDoInicio(TArquivoDados& dados, TipoHeuristica heuristica) {
+double HDoInicio(TArquivoDados& dados, TipoHeuristica heuristica) {
     TBuscaA busca;
     TRegistroBusca registro;
     busca.Registro = &registro;

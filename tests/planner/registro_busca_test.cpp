@@ -125,13 +125,13 @@ void ConfereEscolhas(const TRegistroBusca& registro, const TArquivoDados& dados)
     EXPECT_EQ(inicio.Pai, -1);
     for (size_t i = 0; i < registro.Escolhas.size(); ++i) {
         const TEscolhaRegistrada& e = registro.Escolhas[i];
-        EXPECT_EQ(e.Noh.F, e.Noh.G + e.Noh.H);
+        EXPECT_EQ(e.Noh.F, static_cast<double>(e.Noh.G) + e.Noh.H);
         EXPECT_EQ(e.Noh.H, TBuscaA::Heuristica(e.Noh.Celula, dados.Alvos));
         ASSERT_FALSE(e.FrenteDosAbertos.empty());
         EXPECT_LE(e.FrenteDosAbertos.size(), size_t{TRegistroBusca::EntradasDaFrente});
         EXPECT_EQ(e.FrenteDosAbertos[0], e.Noh);
         for (const TNohRegistrado& n : e.FrenteDosAbertos) {
-            EXPECT_EQ(n.F, n.G + n.H);
+            EXPECT_EQ(n.F, static_cast<double>(n.G) + n.H);
             EXPECT_GE(n.F, e.Noh.F);
         }
         if (i == 0) continue;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -112,6 +113,28 @@ TEST(Traco, PrimeiraEscolhaEhACelulaDoRoboComGZeroEFSempreGMaisH) {
             EXPECT_EQ(escolhidos[pai].at("g").get<int64_t>() + 1, escolha.at("g").get<int64_t>());
         }
     }
+}
+
+// An expression's H is a number of thousandths: the trace writes it with up to three
+// decimals, and a whole H or F as an integer, as the named heuristics always wrote it.
+TEST(Traco, HDeUmaExpressaoComAteTresCasasEInteiroQuandoInteiro) {
+    OpcoesSimulador opcoes;
+    ASSERT_FALSE(DefineHeuristica(opcoes.Variante, "adx / 3"));
+    const json escolhidos = Executa(ExemploResolvido, opcoes).traco.at("ciclos").at(0).at("busca").at("escolhidos");
+    EXPECT_TRUE(escolhidos.at(0).at("h").is_number_integer());
+    EXPECT_EQ(escolhidos.at(0).at("h"), 2);
+    bool fracionario = false;
+    for (const json& escolha : escolhidos) {
+        const double h = escolha.at("h").get<double>();
+        const double milesimos = h * 1000;
+        EXPECT_NEAR(milesimos, std::round(milesimos), 1e-6) << escolha.dump();
+        EXPECT_EQ(escolha.at("h").is_number_integer(), std::round(milesimos) == std::round(h) * 1000) << escolha.dump();
+        EXPECT_NEAR(escolha.at("f").get<double>(), escolha.at("g").get<double>() + h, 1e-9);
+        fracionario |= !escolha.at("h").is_number_integer();
+    }
+    EXPECT_TRUE(fracionario);
+    // The text itself: 1.667, not 1.6666666666666667 nor 1.667000001.
+    EXPECT_NE(escolhidos.dump().find("\"h\":1.667,"), std::string::npos);
 }
 
 // A move that no rule refused is a repeat exactly when its state (cell, G) was

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "inspecao/textos.h"
 #include "ui/qt/comum/ajustes.h"
 #include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/inspetor/campo_inspetor.h"
@@ -45,6 +46,8 @@ constexpr double ParteDasListas = 0.2;
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 QString Celula(const TEstado& celula) { return QStringLiteral("(%1, %2)").arg(celula.X).arg(celula.Y); }
+
+QString Numero(double valor) { return Texto(TextoDoNumero(valor)); }
 
 QTableView* Tabela(const char* nome, TTabelaDeTextos* modelo) {
     auto* tabela = new QTableView;
@@ -475,7 +478,7 @@ void TInspetorBusca::MostraEscolha() {
     std::vector<TLinhaDeTextos> frente;
     for (const TNohRegistrado& noh : modelo_.FrenteDosAbertos())
         frente.push_back(
-            {{QString::number(noh.F), QString::number(noh.G), QString::number(noh.H), Celula(noh.Celula)}, {}, {}});
+            {{Numero(noh.F), QString::number(noh.G), Numero(noh.H), Celula(noh.Celula)}, {}, {}});
     abertos_->Troca(std::move(frente));
     std::vector<TLinhaDeTextos> candidatos;
     for (const TCandidatoVisto& c : modelo_.Candidatos())

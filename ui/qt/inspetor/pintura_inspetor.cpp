@@ -7,6 +7,7 @@
 
 #include "inspecao/escala_calor.h"
 #include "inspecao/explicacao.h"
+#include "inspecao/textos.h"
 #include "ui/qt/comum/cor_qt.h"
 
 namespace tardomil {
@@ -181,7 +182,7 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     if (calor && vista.Calor > 0 && numeros)
         Texto(pintor, area, QString::number(vista.Calor), Qt::AlignRight | embaixo, Qt::black, pixels);
     else if (!calor && vista.Noh != EstadoDoNoh::Nenhum && (numeros || vista.EscolhaAtual))
-        Texto(pintor, area, QString::number(vista.F), Qt::AlignRight | embaixo, Qt::black, pixels);
+        Texto(pintor, area, QString::fromStdString(TextoDoNumero(vista.F)), Qt::AlignRight | embaixo, Qt::black, pixels);
 }
 
 void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota) {
