@@ -51,7 +51,7 @@ std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
                              const TDistribuicao& escolhas = r.EscolhasPorBusca;
                              return LinhaDeTabela{
                                  std::string(NomeDoPlanejador(r.Variante.Planejador)),
-                                 std::string(NomeDaHeuristica(r.Variante.Heuristica)),
+                                 NomeDaHeuristica(r.Variante),
                                  std::to_string(r.Partidas()),
                                  Porcentagem(Fracao(gols, r.Partidas())),
                                  Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),

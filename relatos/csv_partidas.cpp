@@ -66,7 +66,8 @@ std::string LinhaCsv(const TOrigemDoLote& origem, int64_t partida, uint32_t seme
           std::to_string(medida.Ciclos), std::to_string(medida.QuantasBuscas()), std::to_string(medida.EscolhasTotal()),
           SemValorVazio(medida.EscolhasMax()), std::to_string(medida.BuscasNoLimite()),
           std::string(NomeDoPlanejador(medida.Variante.Planejador)),
-          std::string(NomeDaHeuristica(medida.Variante.Heuristica)), std::to_string(medida.Colisoes.Total())}) {
+          // An expression's text may hold a comma.
+          CampoCsv(NomeDaHeuristica(medida.Variante)), std::to_string(medida.Colisoes.Total())}) {
         linha += ',';
         linha += campo;
     }

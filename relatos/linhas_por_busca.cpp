@@ -24,7 +24,7 @@ std::string LinhasPorBusca(std::string_view arquivo, const TOrigemDoLote& origem
         const json linha = {{"arquivo", arquivo},
                             {"varridos", varridos},
                             {"planejador", NomeDoPlanejador(medida.Variante.Planejador)},
-                            {"heuristica", NomeDaHeuristica(medida.Variante.Heuristica)},
+                            {"heuristica", NomeDaHeuristica(medida.Variante)},
                             {"partida", partida},
                             {"semente", semente},
                             {"ciclo", busca.Ciclo},

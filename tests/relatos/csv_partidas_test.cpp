@@ -75,6 +75,14 @@ TEST(Csv, PartidaSemBuscaDeixaOMaximoVazio) {
               0u);
 }
 
+// An expression is named by its text, quoted as any field that holds a comma.
+TEST(Csv, ExpressaoPeloSeuTexto) {
+    TMedidaPartida medida;
+    medida.Fim = ResultadoPartida::Invalida;
+    ASSERT_FALSE(DefineHeuristica(medida.Variante, "max(adx, ady)"));
+    EXPECT_NE(LinhaCsv(Origem("x"), 0, 0, medida).find(",tempo,\"max(adx, ady)\",0,"), std::string::npos);
+}
+
 // Each swept option gets a column at the end, its values quoted as any field.
 TEST(Csv, ValoresVarridosNoFim) {
     TOrigemDoLote origem = Origem("c.txt");
