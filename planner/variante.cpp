@@ -60,6 +60,7 @@ std::vector<std::string_view> NomesDosPlanejadores() { return Nomes(kPlanejadore
 
 std::string_view NomeDoDesempate(TipoDesempate desempate) { return Nome(kDesempates, desempate); }
 std::optional<TipoDesempate> DesempateDoNome(std::string_view nome) { return DoNome(kDesempates, nome); }
+std::vector<std::string_view> NomesDosDesempates() { return Nomes(kDesempates); }
 
 bool TVariantePlanejador::operator==(const TVariantePlanejador& outra) const {
     return Heuristica == outra.Heuristica && Planejador == outra.Planejador && Desempate == outra.Desempate &&

@@ -52,6 +52,9 @@ int Executa(const std::vector<std::string>& argumentos) {
     const auto linhas = LeArquivoDeCenario(arquivo);
     if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
 
+    // Findings exit with 1, as a difference does for --repetir.
+    if (opcoes.VerificarHeuristica) return ExecutaComVerificacao(opcoes, *linhas, std::cout) ? 1 : 0;
+
     std::optional<TSaidaNomeada> traco;
     if (opcoes.Traco) {
         traco.emplace(*opcoes.Traco, "o traço", opcoes.Arquivos);

@@ -35,9 +35,14 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
                          TextoDoArgumento(opcoes.Arquivos[1]) + "' (vários arquivos só com --partidas)"};
     if (fora) return ErroDeUso{std::string(fora->Longa) + " só vale com --partidas"};
     if (opcoes.Comparar && opcoes.VarianteEscolhida)
-        return ErroDeUso{"--comparar já joga todas as combinações; não combina com --heuristica nem --planejador"};
+        return ErroDeUso{
+            "--comparar já joga todas as combinações; não combina com --heuristica, --planejador nem --desempate"};
     if (opcoes.Eventos && opcoes.Traco == "-")
         return ErroDeUso{"--eventos e --traco - escreveriam ambos na saída padrão"};
+    if (opcoes.VerificarHeuristica && opcoes.Eventos)
+        return ErroDeUso{"--verificar-heuristica e --eventos escreveriam ambos na saída padrão"};
+    if (opcoes.VerificarHeuristica && opcoes.Traco)
+        return ErroDeUso{"--verificar-heuristica não combina com --traco: jogue a partida uma vez com cada uma"};
     if (opcoes.Csv && opcoes.Csv == opcoes.PorBusca)
         return ErroDeUso{"--csv e --por-busca escreveriam ambos em '" + TextoDoArgumento(*opcoes.Csv) + "'"};
     return std::nullopt;
@@ -47,6 +52,24 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
 bool EhNomeDeArquivo(const TOpcao& opcao) {
     const auto* texto = std::get_if<TNoTexto>(&opcao.Alvo);
     return texto && texto->Nome.empty();
+}
+
+// An expression's error points at its column under the text as it was given.
+ErroDeUso ValorInvalido(const TOpcao& opcao, const std::string& valor) {
+    const TRecusaDoValor recusa = PorQueRecusa(opcao, valor);
+    // Built piece by piece: GCC 12 warns wrongly on a chain of + that starts with a literal.
+    std::string mensagem = "valor inválido para ";
+    mensagem += opcao.Longa;
+    mensagem += ": '";
+    mensagem += TextoDoArgumento(valor);
+    mensagem += "' (";
+    mensagem += recusa.Motivo;
+    mensagem += ')';
+    if (recusa.Coluna > 0) {
+        mensagem += '\n';
+        mensagem += TextoComCircunflexo(TextoDoArgumento(valor), recusa.Coluna, "  ");
+    }
+    return ErroDeUso{std::move(mensagem)};
 }
 
 }  // namespace
@@ -71,9 +94,8 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
         } else {
             if (i + 1 == argumentos.size()) return ErroDeUso{"a opção " + argumento + " precisa de um valor"};
             const std::string& valor = argumentos[++i];
-            if (!DefineValor(*opcao, EhNomeDeArquivo(*opcao) ? valor : TextoDoArgumento(valor), opcoes))
-                return ErroDeUso{"valor inválido para " + argumento + ": '" + TextoDoArgumento(valor) + "' (esperado " +
-                                 ValoresAceitos(*opcao) + ")"};
+            const std::string texto = EhNomeDeArquivo(*opcao) ? valor : TextoDoArgumento(valor);
+            if (!DefineValor(*opcao, texto, opcoes)) return ValorInvalido(*opcao, texto);
         }
         dadas.push_back(opcao);
     }

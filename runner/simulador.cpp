@@ -7,8 +7,10 @@
 #include "planner/busca_a.h"
 #include "relatos/relato_duplo.h"
 #include "relatos/relato_eventos.h"
+#include "relatos/relato_legivel.h"
 #include "relatos/sha256.h"
 #include "relatos/traco_json.h"
+#include "relatos/verificacao_partida.h"
 #include "runner/interrupcao.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
@@ -90,6 +92,19 @@ Desfecho ExecutaComTraco(const OpcoesSimulador& opcoes, const std::vector<std::s
     procedencia.Sha256DosEventos = resumoDosEventos.Hexadecimal();
     escritor.Termina(registro, desfecho, &procedencia);
     return desfecho;
+}
+
+bool ExecutaComVerificacao(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, std::ostream& saida) {
+    OpcoesSimulador comSemente = opcoes;
+    if (!comSemente.Semente) comSemente.Semente = HoraDoDiaMs();
+    TRegistroPartida registro;
+    TVerificacaoDaPartida verificacao(saida, *comSemente.Semente, comSemente.Variante);
+    verificacao.Acompanha(registro);
+    std::ostream nenhuma(nullptr);
+    TRelatoLegivel relato(nenhuma, false);
+    ExecutaCenario(comSemente, linhas, relato, &registro);
+    verificacao.Termina();
+    return verificacao.TemAchados();
 }
 
 TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio) {

@@ -36,6 +36,10 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
 Desfecho ExecutaComTraco(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, TRelato& relato,
                          std::ostream& traco);
 
+// ExecutaCenario with the checker of heuristics told of every search to saida instead
+// of a report; whether it found a state not admissible or a move not consistent.
+bool ExecutaComVerificacao(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, std::ostream& saida);
+
 // Plays one match of the scenario with the options' controls, its clock starting at
 // relogio, on a window of its own, and measures it.
 TMedidaPartida JogaEMede(const OpcoesSimulador& opcoes, const std::vector<std::string>& linhas, uint32_t relogio);

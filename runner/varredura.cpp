@@ -38,8 +38,8 @@ std::variant<TVarredura, std::string> LeVarredura(const std::string& texto) {
     for (const std::string& valor : varredura.Valores) {
         TOpcoesEscolhidas rascunho;
         if (!DefineValor(*varredura.Opcao, valor, rascunho))
-            return "--varrer " + nome + ": valor inválido '" + valor + "' (esperado " +
-                   ValoresAceitos(*varredura.Opcao) + ")";
+            return "--varrer " + nome + ": valor inválido '" + valor + "' (" +
+                   PorQueRecusa(*varredura.Opcao, valor).Motivo + ")";
     }
     return varredura;
 }

@@ -113,7 +113,7 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
     }
     if (!parte.Valor) return chave + ": falta o valor";
     if (!DefineValor(*opcao, *parte.Valor, opcoes))
-        return chave + ": valor inválido '" + *parte.Valor + "' (esperado " + ValoresAceitos(*opcao) + ")";
+        return chave + ": valor inválido '" + *parte.Valor + "' (" + PorQueRecusa(*opcao, *parte.Valor).Motivo + ")";
     return "";
 }
 

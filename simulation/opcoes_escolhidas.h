@@ -46,6 +46,8 @@ struct TOpcoesEscolhidas {
     std::optional<std::string> PorBusca;
     // Each file's matches played under every planner, compared in one table.
     bool Comparar = false;
+    // The heuristic checked on every search of the match, in place of the report.
+    bool VerificarHeuristica = false;
     // Options swept, each "NOME=V1,V2,...": the matches are played for every
     // combination of their values.
     std::vector<std::string> Varrer;

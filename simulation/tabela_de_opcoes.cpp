@@ -6,6 +6,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "world/enumeracao.h"
+
 namespace tardomil {
 
 namespace {
@@ -61,7 +63,15 @@ constexpr TNoNome Heuristica() {
         if (o.Variante.Expressao) return o.Variante.Expressao->Texto();
         return NomeDaHeuristica(o.Variante.Heuristica);
     };
-    return {&NomesDasHeuristicas, define, valor};
+    const auto recusa = [](std::string_view texto) {
+        TVariantePlanejador rascunho;
+        const std::optional<TErroExpressao> erro = DefineHeuristica(rascunho, texto);
+        const int32_t coluna = erro ? erro->Coluna : 0;
+        return TRecusaDoValor{"nem " + Enumera(NomesDasHeuristicas(), "ou") + ", nem uma expressão: " +
+                                  (erro ? erro->Texto() : std::string()),
+                              coluna};
+    };
+    return {&NomesDasHeuristicas, define, valor, recusa};
 }
 
 using O = TOpcoesEscolhidas;
@@ -197,11 +207,20 @@ constexpr TOpcao kOpcoes[] = {
     // The planner. The page plays the program's own so far.
     {"--heuristica", "NOME", "heuristica", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
      "manhattan (distância em colunas e linhas até a posição de\nchute mais próxima), chebyshev (passos de rei "
-     "até o\nobjetivo da busca) ou zero (busca de custo uniforme)",
+     "até o\nobjetivo da busca), zero (busca de custo uniforme) ou uma\nexpressão em dx, dy, adx, ady, t, x e y, "
+     "como 'max(adx, ady)'",
      Heuristica()},
     {"--planejador", "NOME", "planejador", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
      "tempo (prevê os adversários a cada passo) ou sem-tempo\n(as células atuais dos adversários viram paredes)",
      ParteDoPlanejador<&TVariantePlanejador::Planejador, &PlanejadorDoNome, &NomeDoPlanejador>(&NomesDosPlanejadores)},
+    {"--desempate", "NOME", "desempate", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
+     "entre F iguais, programa (a ordem que o quicksort do\nprograma deixa) ou livro (menor H, depois o primeiro a\n"
+     "entrar na lista aberta)",
+     ParteDoPlanejador<&TVariantePlanejador::Desempate, &DesempateDoNome, &NomeDoDesempate>(&NomesDosDesempates)},
+    {"--verificar-heuristica", "", "", kNumaPartida, S::Planejador,
+     "em vez do relato, verifica a heurística em cada busca da\npartida: diz onde ela passa dos passos que faltam e "
+     "onde\ncai mais que o passo; sai com 1 quando acha algum",
+     TNaChave{&O::VerificarHeuristica}},
     {"--comparar", "", "", kNasPartidas, S::Planejador,
      "com --partidas: joga cada arquivo com tempo × manhattan,\nchebyshev e zero e com sem-tempo × manhattan, nas "
      "mesmas\nsementes, e compara numa tabela",

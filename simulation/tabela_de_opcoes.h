@@ -73,11 +73,21 @@ struct TNoInteiro {
     std::optional<int64_t> (*Valor)(const TOpcoesEscolhidas&);
 };
 
+// Why a text is none of an option's values, and the character (from 1) where it goes
+// wrong when that can be told; 0 when it cannot.
+struct TRecusaDoValor {
+    std::string Motivo;
+    int32_t Coluna = 0;
+};
+
 // One name of a list; its default, as for TNoInteiro.
 struct TNoNome {
     std::vector<std::string_view> (*Nomes)();
     bool (*Define)(TOpcoesEscolhidas&, std::string_view);
     std::string_view (*Valor)(const TOpcoesEscolhidas&);
+    // For a value that may also be written out (an expression): why a text is refused,
+    // said in place of the list of names.
+    TRecusaDoValor (*Recusa)(std::string_view) = nullptr;
 };
 
 // A text that may be given many times, each kept in order.

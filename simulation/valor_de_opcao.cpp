@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/valor_de_opcao.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -32,6 +33,17 @@ std::string Faixa(int64_t minimo, int64_t maximo) { return std::to_string(minimo
 
 void Substitui(std::string& texto, std::string_view marca, const std::string& valor) {
     if (const size_t onde = texto.find(marca); onde != std::string::npos) texto.replace(onde, marca.size(), valor);
+}
+
+// What its values are: "um inteiro de 1 a 3", "manhattan, chebyshev ou zero".
+std::string ValoresAceitos(const TOpcao& opcao) {
+    return std::visit(Visita{
+                          [](const TNoControle& c) { return "um inteiro de " + Faixa(c.Minimo, c.Maximo); },
+                          [](const TNoInteiro& i) { return "um inteiro de " + Faixa(i.Minimo, i.Maximo); },
+                          [](const TNoNome& n) { return Enumera(n.Nomes(), "ou"); },
+                          [](const auto&) { return std::string("um texto"); },
+                      },
+                      opcao.Alvo);
 }
 
 }  // namespace
@@ -72,14 +84,20 @@ bool DefineValor(const TOpcao& opcao, std::string_view texto, TOpcoesEscolhidas&
                       opcao.Alvo);
 }
 
-std::string ValoresAceitos(const TOpcao& opcao) {
-    return std::visit(Visita{
-                          [](const TNoControle& c) { return "um inteiro de " + Faixa(c.Minimo, c.Maximo); },
-                          [](const TNoInteiro& i) { return "um inteiro de " + Faixa(i.Minimo, i.Maximo); },
-                          [](const TNoNome& n) { return Enumera(n.Nomes(), "ou"); },
-                          [](const auto&) { return std::string("um texto"); },
-                      },
-                      opcao.Alvo);
+TRecusaDoValor PorQueRecusa(const TOpcao& opcao, std::string_view texto) {
+    if (const auto* nome = std::get_if<TNoNome>(&opcao.Alvo); nome && nome->Recusa) return nome->Recusa(texto);
+    return {"esperado " + ValoresAceitos(opcao), 0};
+}
+
+// The column counts characters, so a character of several bytes takes one space.
+std::string TextoComCircunflexo(std::string_view texto, int32_t coluna, std::string_view recuo) {
+    std::string linhas(recuo);
+    linhas += texto;
+    linhas += '\n';
+    linhas += recuo;
+    linhas.append(static_cast<size_t>(std::max(coluna - 1, 0)), ' ');
+    linhas += '^';
+    return linhas;
 }
 
 bool DifereDoPadrao(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes) {

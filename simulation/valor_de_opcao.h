@@ -22,8 +22,15 @@ void LigaChave(const TOpcao& opcao, TOpcoesEscolhidas& opcoes);
 // values, and then nothing changes.
 bool DefineValor(const TOpcao& opcao, std::string_view texto, TOpcoesEscolhidas& opcoes);
 
-// What its values are, for a message: "um inteiro de 1 a 3", "manhattan, chebyshev ou zero".
-std::string ValoresAceitos(const TOpcao& opcao);
+// Why DefineValor refused the text, for a message: "esperado um inteiro de 1 a 3",
+// "esperado uniforme, aleatorio, protetor ou ataque"; for an expression, what is wrong
+// with it and at which column.
+TRecusaDoValor PorQueRecusa(const TOpcao& opcao, std::string_view texto);
+
+// The text with a caret under its column, two lines each indented as given:
+//   max(adx,
+//           ^
+std::string TextoComCircunflexo(std::string_view texto, int32_t coluna, std::string_view recuo);
 
 // Whether the options hold something else than its default (a switch: that it is on).
 bool DifereDoPadrao(const TOpcao& opcao, const TOpcoesEscolhidas& opcoes);

@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsoErrado{{"--partidas", "5", "--eventos", "-"}, "--partidas não combina com --eventos"},
                     UsoErrado{{"--partidas", "5", "--traco", "-"}, "--partidas não combina com --traco"},
                     UsoErrado{{"-", "-", "--partidas", "0"}, "valor inválido para --partidas"},
+                    UsoErrado{{"--heuristica", "max(adx,", "-"}, "valor inválido para --heuristica: 'max(adx,'"},
 
                     UsoErrado{{"-", "--traco"}, "a opção --traco precisa de um valor"},
                     UsoErrado{{"--traco", "-", "--eventos", "-"}, "--eventos e --traco - escreveriam ambos"},
@@ -434,6 +435,65 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDeExemplo{"chute_bloqueado.txt", {}, "tempo", "busca 2000 nenhuma"},
                     CasoDeExemplo{"configuracao_invalida.txt", {}, "invalida", "mensagem Configuração Inválida"}),
     NomeDoCaso);
+
+// The textbook's tie-break on the scene planner/ORDEM.md works by hand: least F, then
+// least H, then first in, walks row 6 in 8 picks where the program's order takes 17.
+TEST(Executavel, DesempateDoLivroEscolheComoAMao) {
+    const std::string cena = "0\n2 7\n10 7\n0 0\n12 5 5\n";
+    auto primeiraBusca = [&cena](std::vector<std::string> argumentos) {
+        argumentos.insert(argumentos.end(), {"--eventos", "--semente", "1", "-"});
+        const Resultado r = Roda(argumentos, cena);
+        const auto linhas = r.Linhas();
+        const auto busca = std::find_if(linhas.begin(), linhas.end(),
+                                        [](const std::string& linha) { return linha.starts_with("busca "); });
+        return busca == linhas.end() ? std::string() : *busca;
+    };
+    EXPECT_EQ(primeiraBusca({"--desempate", "livro"}), "busca 8 2,7 3,6 4,6 5,6 6,6 7,6 8,6 9,6 10,7");
+    EXPECT_EQ(primeiraBusca({"--desempate", "programa"}), "busca 17 2,7 3,6 4,6 5,7 6,8 7,8 8,8 9,7 10,7");
+}
+
+// --verificar-heuristica on the worked example: every search with its cycle, its
+// findings and its summary, and exit 1 exactly when some search has findings.
+struct CasoDeVerificacao {
+    std::string heuristica;
+    int status;
+    // A sentence of the first search's findings, or its summary.
+    std::string frase;
+    std::string ultima;
+
+    friend void PrintTo(const CasoDeVerificacao& caso, std::ostream* saida) { *saida << caso.heuristica; }
+};
+
+class VerificacaoDaHeuristica : public testing::TestWithParam<CasoDeVerificacao> {};
+
+TEST_P(VerificacaoDaHeuristica, DizOsAchadosDeCadaBuscaESaiComUmQuandoHa) {
+    const Resultado r = Roda({"--verificar-heuristica", "--semente", "1", "--heuristica", GetParam().heuristica,
+                              Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(r.status, GetParam().status) << r.erros;
+    const auto linhas = r.Linhas();
+    ASSERT_GE(linhas.size(), 4u);
+    EXPECT_EQ(linhas[0],
+              "Verificação da heurística em cada busca da partida (relógio começando em 1 ms; planejador tempo × " +
+                  GetParam().heuristica + ").");
+    EXPECT_EQ(linhas[1], "Busca 1 (ciclo 1):");
+    const auto segunda = std::find(linhas.begin(), linhas.end(), "Busca 2 (ciclo 2):");
+    EXPECT_NE(std::find(linhas.begin() + 2, segunda, "  " + GetParam().frase), segunda);
+    EXPECT_EQ(linhas.back(), GetParam().ultima);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executavel, VerificacaoDaHeuristica,
+    testing::Values(
+        CasoDeVerificacao{"manhattan", 1, "Heurística não admissível: em (8, 6), t = 5, H = 2, mas falta só 1 passo.",
+                          "Achados em 11 das 11 buscas da partida."},
+        CasoDeVerificacao{"2 * max(adx, ady)", 1,
+                          "Heurística não consistente: de (8, 7), t = 5, H = 2, para (9, 7), t = 6, H = 0: H cai 2 "
+                          "num passo que custa 1.",
+                          "Achados em 11 das 11 buscas da partida."},
+        CasoDeVerificacao{"chebyshev", 0, "Heurística admissível e consistente nos 87 estados que a busca tocou.",
+                          "Sem achados nas 11 buscas da partida."},
+        CasoDeVerificacao{"zero", 0, "Heurística admissível e consistente nos 490 estados que a busca tocou.",
+                          "Sem achados nas 11 buscas da partida."}));
 
 }  // namespace
 

@@ -224,17 +224,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeErro{{"--tarefas", "2", "a"}, "--tarefas só vale com --partidas"},
         CasoDeErro{{"--csv", "x.csv", "a"}, "--csv só vale com --partidas"},
         CasoDeErro{{"--partidas", "5"}, "falta o arquivo"},
-        CasoDeErro{{"--heuristica", "euclides", "a"}, "esperado manhattan, chebyshev ou zero"},
+        CasoDeErro{{"--heuristica", "euclides", "a"},
+                   "(nem manhattan, chebyshev ou zero, nem uma expressão: coluna 1: nome desconhecido 'euclides'"},
+        // An expression's error shows the text with a caret under the column it names.
+        CasoDeErro{{"--heuristica", "max(adx,", "a"},
+                   "'max(adx,' (nem manhattan, chebyshev ou zero, nem uma expressão: coluna 9: esperado um número, um "
+                   "nome ou '(')\n  max(adx,\n          ^"},
+        // The caret counts characters: "é" takes one column, in Latin-1 or in UTF-8.
+        CasoDeErro{{"--heuristica", "\xE9 + adx", "a"}, "coluna 1: caractere inesperado '\xC3\xA9'"},
+        CasoDeErro{{"--heuristica", "adx + \xC3\xA9", "a"}, "\n  adx + \xC3\xA9\n        ^"},
+        CasoDeErro{{"--desempate", "Livro", "a"}, "valor inválido para --desempate: 'Livro' (esperado programa ou livro)"},
+        CasoDeErro{{"--verificar-heuristica", "--eventos", "a"}, "escreveriam ambos na saída padrão"},
+        CasoDeErro{{"--verificar-heuristica", "--traco", "t.json", "a"}, "--verificar-heuristica não combina com --traco"},
         CasoDeErro{{"--planejador", "Tempo", "a"}, "valor inválido para --planejador: 'Tempo'"},
         CasoDeErro{{"a", "--heuristica"}, "--heuristica precisa de um valor"},
         CasoDeErro{{"--comparar", "a"}, "--comparar só vale com --partidas"},
         CasoDeErro{{"--comparar", "--partidas", "2", "--heuristica", "zero", "a"}, "não combina com --heuristica"},
+        CasoDeErro{{"--comparar", "--partidas", "2", "--desempate", "livro", "a"}, "nem --desempate"},
         CasoDeErro{{"--comportamento", "voador", "a"}, "esperado uniforme, aleatorio, protetor ou ataque"},
         CasoDeErro{{"--varrer", "forca=1", "a"}, "--varrer só vale com --partidas"},
         CasoDeErro{{"--partidas", "2", "--varrer", "forca", "a"}, "falta o '=' em 'forca'"},
         CasoDeErro{{"--partidas", "2", "--varrer", "velocidade=40", "a"},
                    "'velocidade' não é uma opção que se varre (varrem-se timeout, forca, area, comportamento, "
-                   "limite-busca, heuristica e planejador)"},
+                   "limite-busca, heuristica, planejador e desempate)"},
         CasoDeErro{{"--partidas", "2", "--varrer", "forca=1,9", "a"},
                    "--varrer forca: valor inválido '9' (esperado um inteiro de 1 a 3)"},
         CasoDeErro{{"--partidas", "2", "--varrer", "forca=", "a"}, "--varrer forca: valor inválido ''"},
@@ -270,6 +282,7 @@ TEST_P(SoDeUmaPartida, RecusadaComPartidasDosDoisLados) {
 INSTANTIATE_TEST_SUITE_P(AnalisaArgumentos, SoDeUmaPartida,
                          testing::Values(std::vector<std::string>{"--eventos"}, std::vector<std::string>{"--atualizar"},
                                          std::vector<std::string>{"--traco", "t.json"},
-                                         std::vector<std::string>{"--traco", "-"}));
+                                         std::vector<std::string>{"--traco", "-"},
+                                         std::vector<std::string>{"--verificar-heuristica"}));
 
 }  // namespace
