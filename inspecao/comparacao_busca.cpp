@@ -24,6 +24,7 @@ std::string NomeEmPalavras(const TVariantePlanejador& variante) {
         case TipoHeuristica::Expressao: nome += " com H = " + NomeDaHeuristica(variante); break;
     }
     if (!tempo) nome += ": adversários como paredes";
+    if (variante.Desempate == TipoDesempate::Livro) nome += ", desempate do livro";
     if (variante == TVariantePlanejador{}) nome += " (o do programa)";
     return nome;
 }
@@ -117,10 +118,13 @@ std::string FraseManhattan(const std::vector<TBuscaComparada>& buscas) {
 
 }  // namespace
 
-TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite) {
+TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite,
+                                     const std::optional<TVariantePlanejador>& daAluna) {
     TComparacaoBusca comparacao;
     TGradeInspetor grade;
-    for (const TVariantePlanejador& variante : kVariantesComparadas) {
+    std::vector<TVariantePlanejador> variantes(kVariantesComparadas.begin(), kVariantesComparadas.end());
+    if (daAluna) variantes.push_back(*daAluna);
+    for (const TVariantePlanejador& variante : variantes) {
         TBuscaComparada& comparada = comparacao.Buscas.emplace_back();
         comparada.Variante = variante;
         comparada.Nome = NomeEmPalavras(variante);

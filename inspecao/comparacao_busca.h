@@ -58,7 +58,9 @@ struct TComparacaoBusca {
     std::string FraseManhattan;
 };
 
-// Searches the recorded scene again with each planner, bounded as the match was.
-TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite = LimiteBuscaPadrao);
+// Searches the recorded scene again with each planner, bounded as the match was, and
+// then with daAluna, the learner's own planner, when given.
+TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite = LimiteBuscaPadrao,
+                                     const std::optional<TVariantePlanejador>& daAluna = std::nullopt);
 
 }  // namespace tardomil

@@ -80,7 +80,50 @@ const TBuscaNaPartida* TModeloInspetor::Busca() const {
 std::optional<TComparacaoBusca> TModeloInspetor::Comparacao() const {
     const TBuscaNaPartida* busca = Busca();
     if (!busca) return std::nullopt;
-    return ComparaPlanejadores(*busca);
+    std::optional<TVariantePlanejador> daAluna;
+    if (registro_.Variante().Expressao)
+        daAluna = registro_.Variante();
+    else if (planejamento_)
+        daAluna = planejamento_->ExpressaoEscrita();
+    return ComparaPlanejadores(*busca, LimiteBuscaPadrao, daAluna);
+}
+
+void TModeloInspetor::AcompanhaPlanejamento(const TEscolhaDoPlanejador* escolha) {
+    planejamento_ = escolha;
+    PlanejamentoMudou();
+}
+
+void TModeloInspetor::PlanejamentoMudou() { mudancas_.Busca = true; }
+
+std::string TModeloInspetor::Planejador() const {
+    const TVariantePlanejador proxima = planejamento_ ? planejamento_->Variante() : TVariantePlanejador{};
+    if (NumBuscas() == 0) return "Planejador da próxima partida: " + NomeDaVariante(proxima) + ".";
+    std::string texto = "Planejador: " + NomeDaVariante(registro_.Variante());
+    if (!(proxima == registro_.Variante())) texto += "; a próxima partida usa " + NomeDaVariante(proxima);
+    return texto + ".";
+}
+
+void TModeloInspetor::Verifica() {
+    const std::pair<int64_t, int32_t> escolhida{execucao_, busca_};
+    if (escolhida == verificada_) return;
+    verificada_ = escolhida;
+    achado_ = -1;
+    verificacao_ = Busca() ? VerificaBusca(*Busca(), registro_.Variante()) : TVerificacaoDaBusca{};
+}
+
+std::string TModeloInspetor::FraseDoAchado() const {
+    if (verificacao_.Lugares.empty()) return "";
+    return verificacao_.Achados[static_cast<size_t>(std::max(achado_, 0))];
+}
+
+void TModeloInspetor::ProximoAchado() {
+    if (verificacao_.Lugares.empty()) return;
+    achado_ = (achado_ + 1) % static_cast<int32_t>(verificacao_.Lugares.size());
+    const TLugarDoAchado& lugar = verificacao_.Lugares[static_cast<size_t>(achado_)];
+    TMudancas mudancas = reprodutor_.EscolhePasso(lugar.Escolha, Escolhas());
+    mudancas |= reprodutor_.EscolheTempo(lugar.Estado.Tempo);
+    mudancas.Busca = true;
+    Segue(mudancas);
 }
 
 std::string TModeloInspetor::ExplicacaoDe(int32_t indice) const {
@@ -309,6 +352,7 @@ void TModeloInspetor::PreparaCena() {
     vistas_.Limpa(TGradeInspetor::Para(Escolhas()));
     marcas_.Recomeca(vistas_.Grade);
     if (const TCenaRegistrada* cena = Cena()) medida_.Prepara(DadosDaCena(*cena), registro_.Variante());
+    Verifica();
 }
 
 void TModeloInspetor::Segue(const TMudancas& mudancas) {
@@ -333,6 +377,20 @@ void TModeloInspetor::Compoe() {
     MarcaCaminho(caminho_);
     MarcaNos();
     MarcaCandidatos(*cena);
+    MarcaAchados();
+}
+
+// The states of the findings that stand at the layer shown, whichever pick is shown.
+void TModeloInspetor::MarcaAchados() {
+    for (const TLugarDoAchado& lugar : verificacao_.Lugares) {
+        if (lugar.Tipo == TipoDoAchado::ForaDaFaixa || lugar.Estado.Tempo != reprodutor_.Tempo()) continue;
+        TVistaCelula* vista = vistas_.Em(lugar.Estado.Celula.X, lugar.Estado.Celula.Y);
+        if (!vista) continue;
+        if (lugar.Tipo == TipoDoAchado::NaoConsistente)
+            vista->NaoConsistente = true;
+        else
+            vista->NaoAdmissivel = true;
+    }
 }
 
 void TModeloInspetor::MarcaRotaNoTempo() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "inspecao/comparacao_busca.h"
@@ -11,9 +12,11 @@
 #include "inspecao/marcas_busca.h"
 #include "inspecao/mudancas.h"
 #include "inspecao/reprodutor.h"
+#include "inspecao/verificacao_busca.h"
 #include "inspecao/vista_celula.h"
 #include "janela/janela.h"
 #include "planner/medida_heuristica.h"
+#include "simulation/escolha_do_planejador.h"
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
@@ -74,8 +77,27 @@ public:
     // The chosen search's refusals by cell and reason, the most frequent first.
     std::vector<TRecusaVista> Recusas() const;
     // The "Comparar" view: the chosen search's scene searched again by every planner
-    // compared; none while only the loaded scene is shown.
+    // compared, and by the learner's expression (the match's, or else the one typed
+    // in "Planejamento"); none while only the loaded scene is shown.
     std::optional<TComparacaoBusca> Comparacao() const;
+
+    // "Planejamento", the planner the next match will play; without it, the program's.
+    void AcompanhaPlanejamento(const TEscolhaDoPlanejador* escolha);
+    // What "Planejamento" chooses changed: the header and "Comparar" follow it.
+    void PlanejamentoMudou();
+    // "Planejador: tempo × max(adx, ady), desempate do livro": what the match shown
+    // planned with, and what the next one will when that differs.
+    std::string Planejador() const;
+
+    // The checker of heuristics on the chosen search, with the planner its match
+    // played: its findings, marked on the field, and its summary.
+    const TVerificacaoDaBusca& Verificacao() const { return verificacao_; }
+    // The finding the player was taken to, or the first one before any; empty when
+    // there is none.
+    std::string FraseDoAchado() const;
+    // Takes the player to the next finding (after the last, to the first): the pick
+    // that shows its state, at the state's time layer.
+    void ProximoAchado();
 
     // The pick-by-pick player. 0 when the chosen search has no pick to show.
     int32_t NumEscolhas() const;
@@ -135,6 +157,9 @@ private:
     void MarcaCaminho(const std::vector<TEstado>& celulas);
     void MarcaNos();
     void MarcaCandidatos(const TCenaRegistrada& cena);
+    void MarcaAchados();
+    // The chosen search checked, once for each search chosen.
+    void Verifica();
     // H as the run's planner measures it on the scene shown.
     double Heuristica(const TEstado& celula, int32_t tempo) const;
 
@@ -148,6 +173,11 @@ private:
     TMudancas mudancas_ = TMudancas::Todas();
 
     TMedidaHeuristica medida_;
+    const TEscolhaDoPlanejador* planejamento_ = nullptr;
+    TVerificacaoDaBusca verificacao_;
+    // Which search of which run verificacao_ checked; the finding the player was taken to.
+    std::pair<int64_t, int32_t> verificada_{-1, -1};
+    int32_t achado_ = -1;
     TMarcasDaBusca marcas_;
     TVistasDaGrade vistas_;
     std::vector<TEstado> caminho_;

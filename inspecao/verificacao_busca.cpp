@@ -80,6 +80,18 @@ std::vector<std::string> FrasesDosAchados(const TVerificacaoHeuristica& v) {
     return frases;
 }
 
+// In the order of the sentences.
+std::vector<TLugarDoAchado> LugaresDosAchados(const TVerificacaoHeuristica& v) {
+    std::vector<TLugarDoAchado> lugares;
+    auto poe = [&](TipoDoAchado tipo, const TEstadoVerificado& e) {
+        lugares.push_back({tipo, e.Estado, e.Escolhido >= 0 ? e.Escolhido : std::max(e.Gerado, 0)});
+    };
+    for (const size_t i : v.NaoAdmissiveis) poe(TipoDoAchado::NaoAdmissivel, v.Estados[i]);
+    for (const TMovimentoVerificado& m : v.Inconsistentes) poe(TipoDoAchado::NaoConsistente, v.Estados[m.De]);
+    for (const size_t i : v.ForaDaFaixa) poe(TipoDoAchado::ForaDaFaixa, v.Estados[i]);
+    return lugares;
+}
+
 std::string ResumoDaVerificacao(const TVerificacaoHeuristica& v) {
     const auto estados = static_cast<size_t>(
         std::count_if(v.Estados.begin(), v.Estados.end(), [](const TEstadoVerificado& e) { return !e.Final; }));
@@ -110,6 +122,7 @@ TVerificacaoDaBusca VerificaBusca(const TBuscaNaPartida& busca, const TVarianteP
     }
     verificada.Verificacao = VerificaHeuristica(DadosDaCena(busca.Cena), variante, busca.Busca);
     verificada.Achados = FrasesDosAchados(verificada.Verificacao);
+    verificada.Lugares = LugaresDosAchados(verificada.Verificacao);
     verificada.Resumo = ResumoDaVerificacao(verificada.Verificacao);
     return verificada;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,17 @@
 #include "simulation/registro_partida.h"
 
 namespace tardomil {
+
+enum class TipoDoAchado : uint8_t { NaoAdmissivel, NaoConsistente, ForaDaFaixa };
+
+// Where a finding stands in the inspector: its state, on a cell at a time layer (for a
+// move not consistent, the state it leaves), and the pick that shows it: the one that
+// took the state from the open list, or else the one whose expansion held it.
+struct TLugarDoAchado {
+    TipoDoAchado Tipo = TipoDoAchado::NaoAdmissivel;
+    TEstadoNoTempo Estado;
+    int32_t Escolha = 0;
+};
 
 // The checker of heuristics on one search of a match, as the inspectors and the
 // runner show it: the findings, each marked by its state on the field and told in a
@@ -18,6 +30,9 @@ struct TVerificacaoDaBusca {
     // state where an expression left the range of H; then, when there are any, one
     // for the states not decided and one when h* could not be worked out.
     std::vector<std::string> Achados;
+    // Where the first of them stand, one each: all but the closing ones on the states
+    // not decided and on h* not worked out.
+    std::vector<TLugarDoAchado> Lugares;
     // "Heurística admissível e consistente nos 41 estados que a busca tocou."
     std::string Resumo;
 
@@ -29,8 +44,9 @@ struct TVerificacaoDaBusca {
 // search. A search whose detail the record let go is not checked: its summary says so.
 TVerificacaoDaBusca VerificaBusca(const TBuscaNaPartida& busca, const TVariantePlanejador& variante);
 
-// The sentences of a check made of any search.
+// The sentences of a check made of any search, and where the findings stand.
 std::vector<std::string> FrasesDosAchados(const TVerificacaoHeuristica& verificacao);
+std::vector<TLugarDoAchado> LugaresDosAchados(const TVerificacaoHeuristica& verificacao);
 std::string ResumoDaVerificacao(const TVerificacaoHeuristica& verificacao);
 
 }  // namespace tardomil

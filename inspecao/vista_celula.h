@@ -34,6 +34,10 @@ struct TVistaCelula {
     DestinoCandidato Destino = DestinoCandidato::Novo;
     // An opponent predicted on the cell at the current pick's t + 1.
     bool AdversarioDepois = false;
+    // The checker of heuristics found the state of this cell at this layer: H above the
+    // steps really left, or H falling by more than 1 on a move from it.
+    bool NaoAdmissivel = false;
+    bool NaoConsistente = false;
 
     bool operator==(const TVistaCelula&) const = default;
 };

@@ -91,7 +91,7 @@ std::string NomeDaVariante(const TVariantePlanejador& variante) {
     nome += " × ";
     nome += NomeDaHeuristica(variante);
     if (variante.Desempate != TipoDesempate::Programa) {
-        nome += " × desempate ";
+        nome += ", desempate do ";
         nome += NomeDoDesempate(variante.Desempate);
     }
     return nome;

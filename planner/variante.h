@@ -89,7 +89,7 @@ std::optional<TErroExpressao> DefineHeuristica(TVariantePlanejador& variante, st
 // The heuristic's name, or the expression's text.
 std::string NomeDaHeuristica(const TVariantePlanejador& variante);
 
-// "tempo × manhattan"; "tempo × max(adx, ady) × desempate livro".
+// "tempo × manhattan"; "tempo × max(adx, ady), desempate do livro".
 std::string NomeDaVariante(const TVariantePlanejador& variante);
 
 }  // namespace tardomil

@@ -25,14 +25,17 @@ public:
     }
 
     void Le(const TRegistroBusca& registro) {
-        Acrescenta(registro.Escolhas.front().Noh.Celula, 0);
-        for (const TEscolhaRegistrada& escolha : registro.Escolhas) {
+        Acrescenta(registro.Escolhas.front().Noh.Celula, 0, -1);
+        for (size_t k = 0; k < registro.Escolhas.size(); ++k) {
+            const TEscolhaRegistrada& escolha = registro.Escolhas[k];
+            const auto escolha32 = static_cast<int32_t>(k);
             const size_t de = lugar_.at(Chave(escolha.Noh.Celula, escolha.Noh.G));
+            if (v_.Estados[de].Escolhido < 0) v_.Estados[de].Escolhido = escolha32;
             const int64_t g = escolha.Noh.G + 1;
             for (const TCandidatoRegistrado& c : escolha.Candidatos) {
                 size_t para;
                 if (c.Destino == DestinoCandidato::Novo || c.Destino == DestinoCandidato::Objetivo)
-                    para = Acrescenta(c.Celula, static_cast<int32_t>(g));
+                    para = Acrescenta(c.Celula, static_cast<int32_t>(g), escolha32);
                 else if (c.Destino == DestinoCandidato::Repetido)
                     para = lugar_.at(Chave(c.Celula, g));
                 else
@@ -47,10 +50,11 @@ private:
         return {celula.X, celula.Y, semTempo_ ? 0 : g};
     }
 
-    size_t Acrescenta(const TEstado& celula, int32_t t) {
+    size_t Acrescenta(const TEstado& celula, int32_t t, int32_t gerado) {
         const size_t posicao = v_.Estados.size();
         TEstadoVerificado& e = v_.Estados.emplace_back();
         e.Estado = {celula, t};
+        e.Gerado = gerado;
         e.H = medida_.Mede(celula, t);
         e.Final = bolaParada_ && celula == objetivo_;
         if (expressao_) {

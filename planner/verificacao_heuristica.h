@@ -21,6 +21,10 @@ struct TEstadoVerificado {
     // The node on the goal cell that ends a search while the goal cell is the ball's:
     // one step past the kick position the heuristics aim at, so left unchecked.
     bool Final = false;
+    // The pick whose expansion first held it (-1 for the start), and the pick that
+    // took it from the open list (-1 when none did), as positions in the record.
+    int32_t Gerado = -1;
+    int32_t Escolhido = -1;
     // For an expression whose value H had to be made of (NaN, or outside 0 to
     // 10000): that value, and the goal cell it was measured to.
     std::optional<double> ValorForaDaFaixa;

@@ -162,7 +162,7 @@ TEST(VarianteDoTexto, NomesDasVariantes) {
     TVariantePlanejador variante;
     variante.Desempate = *DesempateDoNome("livro");
     ASSERT_EQ(DefineHeuristica(variante, "max(adx, ady)"), std::nullopt);
-    EXPECT_EQ(NomeDaVariante(variante), "tempo × max(adx, ady) × desempate livro");
+    EXPECT_EQ(NomeDaVariante(variante), "tempo × max(adx, ady), desempate do livro");
     EXPECT_EQ(DesempateDoNome("programa"), TipoDesempate::Programa);
     EXPECT_EQ(DesempateDoNome("textbook"), std::nullopt);
 }
