@@ -85,6 +85,15 @@ std::string TEscolhaDoPlanejador::TextoDoErro() const {
     return erro_->Texto() + ". Enquanto houver erro, as partidas usam " + NomeDaHeuristica(variante_) + ".";
 }
 
+std::string TEscolhaDoPlanejador::Resumo() const {
+    return "As próximas partidas usam " + NomeDaVariante(variante_) + ".";
+}
+
+std::string TEscolhaDoPlanejador::NotaDoCampo() const {
+    if (variante_ == TVariantePlanejador{}) return "";
+    return std::string(Titulo) + ": " + NomeDaVariante(variante_) + ".";
+}
+
 void TEscolhaDoPlanejador::Define(const TVariantePlanejador& variante) {
     variante_ = variante;
     erro_.reset();

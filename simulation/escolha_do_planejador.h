@@ -29,6 +29,12 @@ public:
     static std::span<const TItemDoPlanejamento> Desempates();
     // What an expression may use, for the text beside its field.
     static std::string_view AjudaDaExpressao();
+    // The window's title (the page's group) and the names of its parts.
+    static constexpr std::string_view Titulo = "Planejamento";
+    static constexpr std::string_view RotuloDaHeuristica = "Heurística";
+    static constexpr std::string_view RotuloDaExpressao = "Expressão";
+    static constexpr std::string_view RotuloDoPlanejador = "Planejador";
+    static constexpr std::string_view RotuloDoDesempate = "Desempate";
 
     // A value of its list; false, and nothing changes, for any other.
     bool EscolheHeuristica(std::string_view valor);
@@ -53,6 +59,11 @@ public:
     // What the next match plays: the lists' choices, the heuristic staying the last one
     // that was valid while the expression typed has an error.
     const TVariantePlanejador& Variante() const { return variante_; }
+    // "As próximas partidas usam tempo × max(adx, ady), desempate do livro."
+    std::string Resumo() const;
+    // What the main field's tooltip adds: "Planejamento: tempo × zero."; empty while
+    // the program's own planner is chosen, which the field leaves unsaid.
+    std::string NotaDoCampo() const;
     // Takes the planner a link or a command line chose.
     void Define(const TVariantePlanejador& variante);
     // The expression typed, when it is one, with the planner and tie-break chosen,

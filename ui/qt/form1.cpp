@@ -26,6 +26,7 @@
 #include "ui/qt/form2.h"
 #include "ui/qt/inspetor/inspetor_busca.h"
 #include "ui/qt/inspetor/sinais_registro.h"
+#include "ui/qt/planejamento/janela_planejamento.h"
 #include "ui/qt/texto_exato.h"
 #include "world/erro.h"
 #include "world/texto_configuracao.h"
@@ -72,6 +73,7 @@ void TForm1::BStartClick() {
     if (PartidaEmCurso()) return;
     OpcoesPartida opcoes;
     opcoes.Registro = registro_.get();
+    opcoes.Variante = planejamento_->Escolha().Variante();
     partida_ = condutor_.Executa(tardomil::BStartClick(*this, opcoes));
 }
 

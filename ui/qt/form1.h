@@ -20,6 +20,7 @@ class TCampo;
 class TCampoNumerico;
 class TForm2;
 class TInspetorBusca;
+class TJanelaPlanejamento;
 class TSinaisDoRegistro;
 class TRegistroPartida;
 
@@ -49,6 +50,9 @@ public:
     // Opens (or brings up) the "Inspetor da Busca": F2, or the field's context menu.
     void AbreInspetor();
     TInspetorBusca* Inspetor() { return inspetor_.get(); }
+    // "Planejamento", the planner of the next matches: the field's context menu, or
+    // the inspector.
+    TJanelaPlanejamento& Planejamento() { return *planejamento_; }
 
     // The window operations the logic uses.
     uint32_t RelogioMs() override;
@@ -76,6 +80,8 @@ private:
     void CriaBotoes();
     void OrdenaTabulacao();
     void LigaInspetor();
+    // The field's tooltip, with the planner chosen when it is not the program's.
+    void DizPlanejamentoNoCampo();
     // Where a field update keeps its scene: not the record a running match is filling.
     TRegistroPartida* RegistroDaAtualizacao();
     // Named, and checked or not, as the options table says.
@@ -94,6 +100,8 @@ private:
     // The record's changes as a signal; declared after the record, which it listens
     // to, and before the inspector, which listens to it, so each goes first.
     std::unique_ptr<TSinaisDoRegistro> sinais_;
+    // Declared before the inspector, which reads its choice.
+    std::unique_ptr<TJanelaPlanejamento> planejamento_;
     std::unique_ptr<TInspetorBusca> inspetor_;
 
     // Declared last, so that the commands it runs end before what they use goes.

@@ -29,6 +29,7 @@
 #include "ui/qt/inspetor/sinais_registro.h"
 #include "ui/qt/inspetor/tabela_de_textos.h"
 #include "ui/qt/inspetor/teclas_reprodutor.h"
+#include "ui/qt/planejamento/janela_planejamento.h"
 
 namespace tardomil {
 
@@ -116,7 +117,8 @@ QString RotuloDaVelocidade(int32_t velocidade) { return Texto(TReprodutor::Rotul
 
 }  // namespace
 
-TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais) : sinais_(sinais), modelo_(sinais.Registro()) {
+TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais, TJanelaPlanejamento* planejamento)
+    : sinais_(sinais), planejamento_(planejamento), modelo_(sinais.Registro()) {
     setObjectName(QStringLiteral("InspetorBusca"));
     setWindowTitle(QStringLiteral("Inspetor da Busca"));
     setWindowFlag(Qt::Window);
@@ -158,6 +160,11 @@ TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais) : sinais_(sinais), mod
         PoeNoTamanhoInicial();
 
     connect(&sinais_, &TSinaisDoRegistro::Mudou, this, &TInspetorBusca::RegistroMudou);
+    if (planejamento_) {
+        modelo_.AcompanhaPlanejamento(&planejamento_->Escolha());
+        connect(planejamento_, &TJanelaPlanejamento::Mudou, this,
+                [this] { Faz([](TModeloInspetor& m) { m.PlanejamentoMudou(); }); });
+    }
 }
 
 TInspetorBusca::~TInspetorBusca() = default;
@@ -187,9 +194,11 @@ QWidget* TInspetorBusca::CriaBuscas() {
         Faz([busca = atual.row()](TModeloInspetor& m) { m.EscolheBusca(busca); });
     });
     explicacaoDaTabela_ = new TFraseFixa("ExplicacaoDaTabela", 5);
+    planejador_ = new TFraseFixa("PlanejadorDaPartida", 2);
     auto* painel = new QWidget;
     auto* coluna = new QVBoxLayout(painel);
     coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(planejador_);
     coluna->addWidget(tabela_, 1);
     coluna->addWidget(explicacaoDaTabela_);
 
@@ -319,7 +328,32 @@ QWidget* TInspetorBusca::CriaReprodutor() {
 
     rotuloEscolha_ = new TFraseFixa("RotuloEscolha", 2);
     coluna->addWidget(rotuloEscolha_);
+    coluna->addWidget(CriaVerificacao());
     return grupo;
+}
+
+// The checker's finding the player stands at and its summary, with the jump to the
+// next finding and the choice of the planner beside them.
+QWidget* TInspetorBusca::CriaVerificacao() {
+    auto* painel = new QWidget;
+    auto* coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(2);
+    QHBoxLayout* fila = Fila(coluna);
+    proximoAchado_ = Botao(fila, "BtnProximoAchado", QStringLiteral("Próximo achado"),
+                           QStringLiteral("Leva à escolha e à camada do próximo estado em que a heurística falha"));
+    connect(proximoAchado_, &QPushButton::clicked, this, [this] { Faz([](TModeloInspetor& m) { m.ProximoAchado(); }); });
+    teclas_->Vigia(*proximoAchado_);
+    achado_ = new TFraseFixa("FraseDoAchado", 2);
+    fila->addWidget(achado_, 1);
+    if (planejamento_) {
+        QPushButton* planejar = Botao(fila, "BtnPlanejamento", QStringLiteral("Planejamento…"),
+                                      QStringLiteral("Escolhe a heurística, o planejador e o desempate das partidas"));
+        connect(planejar, &QPushButton::clicked, planejamento_, &TJanelaPlanejamento::Abre);
+    }
+    resumoDaVerificacao_ = new TFraseFixa("ResumoDaVerificacao", 1);
+    coluna->addWidget(resumoDaVerificacao_);
+    return painel;
 }
 
 // The speed's slider between the names of its ends, with the speed it stands at.
@@ -463,12 +497,23 @@ void TInspetorBusca::MostraBusca() {
         recusas.push_back({{Celula(r.Celula), QString::number(r.Vezes), Texto(r.Motivo)}, {}, {}});
     recusas_->Troca(std::move(recusas));
 
+    planejador_->PoeTexto(Texto(modelo_.Planejador()));
+    MostraVerificacao();
+
     const int32_t escolhas = modelo_.NumEscolhas();
     botoes_->setEnabled(escolhas > 0);
     const QSignalBlocker bloqueioEscolha(escolha_);
     escolha_->setRange(0, std::max(0, escolhas - 1));
     const QSignalBlocker bloqueioTempo(tempo_);
     tempo_->setRange(0, modelo_.Reprodutor().TempoMaximo());
+}
+
+void TInspetorBusca::MostraVerificacao() {
+    const TVerificacaoDaBusca& verificacao = modelo_.Verificacao();
+    proximoAchado_->setEnabled(!verificacao.Lugares.empty());
+    achado_->PoeTexto(Texto(modelo_.FraseDoAchado()));
+    achado_->PoeCor(verificacao.TemAchados() ? SemRota : QColor());
+    resumoDaVerificacao_->PoeTexto(Texto(verificacao.Resumo));
 }
 
 void TInspetorBusca::MostraEscolha() {

@@ -18,6 +18,7 @@ namespace tardomil {
 class TCampoInspetor;
 class TFraseFixa;
 class TGraficoEscolhas;
+class TJanelaPlanejamento;
 class TSinaisDoRegistro;
 class TTabelaDeTextos;
 class TTeclasDoReprodutor;
@@ -35,7 +36,9 @@ class TInspetorBusca : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TInspetorBusca(TSinaisDoRegistro& sinais);
+    // With "Planejamento", whose choice the header and "Comparar" follow and which its
+    // button opens.
+    explicit TInspetorBusca(TSinaisDoRegistro& sinais, TJanelaPlanejamento* planejamento = nullptr);
     ~TInspetorBusca() override;
 
     TModeloInspetor& Modelo() { return modelo_; }
@@ -53,6 +56,7 @@ private:
     QWidget* CriaListas();
     QWidget* CriaReprodutor();
     QWidget* CriaVelocidade();
+    QWidget* CriaVerificacao();
     void PoeNoTamanhoInicial();
 
     // The record grew or a new run began.
@@ -68,12 +72,14 @@ private:
     void Mostra();
     void MostraBuscas();
     void MostraBusca();
+    void MostraVerificacao();
     void MostraEscolha();
     void MostraCamada();
     void MostraReproducao();
     void MostraMouse();
 
     TSinaisDoRegistro& sinais_;
+    TJanelaPlanejamento* planejamento_;
     TModeloInspetor modelo_;
     bool pendente_ = true;
     bool primeiraVez_ = true;
@@ -89,6 +95,7 @@ private:
     TTabelaDeTextos* ciclos_ = nullptr;
     QTableView* tabela_ = nullptr;
     TFraseFixa* explicacaoDaTabela_ = nullptr;
+    TFraseFixa* planejador_ = nullptr;
     TGraficoEscolhas* grafico_ = nullptr;
     TCampoInspetor* campo_ = nullptr;
     QCheckBox* calor_ = nullptr;
@@ -101,6 +108,9 @@ private:
     QSlider* escolha_ = nullptr;
     TFraseFixa* explicacao_ = nullptr;
     TFraseFixa* rotuloEscolha_ = nullptr;
+    TFraseFixa* achado_ = nullptr;
+    TFraseFixa* resumoDaVerificacao_ = nullptr;
+    QPushButton* proximoAchado_ = nullptr;
     QPushButton* reproduzir_ = nullptr;
     QSlider* velocidade_ = nullptr;
     QLabel* rotuloVelocidade_ = nullptr;

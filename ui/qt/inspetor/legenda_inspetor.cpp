@@ -124,7 +124,8 @@ TLegendaInspetor::TLegendaInspetor(QWidget* pai) : QWidget(pai) {
 
     auto* explicacao = new QLabel(QStringLiteral(
         "Cada nó é uma célula num tempo t. G: passos desde o robô (é também o tempo t). "
-        "H: distância até a posição de chute mais próxima. F = G + H: a busca escolhe sempre o nó aberto de menor F. "
+        "H: a estimativa da heurística (a do programa: colunas mais linhas até a posição de chute mais próxima). "
+        "F = G + H: a busca escolhe sempre o nó aberto de menor F. "
         "Nó aberto: gerado e à espera na lista aberta; nó fechado: já escolhido. "
         "O campo mostra uma camada de tempo t de cada vez: os nós com G = t e os adversários previstos em t."));
     explicacao->setWordWrap(true);
@@ -152,6 +153,10 @@ TLegendaInspetor::TLegendaInspetor(QWidget* pai) : QWidget(pai) {
     Adiciona(inspetor, Celula(Com(&TVistaCelula::Robo)), QStringLiteral("Robô, onde a busca começa"));
     Adiciona(inspetor, Celula(Com(&TVistaCelula::Bola)), QStringLiteral("Bola"));
     Adiciona(inspetor, Celula(Com(&TVistaCelula::Goleiro)), QStringLiteral("Goleiro"));
+    Adiciona(inspetor, Celula(Com(&TVistaCelula::NaoAdmissivel)),
+             QStringLiteral("Achado: H passa dos passos que de fato faltam (heurística não admissível)"));
+    Adiciona(inspetor, Celula(Com(&TVistaCelula::NaoConsistente)),
+             QStringLiteral("Achado: H cai mais de 1 num passo que custa 1 (heurística não consistente)"));
     Adiciona(inspetor, Celula(Com(&TVistaCelula::Alvo)), QStringLiteral("Posição de chute (H = 0)"));
     Adiciona(inspetor, Celula(Com(&TVistaCelula::Objetivo)), QStringLiteral("Célula objetivo da busca com a bola em voo"));
     Adiciona(inspetor, Celula({}, true), QStringLiteral("Margem fora do campo: nós que a busca gerou além das bordas"));

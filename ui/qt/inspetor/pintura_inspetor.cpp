@@ -91,6 +91,26 @@ void MarcaDeAlvo(QPainter& pintor, const QRect& celula) {
     pintor.drawPolygon(QPolygonF{canto, canto + QPointF(perna, 0), canto + QPointF(0, perna)});
 }
 
+// The checker's findings: a triangle pointing down from the top's middle for each,
+// side by side when the state has both.
+void Achados(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
+    std::vector<QColor> cores;
+    if (vista.NaoAdmissivel) cores.push_back(CorDoInspetor::NaoAdmissivel);
+    if (vista.NaoConsistente) cores.push_back(CorDoInspetor::NaoConsistente);
+    const double lado = Lado(celula);
+    const double largura = std::max(6.0, lado * 0.28);
+    const double altura = largura * 0.8;
+    double esquerda = QRectF(celula).center().x() - largura * static_cast<double>(cores.size()) / 2;
+    for (const QColor& cor : cores) {
+        const QPointF topo(esquerda, celula.top() + 1.5);
+        pintor.setPen(QPen(Qt::white, 1));
+        pintor.setBrush(cor);
+        pintor.drawPolygon(
+            QPolygonF{topo, topo + QPointF(largura, 0), topo + QPointF(largura / 2, altura)});
+        esquerda += largura;
+    }
+}
+
 QColor CorDoDestino(DestinoCandidato destino) {
     if (EhMantido(destino)) return CorDoInspetor::Mantido;
     return destino == DestinoCandidato::Repetido ? CorDoInspetor::Repetido : CorDoInspetor::Recusado;
@@ -155,6 +175,7 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     if (vista.Candidato)
         Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorDoDestino(vista.Destino),
              MarcaDoDestino(vista.Destino));
+    Achados(pintor, celula, vista);
     pintor.setRenderHint(QPainter::Antialiasing, false);
 
     // Along the edge, the route's cell outermost, so that each stays visible inside the last.

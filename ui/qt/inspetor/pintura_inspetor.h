@@ -24,6 +24,8 @@ inline const QColor Repetido{110, 110, 110};    // a candidate that repeats a st
 inline const QColor Recusado{220, 0, 0};        // a candidate refused
 inline const QColor CalorPouco{255, 245, 200};  // one pick on the cell
 inline const QColor CalorMuito{140, 0, 40};     // the most picked cell
+inline const QColor NaoAdmissivel{110, 0, 190};  // H above the steps really left
+inline const QColor NaoConsistente{0, 150, 190}; // H falling by more than the step
 }  // namespace CorDoInspetor
 
 // How many picks fell on a cell, as a colour from pale to dark on the model's scale;
@@ -42,9 +44,9 @@ void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vis
 // What stands on a cell, each in a place of its own so that none hides another at any
 // size: the opponents, goalkeeper, ball and robot as outlined discs in the middle (the
 // dashed ring of an opponent at t + 1 around them), the kick position in the upper
-// left corner, the candidate's fate in the upper right, the waits in the lower left,
-// F in the lower right (below a certain size only for the current pick's node), and
-// the frames along the edge.
+// left corner, the candidate's fate in the upper right, the checker's findings as
+// triangles at the top's middle, the waits in the lower left, F in the lower right
+// (below a certain size only for the current pick's node), and the frames along the edge.
 void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool calor);
 // A line through the centres of cells: the final route (lime, thick) or the path to
 // the current pick (blue, dashed).

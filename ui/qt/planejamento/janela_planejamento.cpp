@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/planejamento/janela_planejamento.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "simulation/valor_de_opcao.h"
+#include "ui/qt/comum/aplicacao.h"
+
+namespace tardomil {
+
+namespace {
+
+QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
+
+QComboBox* Lista(const char* nome, std::span<const TItemDoPlanejamento> itens) {
+    auto* lista = new QComboBox;
+    lista->setObjectName(QString::fromLatin1(nome));
+    for (const TItemDoPlanejamento& item : itens) lista->addItem(Texto(item.Rotulo), Texto(item.Valor));
+    return lista;
+}
+
+void Seleciona(QComboBox& lista, std::string_view valor) {
+    const QSignalBlocker bloqueio(lista);
+    lista.setCurrentIndex(lista.findData(Texto(valor)));
+}
+
+std::string Valor(const QComboBox& lista) { return lista.currentData().toString().toStdString(); }
+
+QLabel* Rotulo(const char* nome, bool quebra) {
+    auto* rotulo = new QLabel;
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->setWordWrap(quebra);
+    rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return rotulo;
+}
+
+}  // namespace
+
+TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window) {
+    setObjectName(QStringLiteral("JanelaPlanejamento"));
+    setWindowTitle(Texto(TEscolhaDoPlanejador::Titulo));
+    // Closing the main window still ends the program while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(Fonte(13));
+
+    heuristica_ = Lista("ListaHeuristica", TEscolhaDoPlanejador::Heuristicas());
+    // The expression and its caret in one monospaced font, so that the caret stands
+    // under the character it names.
+    const QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    expressao_ = new QLineEdit;
+    expressao_->setObjectName(QStringLiteral("CampoExpressao"));
+    expressao_->setFont(fixa);
+    expressao_->setMaxLength(TExpressaoHeuristica::ComprimentoMaximo);
+    expressao_->setPlaceholderText(QStringLiteral("max(adx, ady)"));
+    circunflexo_ = Rotulo("CircunflexoDaExpressao", false);
+    circunflexo_->setFont(fixa);
+    erro_ = Rotulo("ErroDaExpressao", true);
+    erro_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    auto* ajuda = Rotulo("AjudaDaExpressao", true);
+    ajuda->setText(Texto(TEscolhaDoPlanejador::AjudaDaExpressao()));
+    planejador_ = Lista("ListaPlanejador", TEscolhaDoPlanejador::Planejadores());
+    desempate_ = Lista("ListaDesempate", TEscolhaDoPlanejador::Desempates());
+    resumo_ = Rotulo("ResumoDoPlanejamento", true);
+    QFont negrito = resumo_->font();
+    negrito.setBold(true);
+    resumo_->setFont(negrito);
+
+    auto* formulario = new QFormLayout;
+    auto linha = [formulario](std::string_view rotulo, QWidget* controle) {
+        formulario->addRow(Texto(rotulo) + QLatin1Char(':'), controle);
+    };
+    linha(TEscolhaDoPlanejador::RotuloDaHeuristica, heuristica_);
+    linha(TEscolhaDoPlanejador::RotuloDaExpressao, expressao_);
+    formulario->addRow(QString(), circunflexo_);
+    formulario->addRow(QString(), erro_);
+    formulario->addRow(QString(), ajuda);
+    linha(TEscolhaDoPlanejador::RotuloDoPlanejador, planejador_);
+    linha(TEscolhaDoPlanejador::RotuloDoDesempate, desempate_);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addLayout(formulario);
+    coluna->addWidget(resumo_);
+    coluna->addStretch(1);
+
+    connect(heuristica_, &QComboBox::currentIndexChanged, this,
+            [this] { Faz([this](TEscolhaDoPlanejador& e) { e.EscolheHeuristica(Valor(*heuristica_)); }); });
+    connect(expressao_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        Faz([&texto](TEscolhaDoPlanejador& e) { e.EscreveExpressao(texto.toStdString()); });
+    });
+    connect(planejador_, &QComboBox::currentIndexChanged, this,
+            [this] { Faz([this](TEscolhaDoPlanejador& e) { e.EscolhePlanejador(Valor(*planejador_)); }); });
+    connect(desempate_, &QComboBox::currentIndexChanged, this,
+            [this] { Faz([this](TEscolhaDoPlanejador& e) { e.EscolheDesempate(Valor(*desempate_)); }); });
+    Mostra();
+    resize(sizeHint().expandedTo(QSize(520, 0)));
+}
+
+void TJanelaPlanejamento::Abre() {
+    show();
+    raise();
+    activateWindow();
+}
+
+template <typename Acao>
+void TJanelaPlanejamento::Faz(Acao acao) {
+    acao(escolha_);
+    Mostra();
+    emit Mudou();
+}
+
+void TJanelaPlanejamento::Mostra() {
+    Seleciona(*heuristica_, escolha_.Heuristica());
+    Seleciona(*planejador_, escolha_.Planejador());
+    Seleciona(*desempate_, escolha_.Desempate());
+    const QString texto = QString::fromStdString(escolha_.TextoDaExpressao());
+    if (expressao_->text() != texto) expressao_->setText(texto);
+    const std::optional<TErroExpressao>& erro = escolha_.Erro();
+    circunflexo_->setVisible(erro.has_value());
+    if (erro)
+        circunflexo_->setText(
+            QString::fromStdString(TextoComCircunflexo(escolha_.TextoDaExpressao(), erro->Coluna, "")));
+    erro_->setVisible(erro.has_value());
+    erro_->setText(QString::fromStdString(escolha_.TextoDoErro()));
+    resumo_->setText(QString::fromStdString(escolha_.Resumo()));
+}
+
+}  // namespace tardomil
