@@ -47,6 +47,7 @@ bool TEscolhaDoPlanejador::EscolheHeuristica(std::string_view valor) {
     } else {
         erro_.reset();
         DefineHeuristica(variante_, valor);
+        nomeada_ = variante_.Heuristica;
     }
     return true;
 }
@@ -73,6 +74,8 @@ void TEscolhaDoPlanejador::CompilaExpressao() {
     auto compilada = TExpressaoHeuristica::Compila(texto_);
     if (auto* erro = std::get_if<TErroExpressao>(&compilada)) {
         erro_ = std::move(*erro);
+        variante_.Heuristica = nomeada_;
+        variante_.Expressao.reset();
         return;
     }
     erro_.reset();
@@ -102,6 +105,7 @@ void TEscolhaDoPlanejador::Define(const TVariantePlanejador& variante) {
         texto_ = variante.Expressao->Texto();
     } else {
         heuristica_ = NomeDaHeuristica(variante.Heuristica);
+        nomeada_ = variante.Heuristica;
     }
 }
 

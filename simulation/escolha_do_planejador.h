@@ -56,8 +56,9 @@ public:
     // partidas usam manhattan."; empty without an error.
     std::string TextoDoErro() const;
 
-    // What the next match plays: the lists' choices, the heuristic staying the last one
-    // that was valid while the expression typed has an error.
+    // What the next match plays: the lists' choices, with the last named heuristic
+    // chosen while the expression has an error (not a part of it that was whole as it
+    // was typed, such as the "2" of "2 * adx").
     const TVariantePlanejador& Variante() const { return variante_; }
     // "As próximas partidas usam tempo × max(adx, ady), desempate do livro."
     std::string Resumo() const;
@@ -74,6 +75,7 @@ private:
     void CompilaExpressao();
 
     std::string heuristica_{NomeDaHeuristica(TipoHeuristica::Manhattan)};
+    TipoHeuristica nomeada_ = TipoHeuristica::Manhattan;
     std::string texto_;
     std::optional<TErroExpressao> erro_;
     TVariantePlanejador variante_;

@@ -42,14 +42,18 @@ TEST(EscolhaDoPlanejador, ExpressaoConferidaAoSerEscrita) {
     EXPECT_EQ(escolha.TextoDoErro(), "");
     EXPECT_EQ(NomeDaVariante(escolha.Variante()), "tempo × max(adx, ady)");
 
-    escolha.EscreveExpressao("max(adx, ady) +");
-    EXPECT_EQ(NomeDaVariante(escolha.Variante()), "tempo × max(adx, ady)") << "the last one valid";
-    EXPECT_NE(escolha.TextoDoErro().find("as partidas usam max(adx, ady)."), std::string::npos);
+    // Typed on, the text has an error again: not the expression it was a moment ago,
+    // nor the "2" it began with, but the heuristic of the list plays.
+    escolha.EscreveExpressao("2");
+    EXPECT_EQ(NomeDaVariante(escolha.Variante()), "tempo × 2");
+    escolha.EscreveExpressao("2 * max(adx, ady) +");
+    EXPECT_EQ(NomeDaVariante(escolha.Variante()), "tempo × manhattan");
+    EXPECT_NE(escolha.TextoDoErro().find("as partidas usam manhattan."), std::string::npos);
 
     // Another heuristic from the list: the error goes, the text stays for later.
     ASSERT_TRUE(escolha.EscolheHeuristica("chebyshev"));
     EXPECT_FALSE(escolha.Erro());
-    EXPECT_EQ(escolha.TextoDaExpressao(), "max(adx, ady) +");
+    EXPECT_EQ(escolha.TextoDaExpressao(), "2 * max(adx, ady) +");
     EXPECT_EQ(NomeDaVariante(escolha.Variante()), "tempo × chebyshev");
     ASSERT_TRUE(escolha.EscolheHeuristica(TEscolhaDoPlanejador::Expressao));
     EXPECT_TRUE(escolha.Erro());

@@ -351,7 +351,7 @@ QWidget* TInspetorBusca::CriaVerificacao() {
                                       QStringLiteral("Escolhe a heurística, o planejador e o desempate das partidas"));
         connect(planejar, &QPushButton::clicked, planejamento_, &TJanelaPlanejamento::Abre);
     }
-    resumoDaVerificacao_ = new TFraseFixa("ResumoDaVerificacao", 1);
+    resumoDaVerificacao_ = new TFraseFixa("ResumoDaVerificacao", 2);
     coluna->addWidget(resumoDaVerificacao_);
     return painel;
 }

@@ -98,7 +98,7 @@ void Achados(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
     if (vista.NaoAdmissivel) cores.push_back(CorDoInspetor::NaoAdmissivel);
     if (vista.NaoConsistente) cores.push_back(CorDoInspetor::NaoConsistente);
     const double lado = Lado(celula);
-    const double largura = std::max(6.0, lado * 0.28);
+    const double largura = std::max(7.0, lado * 0.36);
     const double altura = largura * 0.8;
     double esquerda = QRectF(celula).center().x() - largura * static_cast<double>(cores.size()) / 2;
     for (const QColor& cor : cores) {

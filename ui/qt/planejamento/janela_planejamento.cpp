@@ -75,11 +75,16 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
     auto linha = [formulario](std::string_view rotulo, QWidget* controle) {
         formulario->addRow(Texto(rotulo) + QLatin1Char(':'), controle);
     };
+    // The expression's field with what is said under it, which takes no room while hidden.
+    auto* expressao = new QWidget;
+    auto* abaixo = new QVBoxLayout(expressao);
+    abaixo->setContentsMargins(0, 0, 0, 0);
+    abaixo->setSpacing(2);
+    for (QWidget* parte : {static_cast<QWidget*>(expressao_), static_cast<QWidget*>(circunflexo_),
+                           static_cast<QWidget*>(erro_), static_cast<QWidget*>(ajuda)})
+        abaixo->addWidget(parte);
     linha(TEscolhaDoPlanejador::RotuloDaHeuristica, heuristica_);
-    linha(TEscolhaDoPlanejador::RotuloDaExpressao, expressao_);
-    formulario->addRow(QString(), circunflexo_);
-    formulario->addRow(QString(), erro_);
-    formulario->addRow(QString(), ajuda);
+    linha(TEscolhaDoPlanejador::RotuloDaExpressao, expressao);
     linha(TEscolhaDoPlanejador::RotuloDoPlanejador, planejador_);
     linha(TEscolhaDoPlanejador::RotuloDoDesempate, desempate_);
     auto* coluna = new QVBoxLayout(this);
@@ -97,7 +102,7 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
     connect(desempate_, &QComboBox::currentIndexChanged, this,
             [this] { Faz([this](TEscolhaDoPlanejador& e) { e.EscolheDesempate(Valor(*desempate_)); }); });
     Mostra();
-    resize(sizeHint().expandedTo(QSize(520, 0)));
+    setMinimumWidth(560);
 }
 
 void TJanelaPlanejamento::Abre() {
