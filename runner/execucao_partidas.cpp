@@ -74,8 +74,8 @@ std::vector<OpcoesSimulador> PlanejadoresAJogar(const OpcoesSimulador& opcoes) {
 
 int32_t TarefasPadrao() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
 
-// Where the CSV goes: standard output, the file opened here, or nowhere without
-// --csv. Nothing when the file may not or cannot be written, once that is said.
+}  // namespace
+
 std::optional<std::ostream*> DestinoDoCsv(const OpcoesSimulador& opcoes, std::optional<TArquivoSubstituto>& arquivo) {
     if (!opcoes.Csv) return nullptr;
     if (*opcoes.Csv == "-") return &std::cout;
@@ -91,8 +91,6 @@ std::optional<std::ostream*> DestinoDoCsv(const OpcoesSimulador& opcoes, std::op
     }
     return &arquivo->Saida();
 }
-
-}  // namespace
 
 int ExecutaPartidas(const OpcoesSimulador& opcoes) {
     bool falhou = false;

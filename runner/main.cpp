@@ -12,6 +12,7 @@
 #include "relatos/traco_json.h"
 #include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
+#include "runner/exercicios_simulador.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
 #include "runner/simulador.h"
@@ -44,6 +45,8 @@ int Executa(const std::vector<std::string>& argumentos) {
     }
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
     if (opcoes.Partidas) return ExecutaPartidas(opcoes);
+    if (opcoes.Corrigir) return ExecutaCorrecao(opcoes);
+    if (opcoes.Exercicio) return ExecutaExercicio(opcoes);
 
     const std::string& arquivo = opcoes.Arquivos.front();
     const auto linhas = LeArquivoDeCenario(arquivo);

@@ -41,6 +41,12 @@ struct TOpcoesEscolhidas {
     std::optional<std::string> Csv;
     // Each file's matches played under every planner, compared in one table.
     bool Comparar = false;
+
+    // An exercise of this many next-pick questions about the match, instead of the
+    // report.
+    std::optional<int32_t> Exercicio;
+    // The exercise file the result files (the run's files) are graded against.
+    std::optional<std::string> Corrigir;
 };
 
 }  // namespace tardomil

@@ -19,16 +19,18 @@ namespace tardomil {
 // in-memory window its defaults.
 
 // Where an option may be given: in a link to the page, to tardomil-sim playing one
-// match, to tardomil-sim playing many (--partidas).
+// match, to tardomil-sim playing many (--partidas), to tardomil-sim grading an
+// exercise's results (--corrigir).
 using TOnde = uint8_t;
 inline constexpr TOnde kNoLink = 1;
 inline constexpr TOnde kNumaPartida = 2;
 inline constexpr TOnde kNasPartidas = 4;
+inline constexpr TOnde kNaCorrecao = 8;
 inline constexpr TOnde kNoSimulador = kNumaPartida | kNasPartidas;
 inline constexpr TOnde kEmTodos = kNoLink | kNoSimulador;
 
 // The group of --ajuda that lists an option.
-enum class SecaoDaAjuda : uint8_t { Partida, Execucao, Partidas, Planejador };
+enum class SecaoDaAjuda : uint8_t { Partida, Execucao, Partidas, Planejador, Exercicios };
 
 // What an option sets, and so how its value is read and written.
 
