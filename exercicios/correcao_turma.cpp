@@ -25,8 +25,8 @@ std::string ConfereVeredictos(const TResultado& resultado, const TResultadoCorri
                                                                           : "marcada como errada, mas está certa");
     }
     if (resultado.Certas && *resultado.Certas != corrigido.Certas())
-        return Alterado("certas", "o arquivo diz " + std::to_string(*resultado.Certas) + ", mas " +
-                                      std::to_string(corrigido.Certas()) + " estão certas");
+        return Alterado("certas", "o arquivo diz " + std::to_string(*resultado.Certas) + ", e a correção dá " +
+                                      std::to_string(corrigido.Certas()));
     if (resultado.Total && *resultado.Total != static_cast<int32_t>(resultado.Respostas.size()))
         return Alterado("total", "o arquivo diz " + std::to_string(*resultado.Total) + ", mas o exercício tem " +
                                      std::to_string(resultado.Respostas.size()) + " questões");
