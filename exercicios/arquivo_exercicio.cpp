@@ -97,22 +97,11 @@ void LePlanejador(const json& valor, TVariantePlanejador& variante) {
             throw EFormato{"planejador.heuristica: '" + texto + "' não é uma heurística (" +
                            Enumera(NomesDasHeuristicas(), "ou") + ") nem uma expressão: " + erro->Texto()};
     }
-    if (const json* planejador = Opcional(valor, "planejador")) {
-        const std::string texto = Texto(*planejador, 100, "planejador.planejador");
-        const auto lido = PlanejadorDoNome(texto);
-        if (!lido)
-            throw EFormato{"planejador.planejador: '" + texto + "' (esperado " + Enumera(NomesDosPlanejadores(), "ou") +
-                           ")"};
-        variante.Planejador = *lido;
-    }
-    if (const json* desempate = Opcional(valor, "desempate")) {
-        const std::string texto = Texto(*desempate, 100, "planejador.desempate");
-        const auto lido = DesempateDoNome(texto);
-        if (!lido)
-            throw EFormato{"planejador.desempate: '" + texto + "' (esperado " + Enumera(NomesDosDesempates(), "ou") +
-                           ")"};
-        variante.Desempate = *lido;
-    }
+    if (const json* planejador = Opcional(valor, "planejador"))
+        variante.Planejador =
+            *PlanejadorDoNome(Palavra(*planejador, NomesDosPlanejadores(), "planejador.planejador"));
+    if (const json* desempate = Opcional(valor, "desempate"))
+        variante.Desempate = *DesempateDoNome(Palavra(*desempate, NomesDosDesempates(), "planejador.desempate"));
 }
 
 // The keys a question of its kind takes besides "tipo"; a request takes "quantas" in
@@ -139,11 +128,7 @@ std::vector<std::string_view> ChavesDaQuestao(TipoQuestao tipo, bool pedido) {
 
 TQuestao LeQuestao(const json& valor, const std::string& onde, size_t& total) {
     Objeto(valor, onde);
-    const std::string palavra = Texto(Campo(valor, "tipo", onde), 100, Dentro(onde, "tipo"));
-    const auto tipo = TipoDaPalavra(palavra);
-    if (!tipo)
-        throw EFormato{Dentro(onde, "tipo") + ": tipo desconhecido '" + palavra + "' (esperado " +
-                       Enumera(PalavrasDosTipos(), "ou") + ")"};
+    const auto tipo = TipoDaPalavra(Palavra(Campo(valor, "tipo", onde), PalavrasDosTipos(), Dentro(onde, "tipo")));
     TQuestao questao;
     questao.Tipo = *tipo;
     const json* quantas = Opcional(valor, "quantas");
@@ -164,11 +149,9 @@ TQuestao LeQuestao(const json& valor, const std::string& onde, size_t& total) {
         if (tem("escolha")) questao.Escolha = indice("escolha", kEscolhaMaxima);
         if (tem("movimento")) questao.Movimento = indice("movimento", 8);
     }
-    if (const json* campo = Opcional(valor, "campo")) {
-        const std::string texto = Texto(*campo, 100, Dentro(onde, "campo"));
-        questao.Campo = CampoDaPalavra(texto);
-        if (!questao.Campo) throw EFormato{Dentro(onde, "campo") + ": '" + texto + "' (esperado f, g ou h)"};
-    } else if (!quantas && *tipo == TipoQuestao::Valor) {
+    if (const json* campo = Opcional(valor, "campo"))
+        questao.Campo = CampoDaPalavra(Palavra(*campo, PalavrasDosCampos(), Dentro(onde, "campo")));
+    else if (!quantas && *tipo == TipoQuestao::Valor) {
         Campo(valor, "campo", onde);
     }
     total += static_cast<size_t>(std::max(questao.Quantas, 1));
@@ -189,17 +172,10 @@ TExercicio Le(const json& raiz) {
     SoChaves(raiz,
              {"formato", "versao", "titulo", "modo", "cena", "semente", "opcoes", "planejador", "questoes", "hash"},
              "");
-    if (const json* formato = Opcional(raiz, "formato"); formato && *formato != kFormato)
-        throw EFormato{"formato: esperado \"" + std::string(kFormato) + "\""};
-    if (const json* versao = Opcional(raiz, "versao")) Inteiro(*versao, kVersao, kVersao, "versao");
+    ConfereFormato(raiz, kFormato, kVersao);
     TExercicio exercicio;
     if (const json* titulo = Opcional(raiz, "titulo")) exercicio.Titulo = Texto(*titulo, kTituloMaximo, "titulo");
-    if (const json* modo = Opcional(raiz, "modo")) {
-        const std::string texto = Texto(*modo, 100, "modo");
-        const auto lido = ModoDaPalavra(texto);
-        if (!lido) throw EFormato{"modo: '" + texto + "' (esperado pratica ou prova)"};
-        exercicio.Modo = *lido;
-    }
+    if (const json* modo = Opcional(raiz, "modo")) exercicio.Modo = *ModoDaPalavra(Palavra(*modo, PalavrasDosModos(), "modo"));
     exercicio.Cena = LeCena(Campo(raiz, "cena", ""));
     exercicio.Semente = static_cast<uint32_t>(Inteiro(Campo(raiz, "semente", ""), 0, UINT32_MAX, "semente"));
     if (const json* opcoes = Opcional(raiz, "opcoes")) LeOpcoes(*opcoes, exercicio.Opcoes);

@@ -78,5 +78,7 @@ std::string_view PalavraDoModo(ModoExercicio modo) { return NomeNaTabela(kModos,
 std::optional<ModoExercicio> ModoDaPalavra(std::string_view palavra) { return ValorNaTabela(kModos, palavra); }
 
 std::vector<std::string_view> PalavrasDosTipos() { return NomesDaTabela(kTipos); }
+std::vector<std::string_view> PalavrasDosCampos() { return NomesDaTabela(kCampos); }
+std::vector<std::string_view> PalavrasDosModos() { return NomesDaTabela(kModos); }
 
 }  // namespace tardomil

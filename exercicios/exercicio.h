@@ -74,5 +74,7 @@ std::optional<CampoDoNoh> CampoDaPalavra(std::string_view palavra);
 std::string_view PalavraDoModo(ModoExercicio modo);
 std::optional<ModoExercicio> ModoDaPalavra(std::string_view palavra);
 std::vector<std::string_view> PalavrasDosTipos();
+std::vector<std::string_view> PalavrasDosCampos();
+std::vector<std::string_view> PalavrasDosModos();
 
 }  // namespace tardomil

@@ -106,4 +106,18 @@ std::string Texto(const json& valor, size_t maximo, std::string_view onde) {
     return texto;
 }
 
+std::string Palavra(const json& valor, const std::vector<std::string_view>& aceitas, std::string_view onde) {
+    constexpr size_t kPalavraMaxima = 100;
+    std::string palavra = Texto(valor, kPalavraMaxima, onde);
+    if (std::find(aceitas.begin(), aceitas.end(), palavra) == aceitas.end())
+        Falha(onde, "'" + palavra + "' (esperado " + Enumera(aceitas, "ou") + ")");
+    return palavra;
+}
+
+void ConfereFormato(const json& raiz, std::string_view formato, int64_t versao) {
+    if (const json* dado = Opcional(raiz, "formato"); dado && *dado != formato)
+        Falha("formato", "esperado \"" + std::string(formato) + "\"");
+    if (const json* dada = Opcional(raiz, "versao")) Inteiro(*dada, versao, versao, "versao");
+}
+
 }  // namespace tardomil::leitura_json

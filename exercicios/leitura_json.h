@@ -41,6 +41,11 @@ double Numero(const json& valor, std::string_view onde);
 bool Logico(const json& valor, std::string_view onde);
 // Valid UTF-8 of at most maximo characters.
 std::string Texto(const json& valor, size_t maximo, std::string_view onde);
+// One of the words accepted.
+std::string Palavra(const json& valor, const std::vector<std::string_view>& aceitas, std::string_view onde);
+
+// The file's "formato" and "versao", each optional, must be these.
+void ConfereFormato(const json& raiz, std::string_view formato, int64_t versao);
 
 }  // namespace leitura_json
 }  // namespace tardomil

@@ -104,13 +104,11 @@ std::string RazaoDoG(const TPartidaDoExercicio& partida, const TQuestao& questao
     return texto + ".";
 }
 
+// "F", "G", "H".
 std::string Rotulo(CampoDoNoh campo) {
-    switch (campo) {
-        case CampoDoNoh::G: return "G";
-        case CampoDoNoh::H: return "H";
-        case CampoDoNoh::F: break;
-    }
-    return "F";
+    std::string rotulo(PalavraDoCampo(campo));
+    for (char& c : rotulo) c = static_cast<char>(c - 'a' + 'A');
+    return rotulo;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "exercicios/arquivo_exercicio.h"
 #include "exercicios/leitura_json.h"
-#include "world/enumeracao.h"
 #include "world/texto_configuracao.h"
 
 namespace tardomil {
@@ -55,14 +54,9 @@ TResposta LeResposta(const json& valor, const TQuestaoPreparada& questao, const 
             return TRespostaNoh{{inteiro("x", INT32_MIN, INT32_MAX), inteiro("y", INT32_MIN, INT32_MAX)},
                                 inteiro("t", 0, INT32_MAX)};
         case TipoQuestao::Valor: return TRespostaValor{Numero(Campo(valor, "valor", onde), Dentro(onde, "valor"))};
-        case TipoQuestao::Candidato: {
-            const std::string palavra = Texto(Campo(valor, "destino", onde), 100, Dentro(onde, "destino"));
-            const auto destino = DestinoDoMovimentoDaPalavra(palavra);
-            if (!destino)
-                throw EFormato{Dentro(onde, "destino") + ": '" + palavra + "' (esperado " +
-                               Enumera(PalavrasDosDestinosDoMovimento(), "ou") + ")"};
-            return TRespostaMovimento{*destino};
-        }
+        case TipoQuestao::Candidato:
+            return TRespostaMovimento{*DestinoDoMovimentoDaPalavra(
+                Palavra(Campo(valor, "destino", onde), PalavrasDosDestinosDoMovimento(), Dentro(onde, "destino")))};
         case TipoQuestao::Desfecho:
             return TRespostaAlternativa{inteiro("alternativa", 0, static_cast<int64_t>(questao.Alternativas.size()) - 1)};
         case TipoQuestao::Partida: break;
@@ -90,9 +84,7 @@ TRespostaRegistrada LeRespostaRegistrada(const json& valor, const TQuestaoPrepar
 TResultado Le(const json& raiz, const TExercicioPreparado& exercicio) {
     Objeto(raiz, "");
     SoChaves(raiz, {"formato", "versao", "exercicio", "titulo", "nome", "modo", "respostas", "certas", "total"}, "");
-    if (const json* formato = Opcional(raiz, "formato"); formato && *formato != kFormato)
-        throw EFormato{"formato: esperado \"" + std::string(kFormato) + "\""};
-    if (const json* versao = Opcional(raiz, "versao")) Inteiro(*versao, kVersao, kVersao, "versao");
+    ConfereFormato(raiz, kFormato, kVersao);
     TResultado resultado;
     resultado.Exercicio = Texto(Campo(raiz, "exercicio", ""), 64, "exercicio");
     if (resultado.Exercicio != exercicio.Hash())

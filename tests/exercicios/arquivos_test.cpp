@@ -171,8 +171,7 @@ TEST(ArquivoExercicio, RecusaOQueEstaMalformado) {
         {Questao(3), "questoes[0]: esperado um objeto JSON"},
         {Questao({{"busca", 0}}), "questoes[0]: falta \"tipo\""},
         {Questao({{"tipo", "adivinha"}}),
-         "questoes[0].tipo: tipo desconhecido 'adivinha' (esperado proxima_escolha, valor, candidato, desfecho ou "
-         "partida)"},
+         "questoes[0].tipo: 'adivinha' (esperado proxima_escolha, valor, candidato, desfecho ou partida)"},
         {Questao({{"tipo", "proxima_escolha"}, {"busca", 0}}), "questoes[0]: falta \"escolha\""},
         {Questao({{"tipo", "proxima_escolha"}, {"busca", 0}, {"escolha", 1}, {"movimento", 2}}),
          "questoes[0]: chave desconhecida \"movimento\" (esperado tipo, busca ou escolha)"},
