@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "world/entidades.h"
@@ -19,6 +20,9 @@ enum class TipoMarca : uint8_t {
     Caminho,       // from the start to a node, through the parents
     Rota,          // the route the search found, or the robot's steps through the match
 };
+
+// What a kind of mark means, for the legend beside the field.
+std::string_view LegendaDaMarca(TipoMarca tipo);
 
 struct TMarcaCampo {
     TipoMarca Tipo = TipoMarca::Pergunta;
