@@ -5,6 +5,7 @@
 
 #include "inspecao/dados_da_cena.h"
 #include "memoria/janela_memoria.h"
+#include "planner/busca_a.h"
 #include "simulation/chute.h"
 
 namespace tardomil {
@@ -21,6 +22,10 @@ TPartidaDoExercicio::TPartidaDoExercicio(const std::vector<std::string>& cena, c
     partida.LimiteBusca = limite_;
     partida.Variante = variante_;
     partida.Registro = &registro_;
+    partida.AposBusca = [this, &janela](const TBuscaA& busca) {
+        escolhas_ += busca.Escolhas();
+        if (escolhas_ > EscolhasGuardadas) longaDemais_ = janela.FimDeJogo = true;
+    };
     partida.AposCiclo = [this](const TArquivoDados& dados, int32_t ciclo) {
         ciclos_ = ciclo;
         caminho_.push_back(dados.Robo);

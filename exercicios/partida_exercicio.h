@@ -17,7 +17,8 @@ namespace tardomil {
 // and seed give the same match in the window's core, the page's and the runner's.
 class TPartidaDoExercicio {
 public:
-    // Searches of a replayed match keep their detail up to this many picks in all.
+    // The picks a replayed match may take in all, every one kept in detail: past them
+    // "Fim de Jogo" stops it, and it is too long for an exercise.
     static constexpr int64_t EscolhasGuardadas = 400000;
 
     // Plays the match; an exercise's options (TExercicio::Opcoes) set its controls,
@@ -39,6 +40,9 @@ public:
     // Where the robot stood before each cycle, and at the end.
     const std::vector<TEstado>& CaminhoDoRobo() const { return caminho_; }
 
+    // The match took more than EscolhasGuardadas picks and was stopped.
+    bool LongaDemais() const { return longaDemais_; }
+
     // The H of search busca's nodes, as its planner measured them.
     TMedidaHeuristica MedidaDaBusca(int32_t busca) const;
 
@@ -50,6 +54,8 @@ private:
     bool gol_ = false;
     int32_t ciclos_ = 0;
     std::vector<TEstado> caminho_;
+    int64_t escolhas_ = 0;
+    bool longaDemais_ = false;
 };
 
 }  // namespace tardomil

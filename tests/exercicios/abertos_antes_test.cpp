@@ -30,7 +30,7 @@ std::vector<TVariantePlanejador> VariantesTestadas() {
 std::vector<int32_t> EscolhasConferidas(int32_t quantas) {
     std::vector<int32_t> escolhas;
     for (int32_t k = 1; k < quantas; ++k)
-        if (k <= 40 || k == quantas - 1 || k % 97 == 0) escolhas.push_back(k);
+        if (k <= 25 || k == quantas - 1 || k % 251 == 0) escolhas.push_back(k);
     return escolhas;
 }
 

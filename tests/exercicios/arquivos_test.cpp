@@ -204,6 +204,11 @@ TEST(ArquivoExercicio, RecusaOQueEstaMalformado) {
 
 // Well formed, yet not an exercise this match can ask.
 TEST(ArquivoExercicio, RecusaOQueAPartidaNaoPodePerguntar) {
+    // An opponent stands on the only kick position: every search runs to its bound.
+    json longa = Valido();
+    longa["cena"] = "1\n3 7\n12 7\n0 0\n20 5 5\n11 7 0 0";
+    longa["opcoes"] = {{"limite-busca", "10000"}, {"timeout", "200"}};
+    const std::string bloqueada = longa.dump();
     const TCasoMalformado casos[] = {
         {Com("/opcoes/timeout", "1000"), "opcoes.timeout: num exercício, um inteiro até 200 (o exercício traz 1000)"},
         {Com("/opcoes/timeout", "abc"), "opcoes.timeout: num exercício, um inteiro até 200 (o exercício traz 'abc')"},
@@ -221,6 +226,9 @@ TEST(ArquivoExercicio, RecusaOQueAPartidaNaoPodePerguntar) {
         {Questao({{"tipo", "desfecho"}, {"quantas", 1}, {"busca", 8}}),
          "questoes[0]: busca 8 fora do intervalo: a partida fez 8 buscas (de 0 a 7)"},
         {Com("/cena", "1\n3 7\n10 2\n0 0\n20 5 5"), "questoes[0]: busca 0 fora do intervalo: a partida fez nenhuma busca"},
+        {bloqueada,
+         "a partida passa de 400000 escolhas; um exercício precisa de uma partida mais curta (um timeout ou um "
+         "limite de busca menor)"},
     };
     for (const TCasoMalformado& caso : casos) {
         auto lido = LeExercicio(caso.Texto);
