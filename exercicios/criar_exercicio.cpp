@@ -28,8 +28,17 @@ std::variant<TExercicio, std::string> Resolve(TExercicio exercicio) {
     return std::get<std::shared_ptr<const TExercicioPreparado>>(preparado)->Resolvido();
 }
 
+bool MesmoMovel(const TMovel& a, const TMovel& b) { return a.X == b.X && a.Y == b.Y && a.Dx == b.Dx && a.Dy == b.Dy; }
+
+// The same scene searched the same way, pick by pick.
 bool MesmaBusca(const TBuscaNaPartida& a, const TBuscaNaPartida& b) {
-    return a.Busca.Fim == b.Busca.Fim && a.Busca.Rota == b.Busca.Rota &&
+    const TCenaRegistrada& cena = a.Cena;
+    const TCenaRegistrada& outra = b.Cena;
+    const bool mesmaCena = cena.Robo == outra.Robo && MesmoMovel(cena.Bola, outra.Bola) &&
+                           cena.Objetivo == outra.Objetivo && cena.Alvos == outra.Alvos &&
+                           std::equal(cena.Adversarios.begin(), cena.Adversarios.end(), outra.Adversarios.begin(),
+                                      outra.Adversarios.end(), MesmoMovel);
+    return mesmaCena && a.Busca.Fim == b.Busca.Fim && a.Busca.Rota == b.Busca.Rota &&
            std::equal(a.Busca.Escolhas.begin(), a.Busca.Escolhas.end(), b.Busca.Escolhas.begin(),
                       b.Busca.Escolhas.end(), [](const TEscolhaRegistrada& x, const TEscolhaRegistrada& y) {
                           return x.Noh == y.Noh && x.Candidatos == y.Candidatos;

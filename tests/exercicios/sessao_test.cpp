@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "exemplos.h"
 #include "exercicios/correcao_turma.h"
 #include "exercicios/sessao_exercicio.h"
+#include "inspecao/explicacao.h"
 
 namespace tardomil {
 namespace {
@@ -102,6 +105,60 @@ TEST(SessaoExercicio, OResultadoSeCorrigeDeNovoIgual) {
     EXPECT_EQ(corrigido.Questoes, esperadas);
     EXPECT_EQ(sessao.LinhaCsv(), "\"Ana, \"\"a\"\" primeira\"," + sessao.Exercicio().Hash() + ",1,4,1,0,,\n");
     EXPECT_EQ(CabecalhoCsvDoResultado(4, false), "nome,exercicio,certas,total,q1,q2,q3,q4\n");
+}
+
+}  // namespace
+}  // namespace tardomil
+
+namespace tardomil {
+namespace {
+
+// "Criar exercício" from the search and pick the inspector stands at.
+TEST(CriaExercicio, DaBuscaEDaEscolhaDoInspetor) {
+    const TOrigemDaPartida origem = OrigemDoExemplo(kExemplos[3], {}, 1003);
+    const TPartidaDoExercicio jogada(origem.Cena, origem.Opcoes, origem.Semente);
+    // The first pick with a refused move and three picks after it.
+    int32_t busca = 0;
+    int32_t escolha = 0;
+    int32_t movimento = -1;
+    for (; busca < jogada.NumBuscas() && movimento < 0; ++busca) {
+        const auto& escolhas = jogada.Busca(busca).Busca.Escolhas;
+        for (escolha = 0; escolha + 3 < static_cast<int32_t>(escolhas.size()) && movimento < 0; ++escolha) {
+            const auto& c = escolhas[static_cast<size_t>(escolha)].Candidatos;
+            const auto recusa = std::find_if(c.begin(), c.end(), [](const auto& m) { return EhRecusa(m.Destino); });
+            if (recusa != c.end()) movimento = static_cast<int32_t>(recusa - c.begin());
+        }
+    }
+    ASSERT_GE(movimento, 0);
+    --busca;
+    --escolha;
+    auto criado = CriaExercicio(origem, jogada.Registro(), busca, escolha);
+    ASSERT_TRUE(std::holds_alternative<TExercicio>(criado)) << std::get<std::string>(criado);
+    const std::vector<TQuestao> esperadas = {
+        TQuestao::ProximaEscolha(busca, escolha + 1),
+        TQuestao::ProximaEscolha(busca, escolha + 2),
+        TQuestao::ProximaEscolha(busca, escolha + 3),
+        TQuestao::Valor(busca, escolha, CampoDoNoh::F),
+        TQuestao::Candidato(busca, escolha, movimento),
+        TQuestao::Desfecho(busca),
+        TQuestao::Partida(),
+    };
+    EXPECT_EQ(std::get<TExercicio>(criado).Questoes, esperadas);
+
+    EXPECT_EQ(std::get<std::string>(CriaExercicio(origem, jogada.Registro(), 99, 0)),
+              "Escolha uma busca da partida para fazer dela um exercício.");
+}
+
+// Random opponents draw from the clock: another seed plays another match.
+TEST(CriaExercicio, RecusaUmaPartidaQueASementeNaoRepete) {
+    TOrigemDaPartida origem = OrigemDoExemplo(kExemplos[0], {}, 1000);
+    origem.Opcoes.Caixas[Caixa::CBAdversario] = true;
+    const TPartidaDoExercicio jogada(origem.Cena, origem.Opcoes, origem.Semente);
+    ASSERT_TRUE(std::holds_alternative<TExercicio>(CriaExercicio(origem, jogada.Registro(), 2, 1)));
+    origem.Semente = 77;
+    EXPECT_EQ(std::get<std::string>(CriaExercicio(origem, jogada.Registro(), 2, 1)),
+              "A partida não se repete a partir da cena, das opções e da semente: os movimentos aleatórios dos "
+              "adversários não seriam os mesmos, e o exercício não perguntaria pela busca mostrada.");
 }
 
 }  // namespace
