@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercicios/sessao_exercicio.h"
 
+#include <cmath>
 #include <utility>
 
 #include "exercicios/correcao_turma.h"
@@ -25,6 +26,19 @@ TTipoDaResposta TipoDaResposta(TipoQuestao tipo) {
         case TipoQuestao::Partida: break;
     }
     return {5, "esta questão pede se o robô marca e em que ciclo"};
+}
+
+// What a result file could not hold, so that every result a session writes reads back.
+std::string NaoCabeNoResultado(const TResposta& resposta, const TQuestaoPreparada& questao) {
+    if (const auto* r = std::get_if<TRespostaAlternativa>(&resposta);
+        r && (r->Indice < 0 || r->Indice >= static_cast<int32_t>(questao.Alternativas.size())))
+        return "não há essa frase entre as oferecidas";
+    if (const auto* r = std::get_if<TRespostaNoh>(&resposta); r && r->T < 0) return "a camada de tempo t conta do 0";
+    if (const auto* r = std::get_if<TRespostaValor>(&resposta); r && !std::isfinite(r->Valor))
+        return "esta questão pede um número";
+    if (const auto* r = std::get_if<TRespostaPartida>(&resposta); r && r->Gol && r->Ciclo < 1)
+        return "os ciclos contam do 1";
+    return "";
 }
 
 }  // namespace
@@ -55,9 +69,7 @@ std::string TSessaoExercicio::Responde(const TResposta& resposta, int64_t instan
     const TQuestaoPreparada& questao = Questao();
     const TTipoDaResposta tipo = TipoDaResposta(questao.Questao.Tipo);
     if (resposta.index() != tipo.Indice) return std::string(tipo.Pede);
-    if (const auto* escolhida = std::get_if<TRespostaAlternativa>(&resposta);
-        escolhida && (escolhida->Indice < 0 || escolhida->Indice >= static_cast<int32_t>(questao.Alternativas.size())))
-        return "não há essa frase entre as oferecidas";
+    if (std::string erro = NaoCabeNoResultado(resposta, questao); !erro.empty()) return erro;
     dada = {true, resposta, exercicio_->Corrige(atual_, resposta), instanteMs};
     return "";
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "exemplos.h"
 #include "exercicios/correcao_turma.h"
@@ -33,18 +34,21 @@ TEST(SessaoExercicio, NaPraticaCadaRespostaEDitaNaHora) {
     EXPECT_EQ(sessao.Cabecalho(), "Questão 1 de 4");
     EXPECT_EQ(sessao.Correcao(0), nullptr);
     EXPECT_EQ(sessao.Responde(TRespostaValor{7}, kInstante), "esta questão pede um nó: a célula e a camada de tempo t");
+    EXPECT_EQ(sessao.Responde(TRespostaNoh{{3, 6}, -1}, kInstante), "a camada de tempo t conta do 0");
     EXPECT_EQ(sessao.Responde(kCerta, kInstante), "");
     ASSERT_NE(sessao.Correcao(0), nullptr);
     EXPECT_TRUE(sessao.Correcao(0)->Certa);
     EXPECT_EQ(sessao.Responde(kCerta, kInstante), "esta questão já foi respondida");
     EXPECT_EQ(sessao.Placar(), (TPlacar{1, 1, 4}));
     sessao.Proxima();
+    EXPECT_EQ(sessao.Responde(TRespostaValor{std::nan("")}, kInstante), "esta questão pede um número");
     EXPECT_EQ(sessao.Responde(kErrada, kInstante + 1000), "");
     EXPECT_FALSE(sessao.Correcao(1)->Certa);
     EXPECT_EQ(sessao.TextoDoPlacar(), "1 de 4 certas");
     sessao.Proxima();
     sessao.Proxima();  // the move left unanswered
     ASSERT_TRUE(sessao.Exercicio().Partida().Gol());
+    EXPECT_EQ(sessao.Responde(TRespostaPartida{true, 0}, kInstante), "os ciclos contam do 1");
     EXPECT_EQ(sessao.Responde(TRespostaPartida{true, sessao.Exercicio().Partida().Ciclos()}, kInstante + 2000), "");
     sessao.Proxima();
     EXPECT_TRUE(sessao.Terminada());
