@@ -98,8 +98,7 @@ void LePlanejador(const json& valor, TVariantePlanejador& variante) {
                            Enumera(NomesDasHeuristicas(), "ou") + ") nem uma expressão: " + erro->Texto()};
     }
     if (const json* planejador = Opcional(valor, "planejador"))
-        variante.Planejador =
-            *PlanejadorDoNome(Palavra(*planejador, NomesDosPlanejadores(), "planejador.planejador"));
+        variante.Planejador = *PlanejadorDoNome(Palavra(*planejador, NomesDosPlanejadores(), "planejador.planejador"));
     if (const json* desempate = Opcional(valor, "desempate"))
         variante.Desempate = *DesempateDoNome(Palavra(*desempate, NomesDosDesempates(), "planejador.desempate"));
 }
@@ -141,8 +140,8 @@ TQuestao LeQuestao(const json& valor, const std::string& onde, size_t& total) {
         return static_cast<int32_t>(Inteiro(Campo(valor, chave, onde), 0, maximo, Dentro(onde, chave)));
     };
     if (quantas) {
-        questao.Quantas = static_cast<int32_t>(
-            Inteiro(*quantas, 1, static_cast<int64_t>(kQuestoesMaximas), Dentro(onde, "quantas")));
+        questao.Quantas =
+            static_cast<int32_t>(Inteiro(*quantas, 1, static_cast<int64_t>(kQuestoesMaximas), Dentro(onde, "quantas")));
         if (Opcional(valor, "busca")) questao.Busca = indice("busca", kBuscaMaxima);
     } else {
         if (tem("busca")) questao.Busca = indice("busca", kBuscaMaxima);
@@ -162,8 +161,7 @@ TQuestao LeQuestao(const json& valor, const std::string& onde, size_t& total) {
 std::vector<std::string> LeCena(const json& valor) {
     const std::string texto = Texto(valor, kCenaMaxima, "cena");
     std::vector<std::string> linhas = DivideLinhas(texto);
-    if (linhas.size() > kLinhasDaCena)
-        throw EFormato{"cena: mais de " + std::to_string(kLinhasDaCena) + " linhas"};
+    if (linhas.size() > kLinhasDaCena) throw EFormato{"cena: mais de " + std::to_string(kLinhasDaCena) + " linhas"};
     return linhas;
 }
 
@@ -175,7 +173,8 @@ TExercicio Le(const json& raiz) {
     ConfereFormato(raiz, kFormato, kVersao);
     TExercicio exercicio;
     if (const json* titulo = Opcional(raiz, "titulo")) exercicio.Titulo = Texto(*titulo, kTituloMaximo, "titulo");
-    if (const json* modo = Opcional(raiz, "modo")) exercicio.Modo = *ModoDaPalavra(Palavra(*modo, PalavrasDosModos(), "modo"));
+    if (const json* modo = Opcional(raiz, "modo"))
+        exercicio.Modo = *ModoDaPalavra(Palavra(*modo, PalavrasDosModos(), "modo"));
     exercicio.Cena = LeCena(Campo(raiz, "cena", ""));
     exercicio.Semente = static_cast<uint32_t>(Inteiro(Campo(raiz, "semente", ""), 0, UINT32_MAX, "semente"));
     if (const json* opcoes = Opcional(raiz, "opcoes")) LeOpcoes(*opcoes, exercicio.Opcoes);

@@ -22,8 +22,7 @@ std::string CodificaBase64Url(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size(); i += 3) {
         const size_t n = bytes.size() - i < 3 ? bytes.size() - i : 3;
         uint32_t grupo = 0;
-        for (size_t k = 0; k < 3; ++k)
-            grupo = grupo << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (size_t k = 0; k < 3; ++k) grupo = grupo << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
         for (size_t k = 0; k <= n; ++k) texto += kAlfabeto[(grupo >> (18 - 6 * k)) & 0x3F];
     }
     return texto;

@@ -21,8 +21,8 @@ std::string ConfereVeredictos(const TResultado& resultado, const TResultadoCorri
         const std::optional<bool>& diz = resultado.Respostas[i].Certa;
         const bool certa = corrigido.Questoes[i].value_or(false);
         if (diz && *diz != certa)
-            return Alterado("respostas[" + std::to_string(i) + "]", *diz ? "marcada como certa, mas está errada"
-                                                                          : "marcada como errada, mas está certa");
+            return Alterado("respostas[" + std::to_string(i) + "]",
+                            *diz ? "marcada como certa, mas está errada" : "marcada como errada, mas está certa");
     }
     if (resultado.Certas && *resultado.Certas != corrigido.Certas())
         return Alterado("certas", "o arquivo diz " + std::to_string(*resultado.Certas) + ", e a correção dá " +
@@ -48,8 +48,8 @@ std::vector<const TResultadoCorrigido*> Corrigidos(const std::vector<TResultadoC
 }  // namespace
 
 int32_t TResultadoCorrigido::Certas() const {
-    return static_cast<int32_t>(
-        std::count_if(Questoes.begin(), Questoes.end(), [](const std::optional<bool>& c) { return c.value_or(false); }));
+    return static_cast<int32_t>(std::count_if(Questoes.begin(), Questoes.end(),
+                                              [](const std::optional<bool>& c) { return c.value_or(false); }));
 }
 
 TResultadoCorrigido CorrigeResultado(const TExercicioPreparado& exercicio, std::string arquivo,
@@ -95,9 +95,9 @@ std::string TabelaDaTurma(const TExercicioPreparado& exercicio, const std::vecto
     LinhaDeTabela rodape = {"certas por questão", "", ""};
     for (const int32_t certas : certasPorQuestao) rodape.push_back(std::to_string(certas));
     linhas.push_back(std::move(rodape));
-    std::string texto = "Exercício " + exercicio.Hash().substr(0, 12) + "… (" +
-                        Contagem(total, "questão", "questões") + "): " +
-                        Contagem(static_cast<int64_t>(corrigidos.size()), "resultado corrigido", "resultados corrigidos");
+    std::string texto =
+        "Exercício " + exercicio.Hash().substr(0, 12) + "… (" + Contagem(total, "questão", "questões") +
+        "): " + Contagem(static_cast<int64_t>(corrigidos.size()), "resultado corrigido", "resultados corrigidos");
     if (const size_t recusados = resultados.size() - corrigidos.size(); recusados > 0)
         texto += ", " + Contagem(static_cast<int64_t>(recusados), "recusado", "recusados");
     return texto + ".\n" + TabelaAlinhada(linhas);

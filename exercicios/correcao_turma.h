@@ -25,8 +25,7 @@ struct TResultadoCorrigido {
 
 // Reads the file and grades each answer again; a verdict or a score in the file
 // that differs from the grading refuses it.
-TResultadoCorrigido CorrigeResultado(const TExercicioPreparado& exercicio, std::string arquivo,
-                                     std::string_view texto);
+TResultadoCorrigido CorrigeResultado(const TExercicioPreparado& exercicio, std::string arquivo, std::string_view texto);
 
 // "7 de 10 certas".
 std::string TextoDoPlacar(int32_t certas, int32_t total);

@@ -26,9 +26,11 @@ std::variant<TExercicio, std::string> LeLinkDoExercicio(std::string_view consult
     if (!consulta.starts_with(kChave) || consulta.find('&') != std::string_view::npos)
         return std::string("O link de um exercício leva só \"exercicio=\" e o exercício.");
     const auto texto = DecodificaBase64Url(consulta.substr(kChave.size()));
-    if (!texto) return std::string("O link do exercício está malformado (um caractere fora do base64url) e não foi lido.");
+    if (!texto)
+        return std::string("O link do exercício está malformado (um caractere fora do base64url) e não foi lido.");
     auto exercicio = LeExercicio(*texto);
-    if (auto* erro = std::get_if<std::string>(&exercicio)) return "O exercício do link não pôde ser lido: " + *erro + ".";
+    if (auto* erro = std::get_if<std::string>(&exercicio))
+        return "O exercício do link não pôde ser lido: " + *erro + ".";
     return exercicio;
 }
 

@@ -90,8 +90,8 @@ std::string Razao(const TPartidaDoExercicio& partida, const TQuestao& questao, c
     switch (m.Candidato.Destino) {
         case DestinoCandidato::Novo: {
             const double h = partida.MedidaDaBusca(questao.Busca).Mede(m.Candidato.Celula, tDepois);
-            return "o movimento é mantido: nenhuma regra o recusa e o estado " + TextoDoNoh(m.Candidato.Celula, depois) +
-                   " não estava na busca, então vira um nó aberto com F = " +
+            return "o movimento é mantido: nenhuma regra o recusa e o estado " +
+                   TextoDoNoh(m.Candidato.Celula, depois) + " não estava na busca, então vira um nó aberto com F = " +
                    TextoDeMilesimos(depois * 1000 + TNOH::EmMilesimos(h)) + ".";
         }
         case DestinoCandidato::Objetivo:

@@ -66,8 +66,7 @@ std::vector<std::string> Distratores(const TPartidaDoExercicio& partida, int32_t
 
 template <typename T>
 void Embaralha(std::vector<T>& itens, TGeradorAleatorio& gerador) {
-    for (size_t i = itens.size(); i > 1; --i)
-        std::swap(itens[i - 1], itens[gerador.Sorteia(static_cast<uint32_t>(i))]);
+    for (size_t i = itens.size(); i > 1; --i) std::swap(itens[i - 1], itens[gerador.Sorteia(static_cast<uint32_t>(i))]);
 }
 
 }  // namespace
@@ -106,7 +105,8 @@ TCorrecao CorrigeDesfecho(const TPartidaDoExercicio& partida, const TQuestaoPrep
 
     TCorrecao correcao;
     correcao.Certa = dada && dada->Indice == questao.AlternativaCerta;
-    correcao.Frase = Veredito(dada != nullptr, correcao.Certa, correcao.Certa ? certa : "a busca termina assim: " + certa);
+    correcao.Frase =
+        Veredito(dada != nullptr, correcao.Certa, correcao.Certa ? certa : "a busca termina assim: " + certa);
     correcao.RespostaCerta = certa;
     TVistaDaQuestao& vista = correcao.Vista;
     vista.Busca = q.Busca;

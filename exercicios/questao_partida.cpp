@@ -29,8 +29,7 @@ std::string Razao(const TPartidaDoExercicio& partida, const TRespostaPartida* da
     }
     std::string texto = "o robô marca no ciclo " + ciclo;
     if (dada && !dada->Gol) texto += "; você disse que não marcaria";
-    if (dada && dada->Gol && dada->Ciclo != partida.Ciclos())
-        texto += ", não no ciclo " + std::to_string(dada->Ciclo);
+    if (dada && dada->Gol && dada->Ciclo != partida.Ciclos()) texto += ", não no ciclo " + std::to_string(dada->Ciclo);
     return texto + ".";
 }
 

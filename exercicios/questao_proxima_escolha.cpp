@@ -21,15 +21,16 @@ struct TSituacao {
 
 TSituacao Situacao(const TPartidaDoExercicio& partida, const TQuestao& questao) {
     const TRegistroBusca& busca = partida.Busca(questao.Busca).Busca;
-    std::vector<TNohAberto> abertos = AbertosAntesDaEscolha(busca, questao.Escolha, partida.MedidaDaBusca(questao.Busca));
+    std::vector<TNohAberto> abertos =
+        AbertosAntesDaEscolha(busca, questao.Escolha, partida.MedidaDaBusca(questao.Busca));
     std::vector<TNohAberto> empatados = DeMenorF(abertos);
     return {busca, busca.Escolhas[static_cast<size_t>(questao.Escolha)].Noh, std::move(abertos), std::move(empatados),
             partida.Variante().Desempate == TipoDesempate::Livro};
 }
 
 const TNohAberto* Procura(const std::vector<TNohAberto>& nos, const TEstado& celula, int64_t g) {
-    const auto achado = std::find_if(nos.begin(), nos.end(),
-                                     [&](const TNohAberto& n) { return n.Celula == celula && n.G == g; });
+    const auto achado =
+        std::find_if(nos.begin(), nos.end(), [&](const TNohAberto& n) { return n.Celula == celula && n.G == g; });
     return achado == nos.end() ? nullptr : &*achado;
 }
 
@@ -48,9 +49,10 @@ std::string ComValores(const TNohAberto& noh) {
 std::string DesempateDoLivro(const TSituacao& s, const TNohAberto& escolhido) {
     const auto mesmoH = std::count_if(s.Empatados.begin(), s.Empatados.end(),
                                       [&](const TNohAberto& n) { return n.HMilesimos == escolhido.HMilesimos; });
-    std::string texto = "; entre os " + std::to_string(s.Empatados.size()) + " de F = " +
-                        TextoDeMilesimos(escolhido.FMilesimos) + ", é o de menor H";
-    if (mesmoH > 1) texto += " e, entre os " + std::to_string(mesmoH) + " de mesmo H, o primeiro a entrar na lista aberta";
+    std::string texto = "; entre os " + std::to_string(s.Empatados.size()) +
+                        " de F = " + TextoDeMilesimos(escolhido.FMilesimos) + ", é o de menor H";
+    if (mesmoH > 1)
+        texto += " e, entre os " + std::to_string(mesmoH) + " de mesmo H, o primeiro a entrar na lista aberta";
     return texto;
 }
 
@@ -64,7 +66,8 @@ std::string RazaoDoCerto(const TSituacao& s, const TNohAberto& escolhido, bool e
         if (s.Livro)
             texto += DesempateDoLivro(s, escolhido);
         else
-            texto += "; " + std::to_string(s.Empatados.size()) + " nós empatavam nesse F, e a ordem do programa tomou este";
+            texto +=
+                "; " + std::to_string(s.Empatados.size()) + " nós empatavam nesse F, e a ordem do programa tomou este";
     }
     return texto + ".";
 }
@@ -85,12 +88,12 @@ std::string RazaoDoErrado(const TSituacao& s, int32_t escolha, const TRespostaNo
     }
     if (aberto->FMilesimos != escolhido.FMilesimos)
         return dada + " está aberto com F = " + TextoDeMilesimos(aberto->FMilesimos) + ", mas " +
-               Contagem(static_cast<int64_t>(s.Empatados.size()), "nó aberto tem", "nós abertos têm") + " F = " +
-               menor + " (marcados), e o A* escolhe sempre um nó de F mínimo: " + certa + ".";
+               Contagem(static_cast<int64_t>(s.Empatados.size()), "nó aberto tem", "nós abertos têm") +
+               " F = " + menor + " (marcados), e o A* escolhe sempre um nó de F mínimo: " + certa + ".";
     if (aberto->HMilesimos != escolhido.HMilesimos)
         return dada + " empata em F = " + menor + ", mas o desempate do livro prefere o menor H: " + certa +
-               " tem H = " + TextoDeMilesimos(escolhido.HMilesimos) + ", e " + dada + " tem H = " +
-               TextoDeMilesimos(aberto->HMilesimos) + ".";
+               " tem H = " + TextoDeMilesimos(escolhido.HMilesimos) + ", e " + dada +
+               " tem H = " + TextoDeMilesimos(aberto->HMilesimos) + ".";
     return dada + " empata em F = " + menor + " e H = " + TextoDeMilesimos(aberto->HMilesimos) +
            ", e o desempate do livro toma o que entrou primeiro na lista aberta: " + certa + ".";
 }

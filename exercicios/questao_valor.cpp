@@ -75,8 +75,10 @@ TOrigem OrigemDoH(const TPartidaDoExercicio& partida, const TQuestao& questao, c
     switch (variante.Heuristica) {
         case TipoHeuristica::Zero: return {h + ": a heurística zero não estima nada.", std::nullopt};
         case TipoHeuristica::Expressao: {
-            const TOrigemDoH origem = partida.MedidaDaBusca(questao.Busca).Origem(celula, static_cast<int32_t>(v.Noh.G));
-            if (entrada.Cena.Alvos.empty() && entrada.Cena.Objetivo == TEstado{entrada.Cena.Bola.X, entrada.Cena.Bola.Y})
+            const TOrigemDoH origem =
+                partida.MedidaDaBusca(questao.Busca).Origem(celula, static_cast<int32_t>(v.Noh.G));
+            if (entrada.Cena.Alvos.empty() &&
+                entrada.Cena.Objetivo == TEstado{entrada.Cena.Bola.X, entrada.Cena.Bola.Y})
                 return {h + ": a cena não tem posição de chute.", std::nullopt};
             return {h + ": o menor valor da expressão " + variante.Expressao->Texto() + ", medida até " +
                         TextoDaCelula(origem.Destino) + ", é " + TextoDoNumero(origem.Valor) + ".",
@@ -91,15 +93,15 @@ TOrigem OrigemDoH(const TPartidaDoExercicio& partida, const TQuestao& questao, c
     const std::string oQue = rei ? "passos de rei até " : "colunas mais linhas até ";
     const bool objetivo = rei && entrada.Cena.Objetivo != TEstado{entrada.Cena.Bola.X, entrada.Cena.Bola.Y};
     const std::string aonde = objetivo ? "a célula objetivo " : "a posição de chute mais próxima, ";
-    return {"H = " + Diferencas(celula, *destino, rei) + " = " +
-                TextoDeMilesimos(v.HMilesimos) + ": " + oQue + aonde + TextoDaCelula(*destino) + ".",
+    return {"H = " + Diferencas(celula, *destino, rei) + " = " + TextoDeMilesimos(v.HMilesimos) + ": " + oQue + aonde +
+                TextoDaCelula(*destino) + ".",
             destino};
 }
 
 std::string RazaoDoG(const TPartidaDoExercicio& partida, const TQuestao& questao, const TValores& v) {
     const int32_t esperas = PassosDeEspera(CaminhoAte(partida.Busca(questao.Busca).Busca, questao.Escolha));
-    std::string texto = "G = " + std::to_string(v.Noh.G) + ": o nó está " +
-                        Contagem(v.Noh.G, "passo", "passos") + " depois do início";
+    std::string texto =
+        "G = " + std::to_string(v.Noh.G) + ": o nó está " + Contagem(v.Noh.G, "passo", "passos") + " depois do início";
     if (esperas > 0) texto += ", " + (esperas == 1 ? std::string("um") : std::to_string(esperas)) + " deles de espera";
     return texto + ".";
 }
@@ -118,8 +120,8 @@ TQuestaoPreparada PreparaValor(const TPartidaDoExercicio& partida, const TQuesta
     preparada.Questao = questao;
     const TNohRegistrado& noh = partida.Busca(questao.Busca).Busca.Escolhas[static_cast<size_t>(questao.Escolha)].Noh;
     const CampoDoNoh campo = questao.Campo.value_or(CampoDoNoh::F);
-    const std::string inicio = "Na " + NomeDaBusca(partida, questao.Busca) + ", a escolha " +
-                               std::to_string(questao.Escolha) + " toma o nó ";
+    const std::string inicio =
+        "Na " + NomeDaBusca(partida, questao.Busca) + ", a escolha " + std::to_string(questao.Escolha) + " toma o nó ";
     TVistaDaQuestao& vista = preparada.Vista;
     vista.Busca = questao.Busca;
     vista.Escolha = questao.Escolha;
@@ -133,9 +135,9 @@ TQuestaoPreparada PreparaValor(const TPartidaDoExercicio& partida, const TQuesta
         vista.Tempo = 0;
         vista.Marcas.push_back({TipoMarca::Pergunta, noh.Celula, -1});
     } else {
-        preparada.Enunciado = inicio + TextoDoNoh(noh.Celula, noh.G) + " (marcado). Qual é o seu " + Rotulo(campo) +
-                              (campo == CampoDoNoh::F ? " = G + H?" : ", com a heurística " +
-                                                                          NomeDaHeuristica(partida.Variante()) + "?");
+        preparada.Enunciado =
+            inicio + TextoDoNoh(noh.Celula, noh.G) + " (marcado). Qual é o seu " + Rotulo(campo) +
+            (campo == CampoDoNoh::F ? " = G + H?" : ", com a heurística " + NomeDaHeuristica(partida.Variante()) + "?");
         vista.Tempo = static_cast<int32_t>(noh.G);
         vista.Marcas.push_back({TipoMarca::Pergunta, noh.Celula, static_cast<int32_t>(noh.G)});
     }

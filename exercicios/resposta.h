@@ -48,8 +48,8 @@ struct TRespostaPartida {
 // An answer of the kind its question asks (TipoQuestao: ProximaEscolha a node, Valor a
 // number, Candidato a move's fate, Desfecho a sentence, Partida a goal and its
 // cycle); nothing for a question left unanswered.
-using TResposta = std::variant<std::monostate, TRespostaNoh, TRespostaValor, TRespostaMovimento,
-                               TRespostaAlternativa, TRespostaPartida>;
+using TResposta = std::variant<std::monostate, TRespostaNoh, TRespostaValor, TRespostaMovimento, TRespostaAlternativa,
+                               TRespostaPartida>;
 
 // The words a result file and the choices use for a move's fate.
 std::string_view PalavraDoDestinoDoMovimento(DestinoDoMovimento destino);

@@ -58,7 +58,8 @@ TResposta LeResposta(const json& valor, const TQuestaoPreparada& questao, const 
             return TRespostaMovimento{*DestinoDoMovimentoDaPalavra(
                 Palavra(Campo(valor, "destino", onde), PalavrasDosDestinosDoMovimento(), Dentro(onde, "destino")))};
         case TipoQuestao::Desfecho:
-            return TRespostaAlternativa{inteiro("alternativa", 0, static_cast<int64_t>(questao.Alternativas.size()) - 1)};
+            return TRespostaAlternativa{
+                inteiro("alternativa", 0, static_cast<int64_t>(questao.Alternativas.size()) - 1)};
         case TipoQuestao::Partida: break;
     }
     const bool gol = Logico(Campo(valor, "gol", onde), Dentro(onde, "gol"));
@@ -98,8 +99,8 @@ TResultado Le(const json& raiz, const TExercicioPreparado& exercicio) {
         throw EFormato{"respostas: o exercício tem " + std::to_string(exercicio.NumQuestoes()) +
                        " questões, e o resultado traz " + std::to_string(respostas.size()) + " respostas"};
     for (size_t i = 0; i < respostas.size(); ++i)
-        resultado.Respostas.push_back(LeRespostaRegistrada(
-            respostas[i], exercicio.Questao(static_cast<int32_t>(i)), Dentro("respostas", i)));
+        resultado.Respostas.push_back(
+            LeRespostaRegistrada(respostas[i], exercicio.Questao(static_cast<int32_t>(i)), Dentro("respostas", i)));
     const auto limite = static_cast<int64_t>(kQuestoesMaximas);
     if (const json* certas = Opcional(raiz, "certas"))
         resultado.Certas = static_cast<int32_t>(Inteiro(*certas, 0, limite, "certas"));
@@ -117,8 +118,8 @@ TNomeConferido ConfereNome(std::string_view nome) {
     if (!EhUtf8(nome)) return {"", "o nome não é texto UTF-8"};
     if (std::any_of(nome.begin(), nome.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return {"", "o nome tem um caractere de controle"};
-    const auto caracteres = std::count_if(nome.begin(), nome.end(),
-                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto caracteres =
+        std::count_if(nome.begin(), nome.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     if (static_cast<size_t>(caracteres) > kNomeMaximo)
         return {"", "o nome tem mais de " + std::to_string(kNomeMaximo) + " caracteres"};
     return {std::string(nome), ""};
@@ -136,8 +137,11 @@ std::string EscreveResultado(const TResultado& resultado) {
         if (!r.Quando.empty()) resposta["quando"] = r.Quando;
         respostas.push_back(std::move(resposta));
     }
-    ordered_json arquivo = {{"formato", kFormato}, {"versao", kVersao}, {"exercicio", resultado.Exercicio},
-                            {"nome", resultado.Nome}, {"respostas", std::move(respostas)}};
+    ordered_json arquivo = {{"formato", kFormato},
+                            {"versao", kVersao},
+                            {"exercicio", resultado.Exercicio},
+                            {"nome", resultado.Nome},
+                            {"respostas", std::move(respostas)}};
     if (resultado.Certas) arquivo["certas"] = *resultado.Certas;
     if (resultado.Total) arquivo["total"] = *resultado.Total;
     return arquivo.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";

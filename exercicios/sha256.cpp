@@ -55,7 +55,8 @@ std::string Sha256(std::string_view bytes) {
                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const size_t resto = bytes.size() % 64;
     const size_t inteiros = bytes.size() - resto;
-    for (size_t i = 0; i < inteiros; i += 64) Comprime(estado, reinterpret_cast<const unsigned char*>(bytes.data() + i));
+    for (size_t i = 0; i < inteiros; i += 64)
+        Comprime(estado, reinterpret_cast<const unsigned char*>(bytes.data() + i));
 
     // The rest, a 1 bit, zeros, and the length in bits in the last 8 bytes: one block
     // or two.

@@ -5,7 +5,9 @@
 
 namespace tardomil {
 
-std::string TextoDoNoh(const TEstado& celula, int64_t t) { return TextoDaCelula(celula) + ", t = " + std::to_string(t); }
+std::string TextoDoNoh(const TEstado& celula, int64_t t) {
+    return TextoDaCelula(celula) + ", t = " + std::to_string(t);
+}
 
 std::string TextoDeMilesimos(int64_t milesimos) { return TextoDoNumero(static_cast<double>(milesimos) / 1000); }
 

@@ -14,8 +14,7 @@ TCorrecao CorrigeProximaEscolha(const TPartidaDoExercicio& partida, const TQuest
                                 const TResposta& resposta);
 
 TQuestaoPreparada PreparaValor(const TPartidaDoExercicio& partida, const TQuestao& questao);
-TCorrecao CorrigeValor(const TPartidaDoExercicio& partida, const TQuestaoPreparada& questao,
-                       const TResposta& resposta);
+TCorrecao CorrigeValor(const TPartidaDoExercicio& partida, const TQuestaoPreparada& questao, const TResposta& resposta);
 
 TQuestaoPreparada PreparaCandidato(const TPartidaDoExercicio& partida, const TQuestao& questao);
 TCorrecao CorrigeCandidato(const TPartidaDoExercicio& partida, const TQuestaoPreparada& questao,

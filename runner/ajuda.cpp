@@ -75,9 +75,8 @@ std::string TextoDeAjuda() {
         "(- lê da entrada padrão), e relata o que a janela mostraria. Com --partidas,\n"
         "joga N partidas de cada arquivo e resume os resultados. Com --exercicio, escreve\n"
         "um exercício sobre as buscas da partida; com --corrigir, corrige os resultados.\n";
-    for (const SecaoDaAjuda secao :
-         {SecaoDaAjuda::Partida, SecaoDaAjuda::Execucao, SecaoDaAjuda::Partidas, SecaoDaAjuda::Planejador,
-          SecaoDaAjuda::Exercicios})
+    for (const SecaoDaAjuda secao : {SecaoDaAjuda::Partida, SecaoDaAjuda::Execucao, SecaoDaAjuda::Partidas,
+                                     SecaoDaAjuda::Planejador, SecaoDaAjuda::Exercicios})
         ((texto += '\n') += TituloDaSecao(secao)) += '\n' + LinhasDaSecao(secao);
     return texto +
            "\n"

@@ -45,7 +45,8 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
         return ErroDeUso{"--partidas não combina com " + std::string(fora->Longa) +
                          ", que é de uma partida só (repita a partida k sozinha com --semente S+k)"};
     if (opcoes.Corrigir) {
-        if (opcoes.Arquivos.empty()) return ErroDeUso{"falta o arquivo de resultado: --corrigir EXERCICIO RESULTADO..."};
+        if (opcoes.Arquivos.empty())
+            return ErroDeUso{"falta o arquivo de resultado: --corrigir EXERCICIO RESULTADO..."};
         return std::nullopt;
     }
     if (opcoes.Arquivos.empty()) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};

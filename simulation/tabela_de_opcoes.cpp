@@ -165,7 +165,8 @@ constexpr TOpcao kOpcoes[] = {
      "entre nós de mesmo F: programa (a ordem do programa) ou\nlivro (menor H, depois o que entrou primeiro)",
      ParteDoPlanejador<&TVariantePlanejador::Desempate, &DesempateDoNome, &NomeDoDesempate>(&NomesDosDesempates)},
     {"--exercicio", "N", "", kNumaPartida, S::Exercicios,
-     "escreve em JSON um exercício de N questões sobre a próxima\nescolha, sorteadas pela semente entre as buscas da partida",
+     "escreve em JSON um exercício de N questões sobre a próxima\n"
+     "escolha, sorteadas pela semente entre as buscas da partida",
      Inteiro<&O::Exercicio>(1, 1000)},
     {"--corrigir", "EXERCICIO", "", kNaCorrecao, S::Exercicios,
      "corrige de novo, pelo exercício, os arquivos de resultado\ndados: uma tabela da turma e, com --csv, uma planilha",

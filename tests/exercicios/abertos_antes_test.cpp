@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercicios/abertos_antes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
 
 #include "exemplos.h"
-#include "exercicios/abertos_antes.h"
 #include "exercicios/partida_exercicio.h"
 
 namespace tardomil {

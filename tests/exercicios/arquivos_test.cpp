@@ -92,7 +92,8 @@ TEST(LinkDoExercicio, RecusaUmLinkQueNaoLe) {
         {"?exercicio=a%20b", "O link do exercício está malformado (um caractere fora do base64url) e não foi lido."},
         {"?exercicio=" + std::string(LimiteDoLink, 'A'), "O link tem mais de 16 KB e não foi lido."},
         {"?exercicio=e30", "O exercício do link não pôde ser lido: falta \"cena\"."},
-        {"?exercicio=YWJj", "O exercício do link não pôde ser lido: não é JSON válido (erro de sintaxe perto do byte 1)."},
+        {"?exercicio=YWJj",
+         "O exercício do link não pôde ser lido: não é JSON válido (erro de sintaxe perto do byte 1)."},
     };
     for (const auto& [consulta, erro] : casos) {
         auto lido = LeLinkDoExercicio(consulta);
@@ -165,7 +166,8 @@ TEST(ArquivoExercicio, RecusaOQueEstaMalformado) {
          "coluna 8: esperado ',' ou ')'"},
         {Com("/planejador/planejador", "rapido"), "planejador.planejador: 'rapido' (esperado tempo ou sem-tempo)"},
         {Com("/planejador/desempate", "sorte"), "planejador.desempate: 'sorte' (esperado programa ou livro)"},
-        {Com("/planejador/outro", 1), "planejador: chave desconhecida \"outro\" (esperado heuristica, planejador ou desempate)"},
+        {Com("/planejador/outro", 1),
+         "planejador: chave desconhecida \"outro\" (esperado heuristica, planejador ou desempate)"},
         {Com("/questoes", json::array()), "questoes: nenhuma questão"},
         {Com("/questoes", json::object()), "questoes: esperado uma lista"},
         {Questao(3), "questoes[0]: esperado um objeto JSON"},
@@ -188,8 +190,8 @@ TEST(ArquivoExercicio, RecusaOQueEstaMalformado) {
          "questoes[0].quantas: esperado um inteiro de 1 a 1000"},
         {Questao({{"tipo", "desfecho"}, {"quantas", 1}, {"escolha", 3}}),
          "questoes[0]: chave desconhecida \"escolha\" (esperado tipo, quantas ou busca)"},
-        {Com("/questoes", json::array({{{"tipo", "proxima_escolha"}, {"quantas", 600}},
-                                       {{"tipo", "valor"}, {"quantas", 600}}})),
+        {Com("/questoes",
+             json::array({{{"tipo", "proxima_escolha"}, {"quantas", 600}}, {{"tipo", "valor"}, {"quantas", 600}}})),
          "questoes: mais de 1000 questões"},
         {Com("/hash", std::string(64, '0')),
          "hash: não confere com o conteúdo: a cena, as opções, a semente, o planejador ou as questões mudaram "
@@ -225,7 +227,8 @@ TEST(ArquivoExercicio, RecusaOQueAPartidaNaoPodePerguntar) {
          "questoes[0]: pedidas 9 questões de desfecho, mas a partida só tem 8"},
         {Questao({{"tipo", "desfecho"}, {"quantas", 1}, {"busca", 8}}),
          "questoes[0]: busca 8 fora do intervalo: a partida fez 8 buscas (de 0 a 7)"},
-        {Com("/cena", "1\n3 7\n10 2\n0 0\n20 5 5"), "questoes[0]: busca 0 fora do intervalo: a partida fez nenhuma busca"},
+        {Com("/cena", "1\n3 7\n10 2\n0 0\n20 5 5"),
+         "questoes[0]: busca 0 fora do intervalo: a partida fez nenhuma busca"},
         {bloqueada,
          "a partida passa de 400000 escolhas; um exercício precisa de uma partida mais curta (um timeout ou um "
          "limite de busca menor)"},
@@ -255,8 +258,8 @@ TEST(ResultadoExercicio, CorrigeERecusaOQueEstaMalformadoOuAlterado) {
     TExercicio base;
     base.Cena = {"0", "2 7", "10 7", "0 0", "12 5 5"};
     base.Opcoes.Variante.Desempate = TipoDesempate::Livro;
-    base.Questoes = {TQuestao::ProximaEscolha(0, 1), TQuestao::Valor(0, 3, CampoDoNoh::F),
-                     TQuestao::Candidato(0, 0, 4), TQuestao::Partida()};
+    base.Questoes = {TQuestao::ProximaEscolha(0, 1), TQuestao::Valor(0, 3, CampoDoNoh::F), TQuestao::Candidato(0, 0, 4),
+                     TQuestao::Partida()};
     const auto exercicio = Prepara(base);
     const json valido = ResultadoValido(*exercicio);
     const TResultadoCorrigido corrigido = CorrigeResultado(*exercicio, "ana.json", valido.dump());
@@ -299,7 +302,8 @@ TEST(ResultadoExercicio, CorrigeERecusaOQueEstaMalformadoOuAlterado) {
         {com("/total", 5),
          "total: o arquivo diz 5, mas o exercício tem 4 questões: o resultado foi alterado depois de gravado"},
     };
-    for (const TCasoMalformado& caso : casos) EXPECT_EQ(CorrigeResultado(*exercicio, "x", caso.Texto).Erro, caso.Mensagem);
+    for (const TCasoMalformado& caso : casos)
+        EXPECT_EQ(CorrigeResultado(*exercicio, "x", caso.Texto).Erro, caso.Mensagem);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TVariantePlanejador Variante(std::string_view heuristica, TipoDesempate desempat
 }
 
 std::shared_ptr<const TExercicioPreparado> Prepara(const std::vector<std::string>& cena,
-                                                   const TVariantePlanejador& variante, std::vector<TQuestao> questoes) {
+                                                   const TVariantePlanejador& variante,
+                                                   std::vector<TQuestao> questoes) {
     TExercicio exercicio;
     exercicio.Cena = cena;
     exercicio.Opcoes.Variante = variante;
@@ -111,12 +112,12 @@ TEST(Correcao, ProximaEscolhaComAOrdemDoPrograma) {
 
 // The reason as marks: the open nodes of least F, the pick, the answer, the path.
 TEST(Correcao, ProximaEscolhaMarcaOCampo) {
-    const auto exercicio = Prepara(kCampoAberto, Variante("manhattan", TipoDesempate::Livro),
-                                   {TQuestao::ProximaEscolha(0, 1)});
+    const auto exercicio =
+        Prepara(kCampoAberto, Variante("manhattan", TipoDesempate::Livro), {TQuestao::ProximaEscolha(0, 1)});
     const TCorrecao correcao = exercicio->Corrige(0, Noh(1, 7, 1));
     const std::vector<TMarcaCampo> esperadas = {
-        {TipoMarca::MenorF, {3, 6}, 1},  {TipoMarca::MenorF, {3, 7}, 1}, {TipoMarca::MenorF, {3, 8}, 1},
-        {TipoMarca::Caminho, {2, 7}, 0}, {TipoMarca::Caminho, {3, 6}, 1}, {TipoMarca::Escolha, {3, 6}, 1},
+        {TipoMarca::MenorF, {3, 6}, 1},   {TipoMarca::MenorF, {3, 7}, 1},  {TipoMarca::MenorF, {3, 8}, 1},
+        {TipoMarca::Caminho, {2, 7}, 0},  {TipoMarca::Caminho, {3, 6}, 1}, {TipoMarca::Escolha, {3, 6}, 1},
         {TipoMarca::Resposta, {1, 7}, 1},
     };
     EXPECT_EQ(correcao.Vista.Marcas, esperadas);
@@ -226,7 +227,8 @@ TEST(Correcao, DesfechoDaBuscaEntreFrases) {
                     EXPECT_NE(questao.Alternativas[a].Texto, questao.Alternativas[b].Texto);
                 const TCorrecao correcao = exercicio->Corrige(i, TRespostaAlternativa{static_cast<int32_t>(a)});
                 EXPECT_EQ(correcao.Certa, static_cast<int32_t>(a) == questao.AlternativaCerta);
-                EXPECT_EQ(correcao.Frase, correcao.Certa ? "Certo: " + certa : "Errado: a busca termina assim: " + certa);
+                EXPECT_EQ(correcao.Frase,
+                          correcao.Certa ? "Certo: " + certa : "Errado: a busca termina assim: " + certa);
             }
             EXPECT_FALSE(questao.Vista.MostraExplicacao);
         }
@@ -247,9 +249,15 @@ TEST(Correcao, DesfechoDaPartida) {
         {kExemplos[0], false, {false, 0}, false, "Errado: o robô marca no ciclo 6; você disse que não marcaria."},
         {kExemplos[1], false, {false, 0}, true, "Certo: o robô não marca: o goleiro defende no ciclo 6."},
         {kExemplos[1], true, {true, 6}, true, "Certo: o robô marca no ciclo 6."},
-        {kExemplos[4], false, {true, 30}, false,
+        {kExemplos[4],
+         false,
+         {true, 30},
+         false,
          "Errado: o robô não marca: o tempo se esgota no ciclo 30. Você disse que marcaria no ciclo 30."},
-        {kExemplos[5], false, {false, 0}, true,
+        {kExemplos[5],
+         false,
+         {false, 0},
+         true,
          "Certo: o robô não marca: a configuração é inválida: a bola não tem posição de chute."},
     };
     for (const TCasoPartida& caso : casos) {

@@ -19,8 +19,8 @@ struct TExemplo {
 };
 
 inline const std::vector<TExemplo> kExemplos = {
-    {"exemplo_dois_adversarios.txt"}, {"defesa_do_goleiro.txt"},      {"adversarios_protetores.txt", true},
-    {"adversarios_atacantes.txt", false, true}, {"chute_bloqueado.txt"}, {"configuracao_invalida.txt"},
+    {"exemplo_dois_adversarios.txt"},           {"defesa_do_goleiro.txt"}, {"adversarios_protetores.txt", true},
+    {"adversarios_atacantes.txt", false, true}, {"chute_bloqueado.txt"},   {"configuracao_invalida.txt"},
 };
 
 inline std::vector<std::string> LinhasDoExemplo(const std::string& arquivo) {

@@ -61,8 +61,9 @@ const TEstrategia kDoRegistro = [](const TSessaoExercicio& sessao, const std::ve
 };
 
 const TEstrategia kMaiorF = [](const TSessaoExercicio&, const std::vector<TNohAberto>& abertos) {
-    const TNohAberto& maior = *std::max_element(
-        abertos.begin(), abertos.end(), [](const TNohAberto& a, const TNohAberto& b) { return a.FMilesimos < b.FMilesimos; });
+    const TNohAberto& maior =
+        *std::max_element(abertos.begin(), abertos.end(),
+                          [](const TNohAberto& a, const TNohAberto& b) { return a.FMilesimos < b.FMilesimos; });
     return Noh(maior.Celula, maior.G);
 };
 
@@ -109,10 +110,10 @@ TEST(PontuacaoDasProximasEscolhas, DoRegistroTudoMaiorFNadaMenorFTudoComODesempa
             menorF.ComDesempate += c.ComDesempate;
         }
     }
-    std::cout << partidas << " partidas (exemplos × planejadores), " << doRegistro.Questoes
-              << " questões: do registro " << doRegistro.Certas << " certas; maior F " << maiorF.Certas
-              << " certas (as " << maiorF.TodosEmpatados << " em que todos os nós abertos têm o mesmo F); outro nó de F mínimo " << menorF.Certas << " certas, " << menorF.ComDesempate
-              << " delas com o desempate do programa\n";
+    std::cout << partidas << " partidas (exemplos × planejadores), " << doRegistro.Questoes << " questões: do registro "
+              << doRegistro.Certas << " certas; maior F " << maiorF.Certas << " certas (as " << maiorF.TodosEmpatados
+              << " em que todos os nós abertos têm o mesmo F); outro nó de F mínimo " << menorF.Certas << " certas, "
+              << menorF.ComDesempate << " delas com o desempate do programa\n";
     EXPECT_GT(menorF.ComDesempate, 0);
 }
 

@@ -23,7 +23,9 @@ TExercicio Exercicio(ModoExercicio modo) {
     return exercicio;
 }
 
-TSessaoExercicio Abre(ModoExercicio modo) { return std::get<TSessaoExercicio>(TSessaoExercicio::Abre(Exercicio(modo))); }
+TSessaoExercicio Abre(ModoExercicio modo) {
+    return std::get<TSessaoExercicio>(TSessaoExercicio::Abre(Exercicio(modo)));
+}
 
 const TRespostaNoh kCerta{{3, 6}, 1};
 const TRespostaValor kErrada{8};
