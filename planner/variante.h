@@ -79,6 +79,7 @@ std::vector<std::string_view> NomesDosPlanejadores();
 
 std::string_view NomeDoDesempate(TipoDesempate desempate);
 std::optional<TipoDesempate> DesempateDoNome(std::string_view nome);
+std::vector<std::string_view> NomesDosDesempates();
 
 // The heuristic a user wrote: one of the names above ("manhattan", "chebyshev",
 // "zero") or an expression. Sets the variant's heuristic and returns nothing, or
