@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "inspecao/dados_da_cena.h"
+#include "simulation/busca_repetida.h"
 #include "memoria/janela_memoria.h"
 #include "planner/busca_a.h"
 #include "simulation/chute.h"
