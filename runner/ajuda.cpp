@@ -32,6 +32,7 @@ std::string TituloDaSecao(SecaoDaAjuda secao) {
             return "Planejador (o padrão é o do programa, " + std::string(NomeDoPlanejador(doPrograma.Planejador)) +
                    " com " + std::string(NomeDaHeuristica(doPrograma.Heuristica)) + "):";
         }
+        case SecaoDaAjuda::Exercicios: return "Exercícios:";
     }
     return "";
 }
@@ -69,19 +70,23 @@ std::string TextoDeAjuda() {
     std::string texto =
         "Uso: tardomil-sim [OPÇÕES] ARQUIVO\n"
         "     tardomil-sim --partidas N [OPÇÕES] ARQUIVO...\n"
+        "     tardomil-sim --exercicio N [OPÇÕES] ARQUIVO\n"
+        "     tardomil-sim --corrigir EXERCICIO [--csv ARQUIVO] RESULTADO...\n"
         "Joga uma partida do Tardomil sem janela, a partir de um arquivo de cenário\n"
         "(- lê da entrada padrão), e relata o que a janela mostraria. Com --partidas,\n"
-        "joga N partidas de cada arquivo e resume os resultados.\n";
-    for (const SecaoDaAjuda secao :
-         {SecaoDaAjuda::Partida, SecaoDaAjuda::Execucao, SecaoDaAjuda::Partidas, SecaoDaAjuda::Planejador})
+        "joga N partidas de cada arquivo e resume os resultados. Com --exercicio, escreve\n"
+        "um exercício sobre as buscas da partida; com --corrigir, corrige os resultados.\n";
+    for (const SecaoDaAjuda secao : {SecaoDaAjuda::Partida, SecaoDaAjuda::Execucao, SecaoDaAjuda::Partidas,
+                                     SecaoDaAjuda::Planejador, SecaoDaAjuda::Exercicios})
         ((texto += '\n') += TituloDaSecao(secao)) += '\n' + LinhasDaSecao(secao);
     return texto +
            "\n"
            "Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso\n"
-           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio) ou criado,\n"
-           "1 quando uma saída (a padrão, o traço, o CSV) não pôde ser gravada ou, com --repetir,\n"
-           "quando a partida repetida difere do traço; 130 ou 143 quando SIGINT ou SIGTERM\n"
-           "interrompeu a gravação de um arquivo, que então fica como estava.\n";
+           "e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio; com\n"
+           "--exercicio e --corrigir, era um exercício ou resultado malformado ou alterado) ou\n"
+           "criado, 1 quando uma saída (a padrão, o traço, o CSV) não pôde ser gravada ou, com\n"
+           "--repetir, quando a partida repetida difere do traço; 130 ou 143 quando SIGINT ou\n"
+           "SIGTERM interrompeu a gravação de um arquivo, que então fica como estava.\n";
 }
 
 std::string TextoDaVersao() { return "tardomil-sim " + std::string(VersaoDoPrograma()) + "\n"; }

@@ -11,6 +11,7 @@
 #include "relatos/relato_legivel.h"
 #include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
+#include "runner/exercicios_simulador.h"
 #include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
@@ -47,6 +48,8 @@ int Executa(const std::vector<std::string>& argumentos) {
     const auto& opcoes = std::get<OpcoesSimulador>(linha);
     if (opcoes.Repetir) return RepeteTraco(*opcoes.Repetir, std::cout);
     if (opcoes.Partidas) return ExecutaPartidas(opcoes);
+    if (opcoes.Corrigir) return ExecutaCorrecao(opcoes);
+    if (opcoes.Exercicio) return ExecutaExercicio(opcoes);
 
     const std::string& arquivo = opcoes.Arquivos.front();
     const auto linhas = LeArquivoDeCenario(arquivo);

@@ -3,21 +3,36 @@
 
 #include <optional>
 
+#include "exercicios/opcoes_do_exercicio.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "simulation/valor_de_opcao.h"
+#include "world/enumeracao.h"
 #include "world/texto_configuracao.h"
 
 namespace tardomil {
 
 namespace {
 
+// Where the run the options ask for takes its options from.
+TOnde Modo(const OpcoesSimulador& opcoes) {
+    if (opcoes.Corrigir) return kNaCorrecao;
+    return opcoes.Partidas ? kNasPartidas : kNumaPartida;
+}
+
 // The first option given that this run cannot take: one that tells a single match
 // among --partidas, or one of --partidas without it.
 const TOpcao* ForaDoLugar(const OpcoesSimulador& opcoes, const std::vector<const TOpcao*>& dadas) {
-    const TOnde onde = opcoes.Partidas ? kNasPartidas : kNumaPartida;
     for (const TOpcao* opcao : dadas)
-        if (!(opcao->Onde & onde)) return opcao;
+        if (!(opcao->Onde & Modo(opcoes))) return opcao;
     return nullptr;
+}
+
+// "--partidas", "--partidas ou --corrigir": the runs an option belongs to.
+std::string ComQue(const TOpcao& opcao) {
+    std::vector<std::string_view> com;
+    if (opcao.Onde & kNasPartidas) com.push_back("--partidas");
+    if (opcao.Onde & kNaCorrecao) com.push_back("--corrigir");
+    return Enumera(com, "ou");
 }
 
 // What the options given refuse together, once the whole line is read.
@@ -26,14 +41,22 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
         return ErroDeUso{"--repetir não combina com outras opções nem com um arquivo de cenário: o traço traz os seus"};
     if (opcoes.Repetir) return std::nullopt;
     const TOpcao* fora = ForaDoLugar(opcoes, dadas);
+    if (fora && opcoes.Corrigir)
+        return ErroDeUso{"--corrigir não combina com " + std::string(fora->Longa) +
+                         ": o exercício já traz a cena e as opções da partida"};
     if (fora && opcoes.Partidas)
         return ErroDeUso{"--partidas não combina com " + std::string(fora->Longa) +
                          ", que é de uma partida só (repita a partida k sozinha com --semente S+k)"};
+    if (opcoes.Corrigir) {
+        if (opcoes.Arquivos.empty())
+            return ErroDeUso{"falta o arquivo de resultado: --corrigir EXERCICIO RESULTADO..."};
+        return std::nullopt;
+    }
     if (opcoes.Arquivos.empty()) return ErroDeUso{"falta o arquivo do cenário (use - para ler da entrada padrão)"};
     if (!opcoes.Partidas && opcoes.Arquivos.size() > 1)
         return ErroDeUso{"mais de um arquivo de cenário: '" + TextoDoArgumento(opcoes.Arquivos[0]) + "' e '" +
                          TextoDoArgumento(opcoes.Arquivos[1]) + "' (vários arquivos só com --partidas)"};
-    if (fora) return ErroDeUso{std::string(fora->Longa) + " só vale com --partidas"};
+    if (fora) return ErroDeUso{std::string(fora->Longa) + " só vale com " + ComQue(*fora)};
     if (opcoes.Comparar && opcoes.VarianteEscolhida)
         return ErroDeUso{
             "--comparar já joga todas as combinações; não combina com --heuristica, --planejador nem --desempate"};
@@ -45,6 +68,11 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
         return ErroDeUso{"--verificar-heuristica não combina com --traco: jogue a partida uma vez com cada uma"};
     if (opcoes.Csv && opcoes.Csv == opcoes.PorBusca)
         return ErroDeUso{"--csv e --por-busca escreveriam ambos em '" + TextoDoArgumento(*opcoes.Csv) + "'"};
+    if (opcoes.Exercicio)
+        for (const TOpcao* opcao : dadas)
+            if (!DefineOExercicio(*opcao) && opcao->Secao != SecaoDaAjuda::Exercicios)
+                return ErroDeUso{"--exercicio não combina com " + std::string(opcao->Longa) +
+                                 ", que um exercício não leva"};
     return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ fi
 
 # A name counts as there when a package of that name is installed or an installed
 # package provides it: a release may ship a name only inside another package (Debian
-# 13's qt6-base-dev provides libqt6opengl6-dev), and apt installs that one for it.
+# 13's qt6-base-dev, for one, provides libqt6opengl6-dev), and apt installs that one for it.
 declare -A presentes
 while read -r nome; do
   presentes["$nome"]=1

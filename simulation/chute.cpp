@@ -62,7 +62,7 @@ TTarefa<std::optional<FimDoVoo>> PassoDoVoo(TContextoPartida& partida) {
     partida.ConfereColisoes(PassoDaColisao::Voo);
     if (!fim) co_return std::nullopt;
     co_await ProcessaEventos();
-    co_await Mensagem(*fim == FimDoVoo::Gol ? "GOOOOOOOOOOOLLLLLLLLLLL!" : "Goleiro Defendeu");
+    co_await Mensagem(std::string(*fim == FimDoVoo::Gol ? kMensagemDeGol : kMensagemDeDefesa));
     co_return fim;
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <string_view>
+
 #include "planner/noh.h"
 #include "simulation/contexto_partida.h"
 #include "simulation/tarefa.h"
@@ -7,6 +9,10 @@
 namespace tardomil {
 
 enum class FimDoVoo { Gol, Defesa, Parada };
+
+// The messages that end a flight, which whoever plays a match may look for.
+inline constexpr std::string_view kMensagemDeGol = "GOOOOOOOOOOOLLLLLLLLLLL!";
+inline constexpr std::string_view kMensagemDeDefesa = "Goleiro Defendeu";
 
 // The ball leaves at one column or more per step toward the goal column, so on a field
 // of 25 columns a flight takes a few dozen steps. A goal column far off the field

@@ -51,6 +51,12 @@ struct TOpcoesEscolhidas {
     // Options swept, each "NOME=V1,V2,...": the matches are played for every
     // combination of their values.
     std::vector<std::string> Varrer;
+
+    // An exercise of this many next-pick questions about the match, instead of the
+    // report.
+    std::optional<int32_t> Exercicio;
+    // The exercise file the result files (the run's files) are graded against.
+    std::optional<std::string> Corrigir;
 };
 
 }  // namespace tardomil

@@ -111,11 +111,11 @@ std::string_view Comportamento(const O& o) {
 //   1. its long option on tardomil-sim's command line ("--x"; "" for none), and what
 //      --ajuda calls its value ("N", "TEXTO", "ARQUIVO", "NOME"; "" for a switch);
 //   2. its key in a link to the page ("x"; "" for none);
-//   3. where it may be given: kNoLink, kNumaPartida, kNasPartidas, kNaVarredura, or a
-//      sum of them (kNoSimulador, kEmTodos), plus kNoRegistro when it decides what a
-//      match plays, so that the trace and the CSV write it (kDaPartida, kVarrivel). A
-//      link key without kNoLink is refused in a link with a message: an option the
-//      page cannot play yet;
+//   3. where it may be given: kNoLink, kNumaPartida, kNasPartidas, kNaVarredura,
+//      kNaCorrecao, or a sum of them (kNoSimulador, kEmTodos), plus kNoRegistro when it
+//      decides what a match plays, so that the trace and the CSV write it (kDaPartida,
+//      kVarrivel). A link key without kNoLink is refused in a link with a message: an
+//      option the page cannot play yet;
 //   4. its group in --ajuda and its text there ({faixa}, {padrao}, "\n" as TOpcao says);
 //   5. what it sets: TNaCaixa or TNoControle for a control of the main window, named as
 //      the logic reads it, with its default (and range); otherwise a field of
@@ -195,7 +195,8 @@ constexpr TOpcao kOpcoes[] = {
      Inteiro<&O::Partidas>(1, 1'000'000'000)},
     {"--tarefas", "J", "", kNasPartidas, S::Partidas, "partidas jogadas ao mesmo tempo (padrão: uma por núcleo)",
      Inteiro<&O::Tarefas>(1, 256)},
-    {"--csv", "ARQUIVO", "", kNasPartidas, S::Partidas, "uma linha por partida em CSV (- para a saída padrão)",
+    {"--csv", "ARQUIVO", "", kNasPartidas | kNaCorrecao, S::Partidas,
+     "uma linha por partida em CSV (- para a saída padrão);\ncom --corrigir, uma por resultado",
      TNoTexto{&O::Csv, "", ""}},
     {"--por-busca", "ARQUIVO", "", kNasPartidas, S::Partidas,
      "uma linha JSON por busca de cada partida (- para a\nsaída padrão)", TNoTexto{&O::PorBusca, "", ""}},
@@ -214,8 +215,7 @@ constexpr TOpcao kOpcoes[] = {
      "tempo (prevê os adversários a cada passo) ou sem-tempo\n(as células atuais dos adversários viram paredes)",
      ParteDoPlanejador<&TVariantePlanejador::Planejador, &PlanejadorDoNome, &NomeDoPlanejador>(&NomesDosPlanejadores)},
     {"--desempate", "NOME", "desempate", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
-     "entre F iguais, programa (a ordem que o quicksort do\nprograma deixa) ou livro (menor H, depois o primeiro a\n"
-     "entrar na lista aberta)",
+     "entre nós de mesmo F: programa (a ordem do programa) ou\nlivro (menor H, depois o que entrou primeiro)",
      ParteDoPlanejador<&TVariantePlanejador::Desempate, &DesempateDoNome, &NomeDoDesempate>(&NomesDosDesempates)},
     {"--verificar-heuristica", "", "", kNumaPartida, S::Planejador,
      "em vez do relato, verifica a heurística em cada busca da\npartida: diz onde ela passa dos passos que faltam e "
@@ -225,6 +225,15 @@ constexpr TOpcao kOpcoes[] = {
      "com --partidas: joga cada arquivo com tempo × manhattan,\nchebyshev e zero e com sem-tempo × manhattan, nas "
      "mesmas\nsementes, e compara numa tabela",
      TNaChave{&O::Comparar}},
+
+    // Exercises on a match's searches.
+    {"--exercicio", "N", "", kNumaPartida, S::Exercicios,
+     "escreve em JSON um exercício de N questões sobre a próxima\n"
+     "escolha, sorteadas pela semente entre as buscas da partida",
+     Inteiro<&O::Exercicio>(1, 1000)},
+    {"--corrigir", "EXERCICIO", "", kNaCorrecao, S::Exercicios,
+     "corrige de novo, pelo exercício, os arquivos de resultado\ndados: uma tabela da turma e, com --csv, uma planilha",
+     TNoTexto{&O::Corrigir, "", ""}},
 };
 
 // Two rows with one name would leave the second unreachable.

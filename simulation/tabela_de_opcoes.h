@@ -19,15 +19,17 @@ namespace tardomil {
 // in-memory window its defaults.
 
 // Where an option may be given: in a link to the page, to tardomil-sim playing one
-// match, to tardomil-sim playing many (--partidas), as an option --varrer sweeps; and
-// where it is written back: among the options a trace or a CSV row records of the
-// match it played (those that decide the match but for the seed).
+// match, to tardomil-sim playing many (--partidas), as an option --varrer sweeps, to
+// tardomil-sim grading an exercise's results (--corrigir); and where it is written
+// back: among the options a trace or a CSV row records of the match it played (those
+// that decide the match but for the seed).
 using TOnde = uint8_t;
 inline constexpr TOnde kNoLink = 1;
 inline constexpr TOnde kNumaPartida = 2;
 inline constexpr TOnde kNasPartidas = 4;
 inline constexpr TOnde kNaVarredura = 8;
 inline constexpr TOnde kNoRegistro = 16;
+inline constexpr TOnde kNaCorrecao = 32;
 inline constexpr TOnde kNoSimulador = kNumaPartida | kNasPartidas;
 inline constexpr TOnde kEmTodos = kNoLink | kNoSimulador;
 // A match's option, everywhere, and one that can be swept as well.
@@ -35,7 +37,7 @@ inline constexpr TOnde kDaPartida = kEmTodos | kNoRegistro;
 inline constexpr TOnde kVarrivel = kDaPartida | kNaVarredura;
 
 // The group of --ajuda that lists an option.
-enum class SecaoDaAjuda : uint8_t { Partida, Execucao, Partidas, Planejador };
+enum class SecaoDaAjuda : uint8_t { Partida, Execucao, Partidas, Planejador, Exercicios };
 
 // What an option sets, and so how its value is read and written.
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# scripts/dependencias.sh asks apt for nothing when everything is there, on Debian 12
-# and on Debian 13 (where libqt6opengl6-dev is only a name that qt6-base-dev provides),
-# and for only what is missing otherwise. dpkg-query, apt-get and sudo are stand-ins
+# scripts/dependencias.sh asks apt for nothing when everything is there, also when a
+# name it needs is shipped only inside another package (as Debian 13 ships some: here
+# libgtest-dev provided by googletest), and for only what is missing otherwise. dpkg-query, apt-get and sudo are stand-ins
 # that read the installed packages from a file and write down what apt is asked.
 #   testa_dependencias.sh SOURCE_DIR
 set -euo pipefail
@@ -41,17 +41,17 @@ pede
 # The packages that apt was asked to install, one a line.
 pedidos() { grep '^install' "$falso/apt.txt" | tr ' ' '\n' | grep -v -e '^-' -e '^install$' || true; }
 todos="$(pedidos)"
-grep -qx libqt6opengl6-dev <<<"$todos" || falha "libqt6opengl6-dev não está entre os pacotes pedidos: $todos"
+grep -qx libgtest-dev <<<"$todos" || falha "libgtest-dev não está entre os pacotes pedidos: $todos"
 grep -qx 'update -qq' "$falso/apt.txt" || falha "sem apt-get update antes de instalar"
 
 # Each case: a name, the installed list made of 'todos' by a sed script, and the
 # packages apt must be asked to install (none: apt is not asked at all).
 casos=(
-  "Debian 12, tudo instalado|p|"
-  "Debian 13, libqt6opengl6-dev dentro de qt6-base-dev|/^libqt6opengl6-dev$/d; s/^qt6-base-dev$/&|libqt6opengl6-dev (= 6.8.2+dfsg-9), qt6-base-private-dev/|"
-  "provido com arquitetura|/^libqt6opengl6-dev$/d; s/^qt6-base-dev$/&|libqt6opengl6-dev:amd64 (= 6.8.2)/|"
+  "tudo instalado|p|"
+  "um nome dentro de outro pacote|/^libgtest-dev$/d; s/^git$/&\ngoogletest|libgtest-dev (= 1.12.1-0.2), libgmock-dev/|"
+  "provido com arquitetura|/^libgtest-dev$/d; s/^git$/&\ngoogletest|libgtest-dev:amd64 (= 1.12.1)/|"
   "falta um|/^lintian$/d|lintian"
-  "falta um e o outro é provido|/^lintian$/d; /^libqt6opengl6-dev$/d; s/^qt6-base-dev$/&|libqt6opengl6-dev/|lintian"
+  "falta um e o outro é provido|/^lintian$/d; /^libgtest-dev$/d; s/^git$/&\ngoogletest|libgtest-dev/|lintian"
 )
 for caso in "${casos[@]}"; do
   # The sed script may itself hold '|': it is what lies between the first and the last.

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercicios/exercicio_preparado.h"
+
+#include <utility>
+
+#include "exercicios/arquivo_exercicio.h"
+#include "exercicios/opcoes_do_exercicio.h"
+#include "exercicios/sorteio_questoes.h"
+
+namespace tardomil {
+
+TExercicioPreparado::TExercicioPreparado(TExercicio exercicio)
+    : exercicio_(std::move(exercicio)),
+      hash_(HashDoExercicio(exercicio_)),
+      partida_(exercicio_.Cena, exercicio_.Opcoes, exercicio_.Semente) {}
+
+std::variant<std::shared_ptr<const TExercicioPreparado>, std::string> TExercicioPreparado::Prepara(
+    TExercicio exercicio) {
+    if (std::string erro = ConfereTamanhoDaPartida(exercicio.Opcoes); !erro.empty()) return erro;
+    std::shared_ptr<TExercicioPreparado> preparado(new TExercicioPreparado(std::move(exercicio)));
+    if (preparado->partida_.LongaDemais())
+        return "a partida passa de " + std::to_string(TPartidaDoExercicio::EscolhasGuardadas) +
+               " escolhas; um exercício precisa de uma partida mais curta (um timeout ou um limite de busca menor)";
+    auto questoes = ResolveQuestoes(preparado->partida_, preparado->exercicio_.Questoes, preparado->exercicio_.Semente);
+    if (auto* erro = std::get_if<std::string>(&questoes)) return std::move(*erro);
+    const auto& resolvidas = std::get<std::vector<TQuestao>>(questoes);
+    for (size_t i = 0; i < resolvidas.size(); ++i) {
+        const uint32_t sorteio = preparado->exercicio_.Semente ^ (0x85EBCA6Bu * static_cast<uint32_t>(i + 1));
+        preparado->questoes_.push_back(PreparaQuestao(preparado->partida_, resolvidas[i], sorteio));
+    }
+    return std::shared_ptr<const TExercicioPreparado>(std::move(preparado));
+}
+
+TExercicio TExercicioPreparado::Resolvido() const {
+    TExercicio resolvido = exercicio_;
+    resolvido.Questoes.clear();
+    for (const TQuestaoPreparada& questao : questoes_) resolvido.Questoes.push_back(questao.Questao);
+    return resolvido;
+}
+
+TCorrecao TExercicioPreparado::Corrige(int32_t questao, const TResposta& resposta) const {
+    return tardomil::Corrige(partida_, Questao(questao), resposta);
+}
+
+}  // namespace tardomil
