@@ -7,7 +7,8 @@
 namespace tardomil {
 
 bool VaiNasOpcoesDoExercicio(const TOpcao& opcao) {
-    return (opcao.Onde & kNoLink) && !opcao.Longa.empty() && &opcao != OpcaoDaLinhaDeComando("--semente");
+    return (opcao.Onde & kNoLink) && !opcao.Longa.empty() && opcao.Secao != SecaoDaAjuda::Planejador &&
+           &opcao != OpcaoDaLinhaDeComando("--semente");
 }
 
 bool DefineOExercicio(const TOpcao& opcao) {

@@ -8,8 +8,8 @@
 namespace tardomil {
 
 // The options of the table that an exercise's "opcoes" carries, under their long
-// names without the dashes: those a link to the page carries, the seed apart, which
-// the exercise holds by itself.
+// names without the dashes: those a link to the page carries, the seed and the planner
+// apart, which the exercise holds by themselves ("semente", "planejador").
 bool VaiNasOpcoesDoExercicio(const TOpcao& opcao);
 
 // Whether a command line that makes an exercise may give the option: the ones above,

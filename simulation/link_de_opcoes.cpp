@@ -104,7 +104,6 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
         if (OpcaoDaLinhaDeComando("--" + chave)) return chave + ": opção do tardomil-sim, que um link não leva";
         return "opção desconhecida no link: '" + chave + "'";
     }
-    if (!(opcao->Onde & kNoLink)) return chave + ": opção do tardomil-sim que a página ainda não joga";
     if (!TomaValor(*opcao)) {
         if (parte.Valor && !parte.Valor->empty())
             return chave + ": não leva valor (o link traz '" + *parte.Valor + "')";

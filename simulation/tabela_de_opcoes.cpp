@@ -114,8 +114,7 @@ std::string_view Comportamento(const O& o) {
 //   3. where it may be given: kNoLink, kNumaPartida, kNasPartidas, kNaVarredura,
 //      kNaCorrecao, or a sum of them (kNoSimulador, kEmTodos), plus kNoRegistro when it
 //      decides what a match plays, so that the trace and the CSV write it (kDaPartida,
-//      kVarrivel). A link key without kNoLink is refused in a link with a message: an
-//      option the page cannot play yet;
+//      kVarrivel). An option with a link key has kNoLink;
 //   4. its group in --ajuda and its text there ({faixa}, {padrao}, "\n" as TOpcao says);
 //   5. what it sets: TNaCaixa or TNoControle for a control of the main window, named as
 //      the logic reads it, with its default (and range); otherwise a field of
@@ -205,16 +204,16 @@ constexpr TOpcao kOpcoes[] = {
      "{varriveis}",
      TNaLista{&O::Varrer}},
 
-    // The planner. The page plays the program's own so far.
-    {"--heuristica", "NOME", "heuristica", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
+    // The planner.
+    {"--heuristica", "NOME", "heuristica", kVarrivel, S::Planejador,
      "manhattan (distância em colunas e linhas até a posição de\nchute mais próxima), chebyshev (passos de rei "
      "até o\nobjetivo da busca), zero (busca de custo uniforme) ou uma\nexpressão em dx, dy, adx, ady, t, x e y, "
      "como 'max(adx, ady)'",
      Heuristica()},
-    {"--planejador", "NOME", "planejador", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
+    {"--planejador", "NOME", "planejador", kVarrivel, S::Planejador,
      "tempo (prevê os adversários a cada passo) ou sem-tempo\n(as células atuais dos adversários viram paredes)",
      ParteDoPlanejador<&TVariantePlanejador::Planejador, &PlanejadorDoNome, &NomeDoPlanejador>(&NomesDosPlanejadores)},
-    {"--desempate", "NOME", "desempate", kNoSimulador | kNoRegistro | kNaVarredura, S::Planejador,
+    {"--desempate", "NOME", "desempate", kVarrivel, S::Planejador,
      "entre nós de mesmo F: programa (a ordem do programa) ou\nlivro (menor H, depois o que entrou primeiro)",
      ParteDoPlanejador<&TVariantePlanejador::Desempate, &DesempateDoNome, &NomeDoDesempate>(&NomesDosDesempates)},
     {"--verificar-heuristica", "", "", kNumaPartida, S::Planejador,
@@ -248,6 +247,14 @@ constexpr bool NomesDistintos() {
     return true;
 }
 static_assert(NomesDistintos(), "two options of the table share a long option or a link key");
+
+// A link key names an option a link carries, which the page then plays.
+constexpr bool LinksComOLugar() {
+    for (const TOpcao& opcao : kOpcoes)
+        if (!opcao.NoLink.empty() && !(opcao.Onde & kNoLink)) return false;
+    return true;
+}
+static_assert(LinksComOLugar(), "an option of the table has a link key but no kNoLink");
 
 template <typename Alvo>
 const Alvo* Procura(auto&& achou) {

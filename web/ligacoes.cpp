@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script sees of the session: plain values, arrays and objects.
 #include <array>
+#include <span>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "inspecao/textos.h"
 #include "simulation/exemplos.h"
 #include "simulation/tabela_de_opcoes.h"
+#include "simulation/valor_de_opcao.h"
 #include "web/sessao_web.h"
 
 namespace tardomil {
@@ -158,6 +160,41 @@ val Notas(const TSessaoWeb& sessao) {
     return lista;
 }
 
+val Itens(std::span<const TItemDoPlanejamento> itens) {
+    val lista = val::array();
+    for (const TItemDoPlanejamento& item : itens) {
+        val objeto = val::object();
+        objeto.set("valor", std::string(item.Valor));
+        objeto.set("rotulo", std::string(item.Rotulo));
+        lista.call<void>("push", objeto);
+    }
+    return lista;
+}
+
+// "Planejamento" as the page's group draws it: its words and lists, what is chosen,
+// and the expression's error with the caret under its column ("" without one).
+val Planejamento(const TSessaoWeb& sessao) {
+    const TEscolhaDoPlanejador& p = sessao.Planejamento();
+    val objeto = val::object();
+    objeto.set("titulo", std::string(TEscolhaDoPlanejador::Titulo));
+    objeto.set("rotuloDaHeuristica", std::string(TEscolhaDoPlanejador::RotuloDaHeuristica));
+    objeto.set("rotuloDaExpressao", std::string(TEscolhaDoPlanejador::RotuloDaExpressao));
+    objeto.set("rotuloDoPlanejador", std::string(TEscolhaDoPlanejador::RotuloDoPlanejador));
+    objeto.set("rotuloDoDesempate", std::string(TEscolhaDoPlanejador::RotuloDoDesempate));
+    objeto.set("ajuda", std::string(TEscolhaDoPlanejador::AjudaDaExpressao()));
+    objeto.set("heuristicas", Itens(TEscolhaDoPlanejador::Heuristicas()));
+    objeto.set("planejadores", Itens(TEscolhaDoPlanejador::Planejadores()));
+    objeto.set("desempates", Itens(TEscolhaDoPlanejador::Desempates()));
+    objeto.set("heuristica", std::string(p.Heuristica()));
+    objeto.set("planejador", std::string(p.Planejador()));
+    objeto.set("desempate", std::string(p.Desempate()));
+    objeto.set("expressao", p.TextoDaExpressao());
+    objeto.set("erro", p.TextoDoErro());
+    objeto.set("circunflexo", p.Erro() ? TextoComCircunflexo(p.TextoDaExpressao(), p.Erro()->Coluna, "") : "");
+    objeto.set("resumo", p.Resumo());
+    return objeto;
+}
+
 // The examples for the page's menu, as {arquivo, titulo}.
 val ExemplosDoMenu() {
     val lista = val::array();
@@ -237,6 +274,8 @@ val Vistas(const TModeloInspetor& modelo) {
             objeto.set("escolhaAtual", v.EscolhaAtual);
             objeto.set("calor", v.Calor);
             objeto.set("candidato", v.Candidato ? (EhMantido(v.Destino) ? "mantido" : "recusado") : "");
+            objeto.set("naoAdmissivel", v.NaoAdmissivel);
+            objeto.set("naoConsistente", v.NaoConsistente);
             lista.call<void>("push", objeto);
         }
     return lista;
@@ -334,6 +373,18 @@ val TomaMudancas(TModeloInspetor& modelo) {
     return objeto;
 }
 
+// The checker on the chosen search: the finding the player was taken to, the summary,
+// and whether there is a finding to jump to.
+val Verificacao(const TModeloInspetor& modelo) {
+    const TVerificacaoDaBusca& verificacao = modelo.Verificacao();
+    val objeto = val::object();
+    objeto.set("achado", modelo.FraseDoAchado());
+    objeto.set("resumo", verificacao.Resumo);
+    objeto.set("temAchados", verificacao.TemAchados());
+    objeto.set("lugares", static_cast<int32_t>(verificacao.Lugares.size()));
+    return objeto;
+}
+
 // The "Comparar" view of the chosen search; null while only the loaded scene is shown.
 val Comparacao(const TModeloInspetor& modelo) {
     const std::optional<TComparacaoBusca> comparacao = modelo.Comparacao();
@@ -380,7 +431,10 @@ EMSCRIPTEN_BINDINGS(inspetor) {
         .function("calorMaximo", &TModeloInspetor::CalorMaximo)
         .function("descricaoDaCelula", &TModeloInspetor::DescricaoDaCelula)
         .function("resumoDaCamada", &TModeloInspetor::ResumoDaCamada)
-        .function("comparacao", &Comparacao);
+        .function("comparacao", &Comparacao)
+        .function("planejador", &TModeloInspetor::Planejador)
+        .function("verificacao", &Verificacao)
+        .function("proximoAchado", &TModeloInspetor::ProximoAchado);
 }
 
 EMSCRIPTEN_BINDINGS(tardomil) {
@@ -395,6 +449,11 @@ EMSCRIPTEN_BINDINGS(tardomil) {
         .function("timeout", &TSessaoWeb::Timeout)
         .function("defineSemente", &DefineSemente)
         .function("semente", &Semente)
+        .function("planejamento", &Planejamento)
+        .function("escolheHeuristica", &TSessaoWeb::EscolheHeuristica)
+        .function("escreveExpressao", &TSessaoWeb::EscreveExpressao)
+        .function("escolhePlanejador", &TSessaoWeb::EscolhePlanejador)
+        .function("escolheDesempate", &TSessaoWeb::EscolheDesempate)
         .function("defineTexto", &TSessaoWeb::DefineTexto)
         .function("texto", &TSessaoWeb::Texto)
         .function("desfaz", &TSessaoWeb::Desfaz)

@@ -45,6 +45,7 @@ struct TSessaoWeb::TRelatoDaPartida {
 TSessaoWeb::TSessaoWeb() {
     janela_.GuardaMensagens = false;
     registro_.EscolhasGuardadas = EscolhasGuardadasNaPagina;
+    inspetor_.AcompanhaPlanejamento(&planejamento_);
 }
 
 // A command under way is released with the session, before the window it works on.
@@ -66,6 +67,29 @@ void TSessaoWeb::DefineControle(const std::string& nome, int32_t posicao) {
 
 int32_t TSessaoWeb::Controle(const std::string& nome) const {
     return janela_.Controles.at(ControleDaPagina(nome).Qual);
+}
+
+bool TSessaoWeb::EscolheHeuristica(const std::string& valor) {
+    const bool escolhida = planejamento_.EscolheHeuristica(valor);
+    inspetor_.PlanejamentoMudou();
+    return escolhida;
+}
+
+void TSessaoWeb::EscreveExpressao(const std::string& texto) {
+    planejamento_.EscreveExpressao(texto);
+    inspetor_.PlanejamentoMudou();
+}
+
+bool TSessaoWeb::EscolhePlanejador(const std::string& valor) {
+    const bool escolhido = planejamento_.EscolhePlanejador(valor);
+    inspetor_.PlanejamentoMudou();
+    return escolhido;
+}
+
+bool TSessaoWeb::EscolheDesempate(const std::string& valor) {
+    const bool escolhido = planejamento_.EscolheDesempate(valor);
+    inspetor_.PlanejamentoMudou();
+    return escolhido;
 }
 
 void TSessaoWeb::DefineTexto(const std::string& texto) {
@@ -102,10 +126,12 @@ bool TSessaoWeb::IniciarSimulacao() {
     relato_->Procedencia.Texto = janela_.Configuracao;
     relato_->Procedencia.Argumentos = ArgumentosDaPartida(OpcoesDaJanela());
     relato_->Procedencia.Semente = janela_.Relogio;
+    relato_->Procedencia.Variante = planejamento_.Variante();
     janela_.Ouvinte = &relato_->Relato;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;
     opcoes.LimiteBusca = limiteBusca_;
+    opcoes.Variante = planejamento_.Variante();
     opcoes.AposBusca = [relato = &relato_->Relato](const TBuscaA& busca) { relato->BuscaFeita(busca); };
     partida_.emplace(BStartClick(janela_, std::move(opcoes)));
     return true;
@@ -294,6 +320,8 @@ TLinkLido TSessaoWeb::AbreLink(const std::string& consulta) {
     janela_.DefineOpcoes(lido.Opcoes);
     semente_ = lido.Opcoes.Semente;
     limiteBusca_ = lido.Opcoes.LimiteBusca;
+    planejamento_.Define(lido.Opcoes.Variante);
+    inspetor_.PlanejamentoMudou();
     return lido;
 }
 
@@ -304,6 +332,8 @@ TOpcoesEscolhidas TSessaoWeb::OpcoesDaJanela() const {
     opcoes.Timeout = janela_.Timeout;
     opcoes.Semente = semente_;
     opcoes.LimiteBusca = limiteBusca_;
+    opcoes.Variante = planejamento_.Variante();
+    opcoes.VarianteEscolhida = !(opcoes.Variante == TVariantePlanejador{});
     return opcoes;
 }
 

@@ -12,6 +12,7 @@
 #include "relatos/traco_json.h"
 #include "planner/limite_busca.h"
 #include "simulation/comandos_edicao.h"
+#include "simulation/escolha_do_planejador.h"
 #include "simulation/espera.h"
 #include "simulation/link_de_opcoes.h"
 #include "simulation/partida.h"
@@ -44,6 +45,15 @@ public:
     // The clock's start for every match; none starts it at the time of day.
     void DefineSemente(std::optional<uint32_t> semente) { semente_ = semente; }
     std::optional<uint32_t> Semente() const { return semente_; }
+
+    // "Planejamento", the planner of the next matches, as the page's group chooses it
+    // and a link sets it. Each change is told to the inspector, whose header and
+    // "Comparar" follow it; a value that is none of its list is refused with false.
+    const TEscolhaDoPlanejador& Planejamento() const { return planejamento_; }
+    bool EscolheHeuristica(const std::string& valor);
+    void EscreveExpressao(const std::string& texto);
+    bool EscolhePlanejador(const std::string& valor);
+    bool EscolheDesempate(const std::string& valor);
 
     // The configuration text as the page's text area holds it, lines split at "\n":
     // what the user typed, one undo step per line's worth of typing.
@@ -177,6 +187,7 @@ private:
     std::string aviso_;
     std::optional<uint32_t> semente_;
     int32_t limiteBusca_ = LimiteBuscaPadrao;
+    TEscolhaDoPlanejador planejamento_;
     TRegistroPartida registro_;
     TModeloInspetor inspetor_{registro_};
     std::string eventos_;

@@ -24,6 +24,7 @@ struct CasoBom {
     std::optional<std::string> timeout = {};
     std::optional<uint32_t> semente = {};
     int32_t limiteBusca = LimiteBuscaPadrao;
+    std::string planejador = "tempo × manhattan";
 };
 
 // A case is shown by its link rather than by its bytes.
@@ -41,6 +42,7 @@ TEST_P(LinkBom, DaACenaEAsOpcoes) {
     EXPECT_EQ(lido.Opcoes.Timeout, caso.timeout);
     EXPECT_EQ(lido.Opcoes.Semente, caso.semente);
     EXPECT_EQ(lido.Opcoes.LimiteBusca, caso.limiteBusca);
+    EXPECT_EQ(NomeDaVariante(lido.Opcoes.Variante), caso.planejador);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             "-7 x&=",
                             4294967295u,
-                            9}));
+                            9},
+                    CasoBom{"?heuristica=max(adx%2C+ady)&planejador=sem-tempo&desempate=livro",
+                            std::nullopt,
+                            {},
+                            {},
+                            std::nullopt,
+                            std::nullopt,
+                            LimiteBuscaPadrao,
+                            "sem-tempo × max(adx, ady), desempate do livro"},
+                    CasoBom{"?heuristica=zero", std::nullopt, {}, {}, std::nullopt, std::nullopt, LimiteBuscaPadrao,
+                            "tempo × zero"}));
 
 struct CasoRuim {
     std::string consulta;
@@ -106,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuim{"?xyz", NaoLidas("opção desconhecida no link: 'xyz'")},
         CasoRuim{"?--forca=3", NaoLidas("opção desconhecida no link: '--forca'")},
         CasoRuim{"?Forca=3", NaoLidas("opção desconhecida no link: 'Forca'")},
-        CasoRuim{"?heuristica=zero", NaoLidas("heuristica: opção do tardomil-sim que a página ainda não joga")},
-        CasoRuim{"?planejador=sem-tempo", NaoLidas("planejador: opção do tardomil-sim que a página ainda não joga")},
+        CasoRuim{"?heuristica=max(adx%2C",
+                 NaoLidas("heuristica: valor inválido 'max(adx,' (nem manhattan, chebyshev ou zero, nem uma expressão: "
+                          "coluna 9: esperado um número, um nome ou '(')")},
+        CasoRuim{"?desempate=sorte", NaoLidas("desempate: valor inválido 'sorte' (esperado programa ou livro)")},
         CasoRuim{"?partidas=10", NaoLidas("partidas: opção do tardomil-sim, que um link não leva")},
         CasoRuim{"?eventos", NaoLidas("eventos: opção do tardomil-sim, que um link não leva")},
         CasoRuim{"?ajuda", NaoLidas("ajuda: opção do tardomil-sim, que um link não leva")},
@@ -135,6 +149,8 @@ TEST(EscreveLink, LidoDeVoltaDaAMesmaCenaEAsMesmasOpcoes) {
     opcoes.Timeout = "-7 x&=+%";
     opcoes.Semente = 4294967295u;
     opcoes.LimiteBusca = 9;
+    opcoes.Variante.Desempate = TipoDesempate::Livro;
+    ASSERT_EQ(DefineHeuristica(opcoes.Variante, "max(adx, ady) / 2"), std::nullopt);
     const std::string cena = "1\n3 7\n10 7\n0 0\n20 5 5\n15 3 0 1\nolá & ? # +";
     const TLinkEscrito link = EscreveLink("http://a/", cena, opcoes);
     EXPECT_EQ(link.Erro, "");
@@ -149,6 +165,9 @@ TEST(EscreveLink, LidoDeVoltaDaAMesmaCenaEAsMesmasOpcoes) {
     EXPECT_EQ(lido.Opcoes.Timeout, opcoes.Timeout);
     EXPECT_EQ(lido.Opcoes.Semente, opcoes.Semente);
     EXPECT_EQ(lido.Opcoes.LimiteBusca, opcoes.LimiteBusca);
+    EXPECT_EQ(lido.Opcoes.Variante, opcoes.Variante);
+    EXPECT_NE(link.Endereco.find("&heuristica=max(adx%2C%20ady)%20%2F%202&desempate=livro"), std::string::npos)
+        << link.Endereco;
 }
 
 TEST(EscreveLink, CenaGrandeDemaisNaoCabe) {

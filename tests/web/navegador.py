@@ -433,6 +433,59 @@ class Pagina(unittest.TestCase):
         finally:
             outro.quit()
 
+    def test_link_com_o_planejamento_joga_a_partida_do_simulador(self):
+        opcoes = ("--heuristica", "2 * max(adx, ady)", "--planejador", "sem-tempo", "--desempate", "livro")
+        self.abre("?semente=42&heuristica=" + urllib.parse.quote("2 * max(adx, ady)") +
+                  "&planejador=sem-tempo&desempate=livro")
+        self.assertEqual(self.b.find_element(By.ID, "heuristica").get_property("value"), "expressao")
+        self.assertEqual(self.b.find_element(By.ID, "expressao").get_property("value"), "2 * max(adx, ady)")
+        self.assertEqual(self.b.find_element(By.ID, "planejador").get_property("value"), "sem-tempo")
+        self.assertEqual(self.b.find_element(By.ID, "desempate").get_property("value"), "livro")
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        self.joga()
+        self.assertEqual(self.b.execute_script("return window.tardomil.eventos()"),
+                         simulador("--eventos", "--semente", "42", *opcoes, EXEMPLO))
+        self.assertEqual(self.b.execute_script("return window.tardomil.traco()"),
+                         simulador("--traco", "-", "--semente", "42", *opcoes, EXEMPLO))
+        self.b.find_element(By.ID, "BtnInspetor").click()
+        self.assertEqual(self.b.find_element(By.ID, "planejador-inspetor").text,
+                         "Planejador: sem-tempo × 2 * max(adx, ady), desempate do livro.")
+        self.b.find_element(By.ID, "BtnLink").click()
+        link = self.b.find_element(By.ID, "link").get_property("value")
+        self.assertIn("&heuristica=2%20*%20max(adx%2C%20ady)&planejador=sem-tempo&desempate=livro", link)
+
+    # The expression typed is checked at once, its error pointing at the column; the
+    # match then plays it, and the inspector tells the checker's findings as the runner does.
+    def test_planejamento_confere_a_expressao_e_o_inspetor_diz_os_achados(self):
+        self.abre("?semente=42")
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        expressao = self.b.find_element(By.ID, "expressao")
+        expressao.send_keys("2 * max(adx,")
+        self.assertEqual(self.b.find_element(By.ID, "heuristica").get_property("value"), "expressao")
+        self.assertEqual(self.b.find_element(By.ID, "circunflexo").get_property("textContent"),
+                         "2 * max(adx,\n            ^")
+        self.assertEqual(self.b.find_element(By.ID, "erro-expressao").text,
+                         "coluna 13: esperado um número, um nome ou '('. Enquanto houver erro, as partidas usam "
+                         "manhattan.")
+        self.assertEqual(expressao.get_attribute("aria-invalid"), "true")
+        expressao.send_keys(" ady)")
+        self.assertEqual(self.b.find_element(By.ID, "erro-expressao").text, "")
+        self.assertEqual(self.b.find_element(By.ID, "resumo-planejamento").text,
+                         "As próximas partidas usam tempo × 2 * max(adx, ady).")
+        self.joga()
+        opcoes = ("--semente", "42", "--heuristica", "2 * max(adx, ady)", EXEMPLO)
+        self.assertEqual(self.b.execute_script("return window.tardomil.eventos()"), simulador("--eventos", *opcoes))
+        self.b.find_element(By.ID, "BtnInspetor").click()
+        Select(self.b.find_element(By.ID, "buscas")).select_by_index(0)
+        verificacao = subprocess.run([SIMULADOR, "--verificar-heuristica", *opcoes], capture_output=True,
+                                     text=True).stdout.splitlines()
+        primeira = verificacao[2:verificacao.index("Busca 2 (ciclo 2):")]
+        self.assertEqual(self.b.find_element(By.ID, "resumo-verificacao").text, primeira[-1].strip())
+        self.assertEqual(self.b.find_element(By.ID, "achado").text, primeira[0].strip())
+        self.b.find_element(By.ID, "BtnProximoAchado").click()
+        self.b.find_element(By.ID, "BtnProximoAchado").click()
+        self.assertEqual(self.b.find_element(By.ID, "achado").text, primeira[1].strip())
+
     def test_link_com_marcacao_mostra_texto(self):
         cena = "<img/src=x/onerror=window.invadido=1>"
         self.abre("?cena=" + urllib.parse.quote(cena))
@@ -444,7 +497,9 @@ class Pagina(unittest.TestCase):
     def test_link_grande_ou_malformado_deixa_a_cena_vazia(self):
         for consulta, aviso in (("?cena=" + "1" * 17000, "mais de 16 KB"), ("?cena=%E0%A4%A", "malformado"),
                                 ("?forca=9&cena=1", "forca: valor inválido '9' (esperado um inteiro de 1 a 3)"),
-                                ("?heuristica=zero&cena=1", "heuristica: opção do tardomil-sim que a página ainda não joga")):
+                                ("?heuristica=max(adx%2C&cena=1",
+                                 "heuristica: valor inválido 'max(adx,' (nem manhattan, chebyshev ou zero, nem uma "
+                                 "expressão: coluna 9: ")):
             with self.subTest(consulta=consulta[:30]):
                 self.abre(consulta)
                 self.assertIn(aviso, self.b.find_element(By.ID, "aviso-link").text)

@@ -22,6 +22,7 @@ export class PainelInspetor {
       botaoComparar.setAttribute("aria-expanded", String(this.comparar.alterna()));
       this.comparar.mostra();
     });
+    elemento("BtnProximoAchado").addEventListener("click", () => this.faz((m) => m.proximoAchado()));
     const buscas = elemento<HTMLSelectElement>("buscas");
     buscas.addEventListener("change", () => this.faz((m) => m.escolheBusca(buscas.selectedIndex)));
     const comandos: [string, ComandoDoReprodutor][] =
@@ -103,6 +104,7 @@ export class PainelInspetor {
       elemento<HTMLInputElement>("escolha").max = String(Math.max(m.numEscolhas() - 1, 0));
       elemento<HTMLInputElement>("tempo").max = String(m.reprodutor().tempoMaximo);
       this.comparar.mostra();
+      this.mostraVerificacao();
     }
     if (mudancas.buscas || mudancas.busca) this.desenhaGrafico();
     if (mudancas.escolha) {
@@ -119,6 +121,15 @@ export class PainelInspetor {
     if (mudancas.camada || mudancas.marcas) elemento("resumo-camada").textContent = m.resumoDaCamada();
     if (mudancas.marcas) this.desenhaCampo();
     if (mudancas.reproducao) this.mostraReproducao();
+  }
+
+  // The planner the match played, and the checker's finding and summary.
+  private mostraVerificacao(): void {
+    elemento("planejador-inspetor").textContent = this.modelo.planejador();
+    const verificacao = this.modelo.verificacao();
+    elemento<HTMLButtonElement>("BtnProximoAchado").disabled = verificacao.lugares === 0;
+    elemento("achado").textContent = verificacao.achado;
+    elemento("resumo-verificacao").textContent = verificacao.resumo;
   }
 
   private mostraReproducao(): void {
@@ -211,6 +222,18 @@ export class PainelInspetor {
     if (v.caminho) borda("#ff00ff", 1, true);
     if (v.candidato) borda(v.candidato === "mantido" ? "#00a0ff" : "#ff3030", 2);
     if (v.escolhaAtual) borda("#ff00ff", 4);
+    // The checker's findings: a triangle down from the top's middle for each.
+    const achados = [v.naoAdmissivel ? "#6e00be" : "", v.naoConsistente ? "#0096be" : ""].filter((cor) => cor);
+    const largura = lado * 0.36;
+    achados.forEach((cor, i) => {
+      const esquerda = x + lado / 2 - (largura * achados.length) / 2 + i * largura;
+      c.fillStyle = cor;
+      c.beginPath();
+      c.moveTo(esquerda, y + 1);
+      c.lineTo(esquerda + largura, y + 1);
+      c.lineTo(esquerda + largura / 2, y + 1 + largura * 0.8);
+      c.fill();
+    });
     if (v.noh) {
       c.fillStyle = "#000";
       c.font = `${Math.floor(lado / 2.4)}px sans-serif`;

@@ -10,6 +10,7 @@ import { confirmaMensagem, mostraMensagem, preparaDialogos } from "./dialogos.js
 import { preparaExemplos } from "./exemplos.js";
 import { PainelInspetor } from "./inspetor.js";
 import { guardaOSite } from "./offline.js";
+import { preparaPlanejamento } from "./planejamento.js";
 import { ehQuedaDoNucleo, reinicia, retomada, vigiaONucleo } from "./reinicio.js";
 
 declare global {
@@ -178,10 +179,16 @@ async function inicia(): Promise<void> {
     for (const [nome, marcada] of Object.entries(anterior.caixas)) sessao.defineCaixa(nome, marcada);
     for (const [nome, posicao] of Object.entries(anterior.controles)) sessao.defineControle(nome, posicao);
     sessao.defineTimeout(anterior.timeout);
+    const p = anterior.planejamento;
+    if (p.expressao !== "") sessao.escreveExpressao(p.expressao);
+    sessao.escolheHeuristica(p.heuristica);
+    sessao.escolhePlanejador(p.planejador);
+    sessao.escolheDesempate(p.desempate);
     memo.value = anterior.texto;
   }
   const faixas = modulo.Sessao.controles();
   preparaControles(sessao, faixas);
+  preparaPlanejamento(sessao, () => inspetor.mostra());
   preparaDialogos();
   preparaApresentacao();
   if (memo.value !== "") {

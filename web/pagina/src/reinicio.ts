@@ -10,6 +10,7 @@ export interface Retomada {
   caixas: Record<string, boolean>;
   controles: Record<string, number>;
   timeout: string;
+  planejamento: { heuristica: string; expressao: string; planejador: string; desempate: string };
 }
 
 let reiniciando = false;
@@ -22,6 +23,12 @@ export function reinicia(): void {
     caixas: {},
     controles: {},
     timeout: (document.getElementById("TimeOutEdit") as HTMLInputElement).value,
+    planejamento: {
+      heuristica: (document.getElementById("heuristica") as HTMLSelectElement).value,
+      expressao: (document.getElementById("expressao") as HTMLInputElement).value,
+      planejador: (document.getElementById("planejador") as HTMLSelectElement).value,
+      desempate: (document.getElementById("desempate") as HTMLSelectElement).value,
+    },
   };
   for (const caixa of document.querySelectorAll<HTMLInputElement>("input[data-caixa]"))
     retomada.caixas[caixa.dataset.caixa ?? ""] = caixa.checked;

@@ -64,12 +64,30 @@ export interface Sessao {
   eventos(): string;
   traco(): string;
   inspetor(): Inspetor;
+  planejamento(): Planejamento;
+  escolheHeuristica(valor: string): boolean;
+  escreveExpressao(texto: string): void;
+  escolhePlanejador(valor: string): boolean;
+  escolheDesempate(valor: string): boolean;
+}
+
+export interface ItemDoPlanejamento { valor: string; rotulo: string }
+
+// "Planejamento": its words and lists, what is chosen, and the expression's error with
+// the caret under its column ("" without one).
+export interface Planejamento {
+  titulo: string; rotuloDaHeuristica: string; rotuloDaExpressao: string; rotuloDoPlanejador: string;
+  rotuloDoDesempate: string; ajuda: string;
+  heuristicas: ItemDoPlanejamento[]; planejadores: ItemDoPlanejamento[]; desempates: ItemDoPlanejamento[];
+  heuristica: string; planejador: string; desempate: string; expressao: string;
+  erro: string; circunflexo: string; resumo: string;
 }
 
 export interface Vista {
   gol: boolean; robo: boolean; bola: boolean; goleiro: boolean; adversario: boolean; adversarioDepois: boolean;
   alvo: boolean; objetivo: boolean; rota: boolean; caminho: boolean; noh: "" | "fechado" | "aberto"; f: number;
   escolhaAtual: boolean; calor: number; candidato: "" | "mantido" | "recusado";
+  naoAdmissivel: boolean; naoConsistente: boolean;
 }
 
 export interface Celula { x: number; y: number }
@@ -140,6 +158,9 @@ export interface Inspetor {
   descricaoDaCelula(x: number, y: number): string;
   resumoDaCamada(): string;
   comparacao(): Comparacao | null;
+  planejador(): string;
+  verificacao(): { achado: string; resumo: string; temAchados: boolean; lugares: number };
+  proximoAchado(): void;
 }
 
 // An integer control of the window with its range and default.
