@@ -153,6 +153,8 @@ TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget*
         coluna->addWidget(Rotulo(comparacao_.FraseManhattan, "FraseManhattan", true));
     coluna->addWidget(new TEscalaDoCalor(QString::fromStdString(comparacao_.TituloDaEscala), comparacao_.CalorMaximo));
     auto* grade = new QGridLayout;
+    // Four fields two by two; with the learner's expression, five in two rows of three.
+    const size_t colunas = comparacao_.Buscas.size() > 4 ? 3 : 2;
     for (size_t i = 0; i < comparacao_.Buscas.size(); ++i) {
         const TBuscaComparada& busca = comparacao_.Buscas[i];
         auto* grupo = new QGroupBox(QString::fromStdString(busca.Nome));
@@ -161,7 +163,7 @@ TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget*
         dentro->addWidget(Frase(busca.Descricao, "DescricaoDoPlanejador", 2));
         dentro->addWidget(new TCampoComparado(busca, comparacao_.CalorMaximo), 1);
         dentro->addWidget(Frase(busca.Frase, "FraseDaBusca", 3));
-        grade->addWidget(grupo, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        grade->addWidget(grupo, static_cast<int>(i / colunas), static_cast<int>(i % colunas));
     }
     coluna->addLayout(grade, 1);
 }
