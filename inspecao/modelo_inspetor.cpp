@@ -248,7 +248,8 @@ void TModeloInspetor::Tique() { Segue(reprodutor_.Tique(Escolhas())); }
 std::string TModeloInspetor::GHF(int64_t g, double h) const {
     const TCenaRegistrada* cena = Cena();
     if (cena && cena->Alvos.empty()) return "G = " + std::to_string(g) + " (sem posição de chute, H não guia)";
-    return "G = " + std::to_string(g) + ", H = " + TextoDoNumero(h) + ", F = " + TextoDoNumero(static_cast<double>(g) + h);
+    return "G = " + std::to_string(g) + ", H = " + TextoDoNumero(h) +
+           ", F = " + TextoDoNumero(static_cast<double>(g) + h);
 }
 
 std::string TModeloInspetor::DescricaoDaEscolha() const {

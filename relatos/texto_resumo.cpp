@@ -60,8 +60,8 @@ std::string Planejador(const std::vector<TResumoArquivo>& resumos) {
     LinhaDeTabela colunas = {"planejador", "heurística", "colisões", "por partida"};
     for (const auto& [tipo, quantas] : TContagemColisoes().PorTipo()) colunas.emplace_back(tipo);
     return TabelaPorLote(resumos, colunas, [](const TResumoArquivo& r) {
-        LinhaDeTabela linha = {std::string(NomeDoPlanejador(r.Variante.Planejador)),
-                               NomeDaHeuristica(r.Variante), std::to_string(r.Colisoes.Total()),
+        LinhaDeTabela linha = {std::string(NomeDoPlanejador(r.Variante.Planejador)), NomeDaHeuristica(r.Variante),
+                               std::to_string(r.Colisoes.Total()),
                                Decimal(Fracao(r.Colisoes.Total(), r.Partidas()), 2)};
         for (const auto& [tipo, quantas] : r.Colisoes.PorTipo()) linha.push_back(std::to_string(quantas));
         return linha;

@@ -80,7 +80,8 @@ void TEscolhaDoPlanejador::CompilaExpressao() {
     }
     erro_.reset();
     variante_.Heuristica = TipoHeuristica::Expressao;
-    variante_.Expressao = std::make_shared<const TExpressaoHeuristica>(std::get<TExpressaoHeuristica>(std::move(compilada)));
+    variante_.Expressao =
+        std::make_shared<const TExpressaoHeuristica>(std::get<TExpressaoHeuristica>(std::move(compilada)));
 }
 
 std::string TEscolhaDoPlanejador::TextoDoErro() const {

@@ -67,8 +67,8 @@ constexpr TNoNome Heuristica() {
         TVariantePlanejador rascunho;
         const std::optional<TErroExpressao> erro = DefineHeuristica(rascunho, texto);
         const int32_t coluna = erro ? erro->Coluna : 0;
-        return TRecusaDoValor{"nem " + Enumera(NomesDasHeuristicas(), "ou") + ", nem uma expressão: " +
-                                  (erro ? erro->Texto() : std::string()),
+        return TRecusaDoValor{"nem " + Enumera(NomesDasHeuristicas(), "ou") +
+                                  ", nem uma expressão: " + (erro ? erro->Texto() : std::string()),
                               coluna};
     };
     return {&NomesDasHeuristicas, define, valor, recusa};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script sees of the session: plain values, arrays and objects.
 #include <array>
-#include <span>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <span>
 #include <string_view>
 #include <utility>
 

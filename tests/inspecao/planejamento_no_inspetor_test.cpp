@@ -65,9 +65,13 @@ TEST_F(PlanejamentoNoInspetor, AchadosMarcadosNaSuaCamada) {
         const char* frase;
     };
     const Caso casos[] = {
-        {"manhattan", {{8, 6}, 5}, &TVistaCelula::NaoAdmissivel,
+        {"manhattan",
+         {{8, 6}, 5},
+         &TVistaCelula::NaoAdmissivel,
          "Heurística não admissível: em (8, 6), t = 5, H = 2, mas falta só 1 passo."},
-        {"2 * max(adx, ady)", {{8, 7}, 5}, &TVistaCelula::NaoConsistente,
+        {"2 * max(adx, ady)",
+         {{8, 7}, 5},
+         &TVistaCelula::NaoConsistente,
          "Heurística não consistente: de (8, 7), t = 5, H = 2, para (9, 7), t = 6, H = 0: H cai 2 num passo que "
          "custa 1."},
     };

@@ -21,8 +21,7 @@ using namespace tardomil;
 namespace {
 
 const QString ExemploResolvido = "2\n3 7\n10 7\n0 0\n20 5 5\n15 3 0 1\n15 11 0 -1";
-const QString DicaDoCampo =
-    "F2 ou o botão direito do mouse (\"Inspecionar Busca…\") mostram a busca A* de cada ciclo.";
+const QString DicaDoCampo = "F2 ou o botão direito do mouse (\"Inspecionar Busca…\") mostram a busca A* de cada ciclo.";
 
 class Planejamento : public JanelaPrincipal {
 protected:
@@ -87,8 +86,7 @@ TEST_F(Planejamento, ExpressaoComErroMostraAColunaEAPartidaJogaAValida) {
     Escolhe("ListaDesempate", "livro");
     EXPECT_EQ(NaJanela<QLabel>("ResumoDoPlanejamento").text(),
               "As próximas partidas usam tempo × 2 * max(adx, ady), desempate do livro.");
-    EXPECT_EQ(janela.Campo().toolTip(),
-              DicaDoCampo + "\nPlanejamento: tempo × 2 * max(adx, ady), desempate do livro.");
+    EXPECT_EQ(janela.Campo().toolTip(), DicaDoCampo + "\nPlanejamento: tempo × 2 * max(adx, ady), desempate do livro.");
 
     Prepara(ExemploResolvido, "1");
     Clica("BStart");
@@ -107,8 +105,9 @@ TEST_F(Planejamento, ExpressaoComErroMostraAColunaEAPartidaJogaAValida) {
 
     // Chosen again for the next match: the header says both.
     Escolhe("ListaHeuristica", "chebyshev");
-    EXPECT_EQ(Frase("PlanejadorDaPartida"), "Planejador: tempo × 2 * max(adx, ady), desempate do livro; a próxima "
-                                            "partida usa tempo × chebyshev, desempate do livro.");
+    EXPECT_EQ(Frase("PlanejadorDaPartida"),
+              "Planejador: tempo × 2 * max(adx, ady), desempate do livro; a próxima "
+              "partida usa tempo × chebyshev, desempate do livro.");
 }
 
 TEST_F(Planejamento, InspetorAbreAJanela) {

@@ -233,9 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The caret counts characters: "é" takes one column, in Latin-1 or in UTF-8.
         CasoDeErro{{"--heuristica", "\xE9 + adx", "a"}, "coluna 1: caractere inesperado '\xC3\xA9'"},
         CasoDeErro{{"--heuristica", "adx + \xC3\xA9", "a"}, "\n  adx + \xC3\xA9\n        ^"},
-        CasoDeErro{{"--desempate", "Livro", "a"}, "valor inválido para --desempate: 'Livro' (esperado programa ou livro)"},
+        CasoDeErro{{"--desempate", "Livro", "a"},
+                   "valor inválido para --desempate: 'Livro' (esperado programa ou livro)"},
         CasoDeErro{{"--verificar-heuristica", "--eventos", "a"}, "escreveriam ambos na saída padrão"},
-        CasoDeErro{{"--verificar-heuristica", "--traco", "t.json", "a"}, "--verificar-heuristica não combina com --traco"},
+        CasoDeErro{{"--verificar-heuristica", "--traco", "t.json", "a"},
+                   "--verificar-heuristica não combina com --traco"},
         CasoDeErro{{"--planejador", "Tempo", "a"}, "valor inválido para --planejador: 'Tempo'"},
         CasoDeErro{{"a", "--heuristica"}, "--heuristica precisa de um valor"},
         CasoDeErro{{"--comparar", "a"}, "--comparar só vale com --partidas"},

@@ -342,7 +342,8 @@ QWidget* TInspetorBusca::CriaVerificacao() {
     QHBoxLayout* fila = Fila(coluna);
     proximoAchado_ = Botao(fila, "BtnProximoAchado", QStringLiteral("Próximo achado"),
                            QStringLiteral("Leva à escolha e à camada do próximo estado em que a heurística falha"));
-    connect(proximoAchado_, &QPushButton::clicked, this, [this] { Faz([](TModeloInspetor& m) { m.ProximoAchado(); }); });
+    connect(proximoAchado_, &QPushButton::clicked, this,
+            [this] { Faz([](TModeloInspetor& m) { m.ProximoAchado(); }); });
     teclas_->Vigia(*proximoAchado_);
     achado_ = new TFraseFixa("FraseDoAchado", 2);
     fila->addWidget(achado_, 1);
@@ -522,8 +523,7 @@ void TInspetorBusca::MostraEscolha() {
     rotuloEscolha_->PoeTexto(modelo_.NumEscolhas() > 0 ? Texto(modelo_.DescricaoDaEscolha()) : QString());
     std::vector<TLinhaDeTextos> frente;
     for (const TNohRegistrado& noh : modelo_.FrenteDosAbertos())
-        frente.push_back(
-            {{Numero(noh.F), QString::number(noh.G), Numero(noh.H), Celula(noh.Celula)}, {}, {}});
+        frente.push_back({{Numero(noh.F), QString::number(noh.G), Numero(noh.H), Celula(noh.Celula)}, {}, {}});
     abertos_->Troca(std::move(frente));
     std::vector<TLinhaDeTextos> candidatos;
     for (const TCandidatoVisto& c : modelo_.Candidatos())

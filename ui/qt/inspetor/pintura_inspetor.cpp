@@ -105,8 +105,7 @@ void Achados(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
         const QPointF topo(esquerda, celula.top() + 1.5);
         pintor.setPen(QPen(Qt::white, 1));
         pintor.setBrush(cor);
-        pintor.drawPolygon(
-            QPolygonF{topo, topo + QPointF(largura, 0), topo + QPointF(largura / 2, altura)});
+        pintor.drawPolygon(QPolygonF{topo, topo + QPointF(largura, 0), topo + QPointF(largura / 2, altura)});
         esquerda += largura;
     }
 }
@@ -203,7 +202,8 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     if (calor && vista.Calor > 0 && numeros)
         Texto(pintor, area, QString::number(vista.Calor), Qt::AlignRight | embaixo, Qt::black, pixels);
     else if (!calor && vista.Noh != EstadoDoNoh::Nenhum && (numeros || vista.EscolhaAtual))
-        Texto(pintor, area, QString::fromStdString(TextoDoNumero(vista.F)), Qt::AlignRight | embaixo, Qt::black, pixels);
+        Texto(pintor, area, QString::fromStdString(TextoDoNumero(vista.F)), Qt::AlignRight | embaixo, Qt::black,
+              pixels);
 }
 
 void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota) {

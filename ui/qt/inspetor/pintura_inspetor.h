@@ -13,19 +13,19 @@ namespace tardomil {
 
 // The inspector's own colours, apart from the main field's eleven.
 namespace CorDoInspetor {
-inline const QColor Fechado{240, 140, 0};       // a node already picked
-inline const QColor Aberto{255, 228, 92};       // a node waiting in the open list
-inline const QColor EscolhaAtual{255, 0, 255};  // the pick the player stands on
-inline const QColor Alvo{255, 255, 255};        // a kick position, white on any ground
-inline const QColor Margem{150, 150, 150};      // cells off the field
-inline const QColor Caminho{0, 60, 200};        // the path from the start to the pick
-inline const QColor Mantido{0, 150, 0};         // a candidate kept
-inline const QColor Repetido{110, 110, 110};    // a candidate that repeats a state
-inline const QColor Recusado{220, 0, 0};        // a candidate refused
-inline const QColor CalorPouco{255, 245, 200};  // one pick on the cell
-inline const QColor CalorMuito{140, 0, 40};     // the most picked cell
-inline const QColor NaoAdmissivel{110, 0, 190};  // H above the steps really left
-inline const QColor NaoConsistente{0, 150, 190}; // H falling by more than the step
+inline const QColor Fechado{240, 140, 0};         // a node already picked
+inline const QColor Aberto{255, 228, 92};         // a node waiting in the open list
+inline const QColor EscolhaAtual{255, 0, 255};    // the pick the player stands on
+inline const QColor Alvo{255, 255, 255};          // a kick position, white on any ground
+inline const QColor Margem{150, 150, 150};        // cells off the field
+inline const QColor Caminho{0, 60, 200};          // the path from the start to the pick
+inline const QColor Mantido{0, 150, 0};           // a candidate kept
+inline const QColor Repetido{110, 110, 110};      // a candidate that repeats a state
+inline const QColor Recusado{220, 0, 0};          // a candidate refused
+inline const QColor CalorPouco{255, 245, 200};    // one pick on the cell
+inline const QColor CalorMuito{140, 0, 40};       // the most picked cell
+inline const QColor NaoAdmissivel{110, 0, 190};   // H above the steps really left
+inline const QColor NaoConsistente{0, 150, 190};  // H falling by more than the step
 }  // namespace CorDoInspetor
 
 // How many picks fell on a cell, as a colour from pale to dark on the model's scale;
