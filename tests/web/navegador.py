@@ -178,6 +178,11 @@ class Pagina(unittest.TestCase):
         self.assertIn("Encontraria o adversário", frases[3])
         Select(self.b.find_element(By.ID, "buscas")).select_by_index(4)
         espera(lambda: self.b.find_element(By.ID, "frase-manhattan").text == "")
+        # An expression typed in "Planejamento" joins them at once.
+        self.b.find_element(By.ID, "expressao").send_keys("max(adx, ady)")
+        rotulos = espera(lambda: [f.text for f in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figcaption")]
+                         if len(self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figcaption")) == 5 else None)
+        self.assertEqual(rotulos[4], "Tempo com H = max(adx, ady)")
 
     def test_arrastar_o_robo_muda_o_texto(self):
         self.abre()

@@ -75,6 +75,12 @@ export class PainelInspetor {
     if (this.aberto()) this.mostra();
   }
 
+  // "Planejamento" changed: the header, and "Comparar" with the expression typed.
+  planejamentoMudou(): void {
+    this.comparar.esquece();
+    this.mostra();
+  }
+
   private faz(acao: (m: Inspetor) => void): void {
     acao(this.modelo);
     this.mostra();

@@ -188,7 +188,7 @@ async function inicia(): Promise<void> {
   }
   const faixas = modulo.Sessao.controles();
   preparaControles(sessao, faixas);
-  preparaPlanejamento(sessao, () => inspetor.mostra());
+  preparaPlanejamento(sessao, () => inspetor.planejamentoMudou());
   preparaDialogos();
   preparaApresentacao();
   if (memo.value !== "") {
