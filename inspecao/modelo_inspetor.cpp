@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "inspecao/caminho.h"
@@ -109,6 +110,31 @@ void TModeloInspetor::Verifica() {
     verificada_ = escolhida;
     achado_ = -1;
     verificacao_ = Busca() ? VerificaBusca(*Busca(), registro_.Variante()) : TVerificacaoDaBusca{};
+    // Each state once, with both its kinds: a state leaves by up to nine moves.
+    achadosNaCamada_.clear();
+    for (const TLugarDoAchado& lugar : verificacao_.Lugares) {
+        if (lugar.Tipo == TipoDoAchado::ForaDaFaixa) continue;
+        const auto tempo = static_cast<size_t>(lugar.Estado.Tempo);
+        if (tempo >= achadosNaCamada_.size()) achadosNaCamada_.resize(tempo + 1);
+        const bool consistencia = lugar.Tipo == TipoDoAchado::NaoConsistente;
+        achadosNaCamada_[tempo].push_back({lugar.Estado.Celula, !consistencia, consistencia});
+    }
+    auto antes = [](const TAchadoNaCelula& a, const TAchadoNaCelula& b) {
+        return std::tie(a.Celula.X, a.Celula.Y) < std::tie(b.Celula.X, b.Celula.Y);
+    };
+    for (std::vector<TAchadoNaCelula>& camada : achadosNaCamada_) {
+        std::sort(camada.begin(), camada.end(), antes);
+        std::vector<TAchadoNaCelula> unicos;
+        for (const TAchadoNaCelula& achado : camada) {
+            if (unicos.empty() || !(unicos.back().Celula == achado.Celula)) {
+                unicos.push_back(achado);
+                continue;
+            }
+            unicos.back().NaoAdmissivel |= achado.NaoAdmissivel;
+            unicos.back().NaoConsistente |= achado.NaoConsistente;
+        }
+        camada = std::move(unicos);
+    }
 }
 
 std::string TModeloInspetor::FraseDoAchado() const {
@@ -383,15 +409,13 @@ void TModeloInspetor::Compoe() {
 
 // The states of the findings that stand at the layer shown, whichever pick is shown.
 void TModeloInspetor::MarcaAchados() {
-    for (const TLugarDoAchado& lugar : verificacao_.Lugares) {
-        if (lugar.Tipo == TipoDoAchado::ForaDaFaixa || lugar.Estado.Tempo != reprodutor_.Tempo()) continue;
-        TVistaCelula* vista = vistas_.Em(lugar.Estado.Celula.X, lugar.Estado.Celula.Y);
-        if (!vista) continue;
-        if (lugar.Tipo == TipoDoAchado::NaoConsistente)
-            vista->NaoConsistente = true;
-        else
-            vista->NaoAdmissivel = true;
-    }
+    const auto tempo = static_cast<size_t>(reprodutor_.Tempo());
+    if (tempo >= achadosNaCamada_.size()) return;
+    for (const TAchadoNaCelula& achado : achadosNaCamada_[tempo])
+        if (TVistaCelula* vista = vistas_.Em(achado.Celula.X, achado.Celula.Y)) {
+            vista->NaoAdmissivel = achado.NaoAdmissivel;
+            vista->NaoConsistente = achado.NaoConsistente;
+        }
 }
 
 void TModeloInspetor::MarcaRotaNoTempo() {

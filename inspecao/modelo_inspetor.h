@@ -178,6 +178,14 @@ private:
     // Which search of which run verificacao_ checked; the finding the player was taken to.
     std::pair<int64_t, int32_t> verificada_{-1, -1};
     int32_t achado_ = -1;
+    // The states of the findings marked on the field (all but those out of H's range),
+    // by their time layer.
+    struct TAchadoNaCelula {
+        TEstado Celula;
+        bool NaoAdmissivel = false;
+        bool NaoConsistente = false;
+    };
+    std::vector<std::vector<TAchadoNaCelula>> achadosNaCamada_;
     TMarcasDaBusca marcas_;
     TVistasDaGrade vistas_;
     std::vector<TEstado> caminho_;
