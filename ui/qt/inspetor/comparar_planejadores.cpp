@@ -101,7 +101,7 @@ protected:
         for (int x = 0; x < faixa.width(); ++x) {
             // The scale's own colour at each point: the count whose share it is.
             const double parte = static_cast<double>(x) / std::max(1, faixa.width() - 1);
-            pintor.fillRect(faixa.left() + x, faixa.top(), 1, faixa.height(), CorDaParteDoCalor(parte));
+            pintor.fillRect(faixa.left() + x, faixa.top(), 1, faixa.height(), CorQt(CorDaParteDoCalor(parte)));
         }
         pintor.setPen(palette().color(QPalette::Mid));
         pintor.drawRect(faixa.adjusted(0, 0, -1, -1));

@@ -13,15 +13,6 @@ namespace tardomil {
 
 namespace {
 
-// From this side on every node shows its F (or every cell its heat); below it only the
-// current pick's, as a number on each would cover the cell.
-constexpr int LadoDosNumeros = 28;
-
-QColor Mistura(const QColor& a, const QColor& b, double parte) {
-    auto canal = [parte](int x, int y) { return static_cast<int>(x + (y - x) * parte + 0.5); };
-    return QColor(canal(a.red(), b.red()), canal(a.green(), b.green()), canal(a.blue(), b.blue()));
-}
-
 double Lado(const QRect& celula) { return celula.width(); }
 
 // A disc with a black outline and a white one outside it, which shows on any ground.
@@ -90,11 +81,6 @@ void MarcaDeAlvo(QPainter& pintor, const QRect& celula) {
     pintor.drawPolygon(QPolygonF{canto, canto + QPointF(perna, 0), canto + QPointF(0, perna)});
 }
 
-QColor CorDoDestino(DestinoCandidato destino) {
-    if (EhMantido(destino)) return CorDoInspetor::Mantido;
-    return destino == DestinoCandidato::Repetido ? CorDoInspetor::Repetido : CorDoInspetor::Recusado;
-}
-
 // The things on the cell side by side, smaller the more there are.
 void Discos(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
     std::vector<QColor> cores;
@@ -115,22 +101,6 @@ void Discos(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
 
 }  // namespace
 
-QColor CorDoCalor(int32_t calor, int32_t calorMaximo) { return CorDaParteDoCalor(ParteDoCalor(calor, calorMaximo)); }
-
-QColor CorDaParteDoCalor(double parte) { return Mistura(CorDoInspetor::CalorPouco, CorDoInspetor::CalorMuito, parte); }
-
-QString MarcaDoDestino(DestinoCandidato destino) {
-    switch (destino) {
-        case DestinoCandidato::Novo:
-        case DestinoCandidato::Objetivo: return QStringLiteral("✓");
-        case DestinoCandidato::Repetido: return QStringLiteral("=");
-        case DestinoCandidato::RecusaBola: return QStringLiteral("B");
-        case DestinoCandidato::RecusaChegada: return QStringLiteral("A");
-        case DestinoCandidato::RecusaCruzamento: break;
-    }
-    return QStringLiteral("C");
-}
-
 void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool foraDoCampo, bool calor,
                   int32_t calorMaximo) {
     pintor.fillRect(celula, foraDoCampo ? CorDoInspetor::Margem : CorQt(vista.Gol ? clBlack : clGreen));
@@ -138,7 +108,7 @@ void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vis
     const int borda = vista.Gol ? std::max(2, celula.width() / 6) : 1;
     const QRect dentro = celula.adjusted(borda, borda, -borda, -borda);
     if (calor) {
-        if (vista.Calor > 0) pintor.fillRect(dentro, CorDoCalor(vista.Calor, calorMaximo));
+        if (vista.Calor > 0) pintor.fillRect(dentro, CorQt(CorDoCalor(vista.Calor, calorMaximo)));
     } else if (vista.Noh != EstadoDoNoh::Nenhum) {
         pintor.fillRect(dentro, vista.Noh == EstadoDoNoh::Fechado ? CorDoInspetor::Fechado : CorDoInspetor::Aberto);
     }
@@ -152,8 +122,8 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     if (vista.Alvo) MarcaDeAlvo(pintor, celula);
     const double raio = std::max(3.0, lado * 0.19);
     if (vista.Candidato)
-        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorDoDestino(vista.Destino),
-             MarcaDoDestino(vista.Destino));
+        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorQt(CorDoDestino(vista.Destino)),
+             QString::fromUtf8(MarcaDoDestino(vista.Destino)));
     pintor.setRenderHint(QPainter::Antialiasing, false);
 
     // Along the edge, the route's cell outermost, so that each stays visible inside the last.
