@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -12,6 +13,8 @@
 
 #include "inspecao/escala_calor.h"
 #include "janela/janela.h"
+#include "relatos/imagem_inspetor.h"
+#include "ui/qt/inspetor/botao_de_imagem.h"
 #include "ui/qt/inspetor/frase_fixa.h"
 #include "ui/qt/inspetor/pintura_inspetor.h"
 
@@ -164,6 +167,11 @@ TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget*
         grade->addWidget(grupo, static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
     coluna->addLayout(grade, 1);
+    auto* embaixo = new QHBoxLayout;
+    embaixo->addStretch(1);
+    embaixo->addWidget(
+        BotaoDeImagem(*this, "BtnSalvarImagemDaComparacao", [this] { return SvgDaComparacao(comparacao_); }));
+    coluna->addLayout(embaixo);
 }
 
 // Most of a large screen the first time it shows, and all of a small one, so that the
