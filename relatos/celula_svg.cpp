@@ -27,24 +27,12 @@ void Disco(TEscritorSvg& svg, const TPontoSvg& centro, double raio, const TCorRg
     svg.Circulo(centro, raio, &cor, TTracoSvg(Preto, 1.2));
 }
 
-// The things on the cell side by side, smaller the more there are.
 void Discos(TEscritorSvg& svg, const TCelulaSvg& celula, const TVistaCelula& vista) {
-    std::vector<TCorRgb> cores;
-    if (vista.Adversario) cores.push_back(CorRgb(clRed));
-    if (vista.Goleiro) cores.push_back(CorRgb(clMaroon));
-    if (vista.Bola) cores.push_back(CorRgb(clWhite));
-    if (vista.Robo) cores.push_back(CorRgb(clBlue));
-    if (cores.empty()) return;
-    const auto n = static_cast<double>(cores.size());
-    const double raio = celula.Lado * (cores.size() == 1 ? 0.24 : 0.40 / n + 0.02);
-    const TPontoSvg centro = celula.Centro();
-    for (size_t i = 0; i < cores.size(); ++i) {
-        const double desvio = (static_cast<double>(i) - (n - 1) / 2) * (2 * raio + 1);
-        Disco(svg, {centro.X + desvio, centro.Y}, raio, cores[i]);
-    }
+    for (const TDiscoNaCelula& disco : DiscosDaCelula(vista, celula.Lado))
+        Disco(svg, {celula.X + disco.X, celula.Y + disco.Y}, disco.Raio, disco.Cor);
 }
 
-int LarguraDaMoldura(const TCelulaSvg& celula) { return std::max(2, celula.Lado / 10); }
+int LarguraDaMoldura(const TCelulaSvg& celula) { return MedidasDaCelula::LarguraDaMoldura(celula.Lado); }
 
 void Moldura(TEscritorSvg& svg, const TCelulaSvg& celula, const TCorRgb& cor, int recuo, bool tracejada = false) {
     const int largura = LarguraDaMoldura(celula);
@@ -53,8 +41,7 @@ void Moldura(TEscritorSvg& svg, const TCelulaSvg& celula, const TCorRgb& cor, in
     svg.Moldura(celula.X + meio, celula.Y + meio, celula.Lado - 2 * meio, celula.Lado - 2 * meio, traco);
 }
 
-// Bold text as the window writes it, at least 7 pixels tall.
-double Pixels(double pixels) { return std::max(7, static_cast<int>(pixels)); }
+double Pixels(double pixels) { return MedidasDaCelula::PixelsDaFonte(pixels); }
 
 }  // namespace
 
@@ -64,7 +51,7 @@ void DesenhaFundoSvg(TEscritorSvg& svg, const TCelulaSvg& celula, const TVistaCe
     svg.Retangulo(celula.X, celula.Y, lado, lado,
                   foraDoCampo ? CoresDoInspetor::Margem : CorRgb(vista.Gol ? clBlack : clGreen));
     // A node or heat on the goal leaves the goal's black around it.
-    const int borda = vista.Gol ? std::max(2, celula.Lado / 6) : 1;
+    const int borda = MedidasDaCelula::Borda(vista, celula.Lado);
     const double dentro = lado - 2 * borda;
     if (calor) {
         if (vista.Calor > 0)
@@ -77,20 +64,22 @@ void DesenhaFundoSvg(TEscritorSvg& svg, const TCelulaSvg& celula, const TVistaCe
 
 void DesenhaFrenteSvg(TEscritorSvg& svg, const TCelulaSvg& celula, const TVistaCelula& vista, bool calor) {
     const double lado = celula.Lado;
-    if (vista.AdversarioDepois) svg.Circulo(celula.Centro(), lado * 0.40, nullptr, Tracejado(CorRgb(clRed), std::max(1.5, lado / 12)));
+    if (vista.AdversarioDepois)
+        svg.Circulo(celula.Centro(), MedidasDaCelula::RaioDoAnel(celula.Lado), nullptr,
+                    Tracejado(CorRgb(clRed), MedidasDaCelula::LarguraDoAnel(celula.Lado)));
     Discos(svg, celula, vista);
     if (vista.Alvo) {
-        const double perna = lado * 0.5;
+        const double perna = MedidasDaCelula::PernaDoAlvo(celula.Lado);
         const TPontoSvg canto{celula.X + 1, celula.Y + 1};
         svg.Poligono({canto, {canto.X + perna, canto.Y}, {canto.X, canto.Y + perna}}, CoresDoInspetor::Alvo,
                      TTracoSvg(Preto, 1.2));
     }
-    const double raio = std::max(3.0, lado * 0.19);
+    const double raio = MedidasDaCelula::RaioDoSelo(celula.Lado);
     if (vista.Candidato) {
         const TPontoSvg centro{celula.X + lado - raio - 1, celula.Y + raio + 1};
         const TCorRgb cor = CorDoDestino(vista.Destino);
         svg.Circulo(centro, raio, &cor, TTracoSvg(Branco, 1));
-        if (raio >= 4.5) {
+        if (raio >= MedidasDaCelula::RaioComLetra) {
             const double pixels = Pixels(raio * 1.5);
             svg.Texto({centro.X, centro.Y + pixels * 0.36}, MarcaDoDestino(vista.Destino), pixels, Branco, "middle");
         }
@@ -109,7 +98,7 @@ void DesenhaFrenteSvg(TEscritorSvg& svg, const TCelulaSvg& celula, const TVistaC
     }
 
     // The numbers inside the frames, on the cell's lower edge.
-    const double pixels = Pixels(std::max(8.0, lado * 0.34));
+    const double pixels = Pixels(MedidasDaCelula::PixelsDosNumeros(celula.Lado));
     const double base = celula.Y + lado - recuo - pixels * 0.22;
     const double esquerda = celula.X + recuo + 1;
     const double direita = celula.X + lado - recuo - 1;
@@ -126,7 +115,7 @@ void DesenhaFrenteSvg(TEscritorSvg& svg, const TCelulaSvg& celula, const TVistaC
 
 void DesenhaLinhaSvg(TEscritorSvg& svg, const std::vector<TPontoSvg>& centros, int lado, bool rota) {
     if (centros.size() < 2) return;
-    const double largura = std::max(2, rota ? lado / 7 : lado / 12);
+    const double largura = MedidasDaCelula::LarguraDaLinha(lado, rota);
     TTracoSvg traco = rota ? TTracoSvg(CorRgb(clLime), largura) : Tracejado(CoresDoInspetor::Caminho, largura);
     traco.Redondo = true;
     svg.Linha(centros, traco);

@@ -95,22 +95,22 @@ void TEscritorSvg::Pontos(const std::vector<TPontoSvg>& pontos) {
     Atributo("points", lista);
 }
 
-void TEscritorSvg::Retangulo(double x, double y, double largura, double altura, const TCorRgb& preenchimento) {
+void TEscritorSvg::Caixa(double x, double y, double largura, double altura) {
     texto_ += "<rect";
     Atributo("x", x);
     Atributo("y", y);
     Atributo("width", largura);
     Atributo("height", altura);
+}
+
+void TEscritorSvg::Retangulo(double x, double y, double largura, double altura, const TCorRgb& preenchimento) {
+    Caixa(x, y, largura, altura);
     Atributo("fill", Cor(preenchimento));
     texto_ += "/>\n";
 }
 
 void TEscritorSvg::Moldura(double x, double y, double largura, double altura, const TTracoSvg& traco) {
-    texto_ += "<rect";
-    Atributo("x", x);
-    Atributo("y", y);
-    Atributo("width", largura);
-    Atributo("height", altura);
+    Caixa(x, y, largura, altura);
     Atributo("fill", "none");
     Traco(traco);
     texto_ += "/>\n";

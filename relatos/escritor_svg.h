@@ -62,6 +62,8 @@ private:
     void Atributo(std::string_view nome, double valor);
     void Traco(const TTracoSvg& traco);
     void Pontos(const std::vector<TPontoSvg>& pontos);
+    // A rect's opening and place, its paint to follow.
+    void Caixa(double x, double y, double largura, double altura);
 
     std::string texto_;
 };
