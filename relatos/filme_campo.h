@@ -34,6 +34,7 @@ public:
     // Every picture shown so far, and what was painted since the last one as a
     // picture of its own held for MensagemMs.
     std::vector<TQuadroDoFilme> Quadros() const;
+    bool Vazio() const { return quadros_.empty() && !pintado_; }
     // Past QuadrosMaximos: the rest of the match is not in the animation.
     bool Cortado() const { return cortado_; }
 

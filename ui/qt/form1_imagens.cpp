@@ -51,7 +51,7 @@ void TForm1::LigaImagens() {
     });
     QAction* animacao = Acao(campo_, "AcaoSalvarAnimacao", QStringLiteral("Salvar animação da partida…"));
     connect(animacao, &QAction::triggered, this, [this] {
-        if (filme_->Quadros().empty()) {
+        if (filme_->Vazio()) {
             condutor_.Executa(Aviso("Nenhuma partida foi jogada ainda: a animação é a da última partida, "
                                     "gravada enquanto ela é jogada."));
             return;
