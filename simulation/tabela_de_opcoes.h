@@ -82,9 +82,11 @@ struct TNoNome {
     std::string_view (*Valor)(const TOpcoesEscolhidas&);
 };
 
-// A text that may be given many times, each kept in order.
+// A text that may be given many times, each kept in order; with Arquivos, each names a
+// file, kept as its bytes.
 struct TNaLista {
     std::vector<std::string> TOpcoesEscolhidas::*Campo;
+    bool Arquivos = false;
 };
 
 // A switch of tardomil-sim's own.
