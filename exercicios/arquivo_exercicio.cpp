@@ -116,7 +116,7 @@ std::vector<std::string_view> ChavesDaQuestao(TipoQuestao tipo, bool pedido) {
         case TipoQuestao::Candidato:
             if (pedido) return {"tipo", "quantas", "busca"};
             return {"tipo", "busca", "escolha", "movimento"};
-        case TipoQuestao::Desfecho:
+        case TipoQuestao::ComoTermina:
             if (pedido) return {"tipo", "quantas", "busca"};
             return {"tipo", "busca"};
         case TipoQuestao::Partida: break;

@@ -66,7 +66,7 @@ std::vector<TQuestao> QuestoesDaBusca(const TBuscaNaPartida& entrada, int32_t bu
     questoes.push_back(TQuestao::Valor(busca, escolha, CampoDoNoh::F));
     if (const auto& atual = escolhas[static_cast<size_t>(escolha)]; !atual.Candidatos.empty())
         questoes.push_back(TQuestao::Candidato(busca, escolha, MovimentoAPerguntar(atual)));
-    questoes.push_back(TQuestao::Desfecho(busca));
+    questoes.push_back(TQuestao::ComoTermina(busca));
     questoes.push_back(TQuestao::Partida());
     return questoes;
 }

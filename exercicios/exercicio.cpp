@@ -11,7 +11,7 @@ constexpr TTabelaDeNomes<TipoQuestao, 5> kTipos = {{
     {TipoQuestao::ProximaEscolha, "proxima_escolha"},
     {TipoQuestao::Valor, "valor"},
     {TipoQuestao::Candidato, "candidato"},
-    {TipoQuestao::Desfecho, "desfecho"},
+    {TipoQuestao::ComoTermina, "desfecho"},
     {TipoQuestao::Partida, "partida"},
 }};
 
@@ -49,9 +49,9 @@ TQuestao TQuestao::Candidato(int32_t busca, int32_t escolha, int32_t movimento) 
     return questao;
 }
 
-TQuestao TQuestao::Desfecho(int32_t busca) {
+TQuestao TQuestao::ComoTermina(int32_t busca) {
     TQuestao questao;
-    questao.Tipo = TipoQuestao::Desfecho;
+    questao.Tipo = TipoQuestao::ComoTermina;
     questao.Busca = busca;
     return questao;
 }

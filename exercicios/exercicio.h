@@ -18,7 +18,7 @@ enum class TipoQuestao : uint8_t {
     ProximaEscolha,  // which node the search picks next
     Valor,           // F, G or H of a node
     Candidato,       // what became of one of a pick's nine moves
-    Desfecho,        // how a search ends, among plausible sentences
+    ComoTermina,     // how a search ends, among plausible sentences
     Partida,         // whether the robot scores, and in which cycle
 };
 
@@ -47,7 +47,7 @@ struct TQuestao {
     static TQuestao ProximaEscolha(int32_t busca, int32_t escolha);
     static TQuestao Valor(int32_t busca, int32_t escolha, std::optional<CampoDoNoh> campo);
     static TQuestao Candidato(int32_t busca, int32_t escolha, int32_t movimento);
-    static TQuestao Desfecho(int32_t busca);
+    static TQuestao ComoTermina(int32_t busca);
     static TQuestao Partida();
     static TQuestao Pedido(TipoQuestao tipo, int32_t quantas, int32_t busca = -1);
 };

@@ -47,7 +47,7 @@ std::string ConfereEscolha(const TPartidaDoExercicio& partida, const TQuestao& q
 std::string ConfereQuestao(const TPartidaDoExercicio& partida, const TQuestao& questao) {
     if (questao.Tipo == TipoQuestao::Partida) return "";
     if (std::string erro = ConfereBusca(partida, questao.Busca); !erro.empty()) return erro;
-    if (questao.Tipo == TipoQuestao::Desfecho) return "";
+    if (questao.Tipo == TipoQuestao::ComoTermina) return "";
     return ConfereEscolha(partida, questao);
 }
 
@@ -56,7 +56,7 @@ TQuestaoPreparada PreparaQuestao(const TPartidaDoExercicio& partida, const TQues
         case TipoQuestao::ProximaEscolha: return PreparaProximaEscolha(partida, questao);
         case TipoQuestao::Valor: return PreparaValor(partida, questao);
         case TipoQuestao::Candidato: return PreparaCandidato(partida, questao);
-        case TipoQuestao::Desfecho: return PreparaDesfecho(partida, questao, sorteio);
+        case TipoQuestao::ComoTermina: return PreparaDesfecho(partida, questao, sorteio);
         case TipoQuestao::Partida: break;
     }
     return PreparaPartida(partida, questao);
@@ -67,7 +67,7 @@ TCorrecao Corrige(const TPartidaDoExercicio& partida, const TQuestaoPreparada& q
         case TipoQuestao::ProximaEscolha: return CorrigeProximaEscolha(partida, questao, resposta);
         case TipoQuestao::Valor: return CorrigeValor(partida, questao, resposta);
         case TipoQuestao::Candidato: return CorrigeCandidato(partida, questao, resposta);
-        case TipoQuestao::Desfecho: return CorrigeDesfecho(partida, questao, resposta);
+        case TipoQuestao::ComoTermina: return CorrigeDesfecho(partida, questao, resposta);
         case TipoQuestao::Partida: break;
     }
     return CorrigePartida(partida, questao, resposta);

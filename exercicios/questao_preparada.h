@@ -27,10 +27,10 @@ struct TQuestaoPreparada {
     // Where the inspector stands while the question is asked.
     TVistaDaQuestao Vista;
     // The choices of a question answered by choosing one (Candidato: the answer is
-    // the TRespostaMovimento of its key; Desfecho: the TRespostaAlternativa of its
+    // the TRespostaMovimento of its key; ComoTermina: the TRespostaAlternativa of its
     // position); empty for the others.
     std::vector<TAlternativa> Alternativas;
-    // Desfecho: the position of the sentence that is right.
+    // ComoTermina: the position of the sentence that is right.
     int32_t AlternativaCerta = -1;
 };
 

@@ -46,7 +46,7 @@ struct TRespostaPartida {
 };
 
 // An answer of the kind its question asks (TipoQuestao: ProximaEscolha a node, Valor a
-// number, Candidato a move's fate, Desfecho a sentence, Partida a goal and its
+// number, Candidato a move's fate, ComoTermina a sentence, Partida a goal and its
 // cycle); nothing for a question left unanswered.
 using TResposta = std::variant<std::monostate, TRespostaNoh, TRespostaValor, TRespostaMovimento, TRespostaAlternativa,
                                TRespostaPartida>;

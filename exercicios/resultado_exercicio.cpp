@@ -38,7 +38,7 @@ std::vector<std::string_view> ChavesDaResposta(TipoQuestao tipo) {
         case TipoQuestao::ProximaEscolha: return {"x", "y", "t"};
         case TipoQuestao::Valor: return {"valor"};
         case TipoQuestao::Candidato: return {"destino"};
-        case TipoQuestao::Desfecho: return {"alternativa"};
+        case TipoQuestao::ComoTermina: return {"alternativa"};
         case TipoQuestao::Partida: break;
     }
     return {"gol", "ciclo"};
@@ -57,7 +57,7 @@ TResposta LeResposta(const json& valor, const TQuestaoPreparada& questao, const 
         case TipoQuestao::Candidato:
             return TRespostaMovimento{*DestinoDoMovimentoDaPalavra(
                 Palavra(Campo(valor, "destino", onde), PalavrasDosDestinosDoMovimento(), Dentro(onde, "destino")))};
-        case TipoQuestao::Desfecho:
+        case TipoQuestao::ComoTermina:
             return TRespostaAlternativa{
                 inteiro("alternativa", 0, static_cast<int64_t>(questao.Alternativas.size()) - 1)};
         case TipoQuestao::Partida: break;

@@ -22,7 +22,7 @@ TTipoDaResposta TipoDaResposta(TipoQuestao tipo) {
         case TipoQuestao::ProximaEscolha: return {1, "esta questão pede um nó: a célula e a camada de tempo t"};
         case TipoQuestao::Valor: return {2, "esta questão pede um número"};
         case TipoQuestao::Candidato: return {3, "esta questão pede o que acontece com o movimento"};
-        case TipoQuestao::Desfecho: return {4, "esta questão pede uma das frases"};
+        case TipoQuestao::ComoTermina: return {4, "esta questão pede uma das frases"};
         case TipoQuestao::Partida: break;
     }
     return {5, "esta questão pede se o robô marca e em que ciclo"};

@@ -33,8 +33,8 @@ std::vector<std::vector<TQuestao>> Possiveis(const TPartidaDoExercicio& partida,
     if (pedido.Tipo == TipoQuestao::Candidato) grupos.resize(6);
     for (const int32_t b : BuscasDoPedido(partida, pedido)) {
         const auto& escolhas = partida.Busca(b).Busca.Escolhas;
-        if (pedido.Tipo == TipoQuestao::Desfecho) {
-            grupos[0].push_back(TQuestao::Desfecho(b));
+        if (pedido.Tipo == TipoQuestao::ComoTermina) {
+            grupos[0].push_back(TQuestao::ComoTermina(b));
             continue;
         }
         for (int32_t k = 1; k < static_cast<int32_t>(escolhas.size()); ++k) {
@@ -94,7 +94,7 @@ std::variant<std::vector<TQuestao>, std::string> ResolveQuestoes(const TPartidaD
     for (size_t i = 0; i < questoes.size(); ++i) {
         const TQuestao& questao = questoes[i];
         if (questao.Busca >= 0 && questao.Tipo != TipoQuestao::Partida) {
-            const TQuestao soABusca = TQuestao::Desfecho(questao.Busca);
+            const TQuestao soABusca = TQuestao::ComoTermina(questao.Busca);
             if (std::string erro = ConfereQuestao(partida, soABusca); !erro.empty()) return Lugar(i) + erro;
         }
         if (!questao.EhPedido()) {

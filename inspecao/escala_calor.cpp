@@ -12,6 +12,17 @@ double ParteDoCalor(int32_t escolhas, int32_t maximo) {
     return std::clamp(parte, 0.0, 1.0);
 }
 
+TCorRgb CorDaParteDoCalor(double parte) {
+    const auto canal = [parte](uint8_t pouco, uint8_t muito) {
+        return static_cast<uint8_t>(pouco + (muito - pouco) * parte + 0.5);
+    };
+    const TCorRgb& a = CoresDoInspetor::CalorPouco;
+    const TCorRgb& b = CoresDoInspetor::CalorMuito;
+    return {canal(a.R, b.R), canal(a.G, b.G), canal(a.B, b.B)};
+}
+
+TCorRgb CorDoCalor(int32_t escolhas, int32_t maximo) { return CorDaParteDoCalor(ParteDoCalor(escolhas, maximo)); }
+
 // A power of ten within a factor of 3 of the maximum would sit on its label.
 std::vector<int32_t> MarcasDaEscala(int32_t maximo) {
     std::vector<int32_t> marcas{1};

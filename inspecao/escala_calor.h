@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "inspecao/desenho_inspetor.h"
+
 namespace tardomil {
 
 // How dark a cell of the heat view is drawn: 0 for one pick, 1 for the most picked
 // cell, on a logarithmic scale, so that a cell of ten picks still shows beside one of
 // two thousand. Every heat view uses it, with the maximum it shares.
 double ParteDoCalor(int32_t escolhas, int32_t maximo);
+
+// The heat's colour at a share of the scale, from pale (0) to dark (1); and for a count
+// of picks under the maximum the views share.
+TCorRgb CorDaParteDoCalor(double parte);
+TCorRgb CorDoCalor(int32_t escolhas, int32_t maximo);
 
 // The counts the scale's key names, from 1 to the maximum: the powers of ten that
 // leave room for the maximum's label.

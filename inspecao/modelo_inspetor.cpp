@@ -119,13 +119,13 @@ void TModeloInspetor::Verifica() {
         const bool consistencia = lugar.Tipo == TipoDoAchado::NaoConsistente;
         achadosNaCamada_[tempo].push_back({lugar.Estado.Celula, !consistencia, consistencia});
     }
-    auto antes = [](const TAchadoNaCelula& a, const TAchadoNaCelula& b) {
+    auto antes = [](const TCelulaAchada& a, const TCelulaAchada& b) {
         return std::tie(a.Celula.X, a.Celula.Y) < std::tie(b.Celula.X, b.Celula.Y);
     };
-    for (std::vector<TAchadoNaCelula>& camada : achadosNaCamada_) {
+    for (std::vector<TCelulaAchada>& camada : achadosNaCamada_) {
         std::sort(camada.begin(), camada.end(), antes);
-        std::vector<TAchadoNaCelula> unicos;
-        for (const TAchadoNaCelula& achado : camada) {
+        std::vector<TCelulaAchada> unicos;
+        for (const TCelulaAchada& achado : camada) {
             if (unicos.empty() || !(unicos.back().Celula == achado.Celula)) {
                 unicos.push_back(achado);
                 continue;
@@ -411,7 +411,7 @@ void TModeloInspetor::Compoe() {
 void TModeloInspetor::MarcaAchados() {
     const auto tempo = static_cast<size_t>(reprodutor_.Tempo());
     if (tempo >= achadosNaCamada_.size()) return;
-    for (const TAchadoNaCelula& achado : achadosNaCamada_[tempo])
+    for (const TCelulaAchada& achado : achadosNaCamada_[tempo])
         if (TVistaCelula* vista = vistas_.Em(achado.Celula.X, achado.Celula.Y)) {
             vista->NaoAdmissivel = achado.NaoAdmissivel;
             vista->NaoConsistente = achado.NaoConsistente;

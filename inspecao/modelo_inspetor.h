@@ -180,12 +180,12 @@ private:
     int32_t achado_ = -1;
     // The states of the findings marked on the field (all but those out of H's range),
     // by their time layer.
-    struct TAchadoNaCelula {
+    struct TCelulaAchada {
         TEstado Celula;
         bool NaoAdmissivel = false;
         bool NaoConsistente = false;
     };
-    std::vector<std::vector<TAchadoNaCelula>> achadosNaCamada_;
+    std::vector<std::vector<TCelulaAchada>> achadosNaCamada_;
     TMarcasDaBusca marcas_;
     TVistasDaGrade vistas_;
     std::vector<TEstado> caminho_;

@@ -22,11 +22,25 @@ enum class TColor : uint32_t {
 
 using enum TColor;
 
+// The eleven, in the order above.
+inline constexpr TColor kCoresDoCampo[] = {clGreen, clBlue,   clRed,    clWhite,  clBlack, clMaroon,
+                                           clLime,  clAqua,   clPurple, clSilver, clOlive};
+
 // The constant's name, as the event log and the tests print it.
 std::string_view NomeDaCor(TColor cor);
 
 constexpr uint8_t Vermelho(TColor cor) { return static_cast<uint32_t>(cor) & 0xFF; }
 constexpr uint8_t Verde(TColor cor) { return (static_cast<uint32_t>(cor) >> 8) & 0xFF; }
 constexpr uint8_t Azul(TColor cor) { return (static_cast<uint32_t>(cor) >> 16) & 0xFF; }
+
+// A colour by its red, green and blue, as pictures and other drawings write it.
+struct TCorRgb {
+    uint8_t R = 0;
+    uint8_t G = 0;
+    uint8_t B = 0;
+    bool operator==(const TCorRgb&) const = default;
+};
+
+constexpr TCorRgb CorRgb(TColor cor) { return {Vermelho(cor), Verde(cor), Azul(cor)}; }
 
 }  // namespace tardomil

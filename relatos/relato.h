@@ -19,6 +19,9 @@ public:
     // Before anything is shown, with the clock's first reading.
     virtual void Comecou(const TOpcoesEscolhidas& opcoes, uint32_t relogioInicial) = 0;
 
+    // The scene is loaded and painted: before a match's first search, or once a field
+    // update has drawn it.
+    virtual void CenaCarregada() {}
     // After each search; then what the window shows follows through TOuvinteJanela.
     virtual void BuscaFeita(const TBuscaA& busca) = 0;
     // A step of the robot met an opponent.

@@ -8,6 +8,11 @@ void TRelatoDuplo::Comecou(const TOpcoesEscolhidas& opcoes, uint32_t relogioInic
     segundo_.Comecou(opcoes, relogioInicial);
 }
 
+void TRelatoDuplo::CenaCarregada() {
+    primeiro_.CenaCarregada();
+    segundo_.CenaCarregada();
+}
+
 void TRelatoDuplo::CampoLimpo() {
     primeiro_.CampoLimpo();
     segundo_.CampoLimpo();

@@ -17,6 +17,7 @@ public:
     void ErroMostrado(const std::string& texto) override;
     void EventosProcessados() override;
     void Pausou(uint32_t milissegundos) override;
+    void CenaCarregada() override;
     void BuscaFeita(const TBuscaA& busca) override;
     void Colidiu(const TColisao& colisao) override;
     void CicloTerminado(const TArquivoDados& dados, int32_t ciclo, bool goleiroAtivo) override;

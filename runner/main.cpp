@@ -5,19 +5,24 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "relatos/relato_duplo.h"
 #include "relatos/relato_eventos.h"
 #include "relatos/relato_legivel.h"
 #include "runner/ajuda.h"
 #include "runner/execucao_partidas.h"
 #include "runner/exercicios_simulador.h"
+#include "runner/imagens_pedidas.h"
 #include "runner/interrupcao.h"
 #include "runner/leitura_cenario.h"
 #include "runner/opcoes_simulador.h"
 #include "runner/repeticao.h"
 #include "runner/saida_nomeada.h"
 #include "runner/simulador.h"
+#include "world/enumeracao.h"
 
 using namespace tardomil;
 
@@ -63,6 +68,11 @@ int Executa(const std::vector<std::string>& argumentos) {
         traco.emplace(*opcoes.Traco, "o traço", opcoes.Arquivos);
         if (!traco->Erro().empty()) return FalhaDeUso(traco->Erro());
     }
+    std::optional<TImagensDaPartida> imagens;
+    if (!opcoes.ImagensPedidas.empty()) {
+        imagens.emplace(opcoes.ImagensPedidas, opcoes.Arquivos);
+        if (!imagens->Erro().empty()) return FalhaDeUso(imagens->Erro());
+    }
     // A trace on standard output has it to itself: the report goes nowhere.
     const bool tracoNaSaida = traco && traco->NaSaidaPadrao();
     std::ostream nenhuma(nullptr);
@@ -73,21 +83,37 @@ int Executa(const std::vector<std::string>& argumentos) {
         relato = std::make_unique<TRelatoEventos>(saidaDoRelato);
     else
         relato = std::make_unique<TRelatoLegivel>(saidaDoRelato, !tracoNaSaida && SaidaEhTerminalColorido());
+    // The pictures watch the run beside the report.
+    std::optional<TRelatoDuplo> comImagens;
+    if (imagens) comImagens.emplace(*relato, imagens->Campos());
+    TRelato& quemRelata = comImagens ? static_cast<TRelato&>(*comImagens) : *relato;
 
-    if (!traco) {
-        ExecutaCenario(opcoes, *linhas, *relato);
-        return 0;
-    }
-    // A trace file stopped halfway is not put in place: the old one stays.
+    // The files being written, which a run stopped halfway leaves as they were.
+    std::vector<std::string> arquivos;
+    if (traco && !tracoNaSaida) arquivos.push_back("'" + TextoDoArgumento(*opcoes.Traco) + "'");
+    for (const TImagemPedida& imagem : opcoes.ImagensPedidas) arquivos.push_back("'" + TextoDoArgumento(imagem.Arquivo) + "'");
     std::optional<TInterrupcao> interrupcao;
-    if (!tracoNaSaida) interrupcao.emplace();
-    ExecutaComTraco(opcoes, *linhas, *relato, traco->Saida());
+    if (!arquivos.empty()) interrupcao.emplace();
+    if (traco)
+        ExecutaComTraco(opcoes, *linhas, quemRelata, traco->Saida());
+    else
+        ExecutaCenario(opcoes, *linhas, quemRelata);
     if (const int sinal = TInterrupcao::Sinal()) {
         std::cerr << "tardomil-sim: interrompido por " << TInterrupcao::NomeDoSinal(sinal)
-                  << " antes do fim da partida; '" << TextoDoArgumento(*opcoes.Traco) << "' ficou como estava\n";
+                  << " antes do fim da partida; " << Enumera(arquivos, "e")
+                  << (arquivos.size() == 1 ? " ficou como estava\n" : " ficaram como estavam\n");
         return 128 + sinal;
     }
-    return traco->Conclui() ? 0 : kErroDeGravacao;
+    int status = 0;
+    if (imagens) {
+        switch (imagens->Conclui(opcoes.Atualizar)) {
+            case TImagensDaPartida::TFim::Gravadas: break;
+            case TImagensDaPartida::TFim::FalhaDeGravacao: status = kErroDeGravacao; break;
+            case TImagensDaPartida::TFim::CicloNaoAlcancado: status = kErroDeUso; break;
+        }
+    }
+    if (traco && !traco->Conclui() && status == 0) status = kErroDeGravacao;
+    return status;
 }
 
 }  // namespace

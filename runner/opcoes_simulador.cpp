@@ -78,6 +78,7 @@ std::optional<ErroDeUso> ConfereJuntas(const OpcoesSimulador& opcoes, const std:
 
 // A file name is kept as its bytes; any other value is read as text.
 bool EhNomeDeArquivo(const TOpcao& opcao) {
+    if (const auto* lista = std::get_if<TNaLista>(&opcao.Alvo)) return lista->Arquivos;
     const auto* texto = std::get_if<TNoTexto>(&opcao.Alvo);
     return texto && texto->Nome.empty();
 }
@@ -128,6 +129,9 @@ LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos) {
         dadas.push_back(opcao);
     }
     if (auto erro = ConfereJuntas(opcoes, dadas)) return *erro;
+    auto imagens = LeImagensPedidas(opcoes.Imagens, opcoes.Traco);
+    if (auto* erro = std::get_if<std::string>(&imagens)) return ErroDeUso{*erro};
+    opcoes.ImagensPedidas = std::move(std::get<std::vector<TImagemPedida>>(imagens));
     auto varreduras = LeVarreduras(opcoes.Varrer, dadas, opcoes.Comparar);
     if (auto* erro = std::get_if<std::string>(&varreduras)) return ErroDeUso{*erro};
     opcoes.Varreduras = std::move(std::get<std::vector<TVarredura>>(varreduras));

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "runner/imagens_pedidas.h"
 #include "runner/varredura.h"
 #include "simulation/opcoes_escolhidas.h"
 
@@ -16,6 +17,8 @@ struct OpcoesSimulador : TOpcoesEscolhidas {
     std::vector<std::string> Arquivos;
     // The options --varrer sweeps, read from Varrer.
     std::vector<TVarredura> Varreduras;
+    // The pictures --imagem asks for, read from Imagens.
+    std::vector<TImagemPedida> ImagensPedidas;
 };
 
 struct PedidoDeAjuda {};

@@ -55,11 +55,14 @@ Desfecho ExecutaCenario(const OpcoesSimulador& opcoes, const std::vector<std::st
     Desfecho desfecho;
     if (opcoes.Atualizar) {
         // As after opening a file: the update runs even for an empty text.
-        if (Conduz(janela, AtualizarCampo(janela, registro)) == ResultadoAtualizacao::Erro)
-            desfecho = ResultadoPartida::Erro;
+        const ResultadoAtualizacao atualizacao = Conduz(janela, AtualizarCampo(janela, registro));
+        if (atualizacao == ResultadoAtualizacao::Erro) desfecho = ResultadoPartida::Erro;
+        if (atualizacao == ResultadoAtualizacao::Valida || atualizacao == ResultadoAtualizacao::Invalida)
+            relato.CenaCarregada();
     } else {
         OpcoesPartida partida;
         partida.Registro = registro;
+        partida.AposCarregar = [&relato](const TArquivoDados&) { relato.CenaCarregada(); };
         partida.AposBusca = [&relato](const TBuscaA& busca) { relato.BuscaFeita(busca); };
         partida.AoColidir = [&relato](const TColisao& colisao) { relato.Colidiu(colisao); };
         partida.AposCiclo = [&relato, &janela](const TArquivoDados& dados, int32_t ciclo) {

@@ -11,6 +11,7 @@ TContextoPartida::TContextoPartida(TJanela& janela, const OpcoesPartida& opcoes)
 
 void TContextoPartida::Carregou(const TLeituraDaConfiguracao& leitura) {
     if (Opcoes.Registro) Opcoes.Registro->Carregou(Dados, Janela.GoleiroAtivo, leitura);
+    if (Opcoes.AposCarregar) Opcoes.AposCarregar(Dados);
 }
 
 void TContextoPartida::Planeja(MomentoDaBusca momento) {

@@ -34,6 +34,8 @@ struct TOpcoesEscolhidas {
     bool Eventos = false;
     // Where the trace goes ("-" is standard output); none without --traco.
     std::optional<std::string> Traco;
+    // Pictures of the field, each "CICLO:ARQUIVO.svg": the field at the end of that cycle.
+    std::vector<std::string> Imagens;
     // A trace whose match is played again and compared with it, instead of a scene.
     std::optional<std::string> Repetir;
     // Many matches of each file instead of one: match k's clock starts at Semente + k.

@@ -30,6 +30,9 @@ struct OpcoesPartida {
     // Picks after which a search gives up.
     int32_t LimiteBusca = LimiteBuscaPadrao;
     TVariantePlanejador Variante;
+    // Called once the scene is loaded and painted and its kick positions derived, before
+    // the first search (also when there is none to make): the field as the match starts.
+    std::function<void(const TArquivoDados&)> AposCarregar;
     // Called after every search, with the planner holding its result.
     std::function<void(const TBuscaA&)> AposBusca;
     // Called in every planning cycle once the robot, the opponents and any kicked

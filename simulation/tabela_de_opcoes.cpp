@@ -181,6 +181,9 @@ constexpr TOpcao kOpcoes[] = {
      "grava cada busca da partida em JSON, com o que basta\npara repeti-la (- para a saída padrão, que então leva\nsó "
      "o traço)",
      TNoTexto{&O::Traco, "", ""}},
+    {"--imagem", "CICLO:ARQUIVO.svg", "", kNumaPartida, S::Execucao,
+     "grava em SVG o campo no fim do ciclo CICLO (0: a cena\ncarregada, antes do primeiro passo); pode ser repetida",
+     TNaLista{&O::Imagens, true}},
     {"--repetir", "TRACO", "", kNumaPartida, S::Execucao,
      "joga de novo a partida de um traço gravado por --traco,\nsó a partir dele, e diz se dá os mesmos eventos (sem\n"
      "arquivo de cenário nem outras opções)",

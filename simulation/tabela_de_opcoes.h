@@ -92,9 +92,11 @@ struct TNoNome {
     TRecusaDoValor (*Recusa)(std::string_view) = nullptr;
 };
 
-// A text that may be given many times, each kept in order.
+// A text that may be given many times, each kept in order; with Arquivos, each names a
+// file, kept as its bytes.
 struct TNaLista {
     std::vector<std::string> TOpcoesEscolhidas::*Campo;
+    bool Arquivos = false;
 };
 
 // A switch of tardomil-sim's own.

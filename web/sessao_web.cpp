@@ -7,6 +7,7 @@
 
 #include "inspecao/descricao_campo.h"
 #include "memoria/hora_do_dia.h"
+#include "relatos/relato_duplo.h"
 #include "relatos/relato_eventos.h"
 #include "relatos/sha256.h"
 #include "relatos/traco_json.h"
@@ -36,8 +37,12 @@ const TNoControle& ControleDaPagina(const std::string& nome) {
 // What a match tells as it runs: its event log. Its trace is written from the record
 // only when asked for.
 struct TSessaoWeb::TRelatoDaPartida {
+    explicit TRelatoDaPartida(TCamposDosCiclos& campos) : Ambos(Relato, campos) {}
+
     std::ostringstream Eventos;
     TRelatoEventos Relato{Eventos};
+    // The field at the end of each cycle is watched beside the events.
+    TRelatoDuplo Ambos;
     // Where the match comes from, for its trace; the events' digest comes at its end.
     TProcedenciaDoTraco Procedencia;
 };
@@ -122,17 +127,22 @@ std::string TSessaoWeb::Texto() const { return JuntaLinhas(janela_.Configuracao)
 bool TSessaoWeb::IniciarSimulacao() {
     if (EmCurso()) return false;
     janela_.Relogio = semente_ ? *semente_ : HoraDoDiaMs();
-    relato_ = std::make_unique<TRelatoDaPartida>();
+    relato_ = std::make_unique<TRelatoDaPartida>(campos_);
+    campos_.Comecou({}, janela_.Relogio);
     relato_->Procedencia.Texto = janela_.Configuracao;
     relato_->Procedencia.Argumentos = ArgumentosDaPartida(OpcoesDaJanela());
     relato_->Procedencia.Semente = janela_.Relogio;
     relato_->Procedencia.Variante = planejamento_.Variante();
-    janela_.Ouvinte = &relato_->Relato;
+    janela_.Ouvinte = &relato_->Ambos;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;
     opcoes.LimiteBusca = limiteBusca_;
     opcoes.Variante = planejamento_.Variante();
-    opcoes.AposBusca = [relato = &relato_->Relato](const TBuscaA& busca) { relato->BuscaFeita(busca); };
+    opcoes.AposCarregar = [relato = &relato_->Ambos](const TArquivoDados&) { relato->CenaCarregada(); };
+    opcoes.AposBusca = [relato = &relato_->Ambos](const TBuscaA& busca) { relato->BuscaFeita(busca); };
+    opcoes.AposCiclo = [this, relato = &relato_->Ambos](const TArquivoDados& dados, int32_t ciclo) {
+        relato->CicloTerminado(dados, ciclo, janela_.GoleiroAtivo);
+    };
     partida_.emplace(BStartClick(janela_, std::move(opcoes)));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "inspecao/modelo_inspetor.h"
 #include "inspecao/notas_configuracao.h"
 #include "memoria/janela_memoria.h"
+#include "relatos/campos_dos_ciclos.h"
 #include "relatos/traco_json.h"
 #include "planner/limite_busca.h"
 #include "simulation/comandos_edicao.h"
@@ -70,6 +71,10 @@ public:
     void Limpa();
 
     TColor Cor(int32_t X, int32_t Y) const { return janela_.Cor(X, Y); }
+    const TJanelaMemoria& Janela() const { return janela_; }
+    // The field at the end of a cycle of the latest match (0: the scene loaded), as
+    // tardomil-sim --imagem draws it; nothing for a cycle it did not reach or keep.
+    std::optional<GradeDoCampo> CampoDoCiclo(int32_t ciclo) const { return campos_.Campo(ciclo); }
 
     // The commands; the page then calls Continua until it returns nothing. A second
     // match is refused while one runs; a field update may run inside a match, as a
@@ -192,6 +197,7 @@ private:
     TModeloInspetor inspetor_{registro_};
     std::string eventos_;
     std::optional<TPartidaNoRegistro> partidaNoRegistro_;
+    TCamposDosCiclos campos_;
 
     std::optional<TComando<ResultadoPartida>> partida_;
     std::unique_ptr<TRelatoDaPartida> relato_;

@@ -216,7 +216,7 @@ TEST(Correcao, MovimentoMarcaOAdversario) {
 TEST(Correcao, DesfechoDaBuscaEntreFrases) {
     for (const TExemplo& exemplo : {kExemplos[0], kExemplos[4]}) {
         const TOrigemDaPartida origem = OrigemDoExemplo(exemplo, {});
-        const auto exercicio = Prepara(origem.Cena, {}, {TQuestao::Desfecho(0), TQuestao::Desfecho(1)});
+        const auto exercicio = Prepara(origem.Cena, {}, {TQuestao::ComoTermina(0), TQuestao::ComoTermina(1)});
         for (int32_t i = 0; i < exercicio->NumQuestoes(); ++i) {
             const TQuestaoPreparada& questao = exercicio->Questao(i);
             ASSERT_GE(questao.Alternativas.size(), 3u);

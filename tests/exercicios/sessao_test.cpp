@@ -146,7 +146,7 @@ TEST(CriaExercicio, DaBuscaEDaEscolhaDoInspetor) {
         TQuestao::ProximaEscolha(busca, escolha + 3),
         TQuestao::Valor(busca, escolha, CampoDoNoh::F),
         TQuestao::Candidato(busca, escolha, movimento),
-        TQuestao::Desfecho(busca),
+        TQuestao::ComoTermina(busca),
         TQuestao::Partida(),
     };
     EXPECT_EQ(std::get<TExercicio>(criado).Questoes, esperadas);

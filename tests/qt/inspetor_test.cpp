@@ -95,9 +95,9 @@ TEST_F(Inspetor, MenuDeContextoDoCampoAbreAJanela) {
     QApplication::sendEvent(&janela.Campo(), &clique);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "the menu is up once the click has been handled";
-    ASSERT_EQ(menu->actions().size(), 2);
-    EXPECT_EQ(menu->actions().constFirst()->text(), "Inspecionar Busca…");
-    EXPECT_EQ(menu->actions().constLast()->text(), "Planejamento…");
+    QStringList textos;
+    for (const QAction* acao : menu->actions()) textos << acao->text();
+    EXPECT_EQ(textos, QStringList({"Inspecionar Busca…", "Planejamento…", "", "Salvar imagem do campo…", "Salvar animação da partida…"}));
     // Chosen with the keyboard: newer Qt menus take no synthetic click that a real
     // pointer movement did not lead up to.
     QTest::keyClick(menu, Qt::Key_Down);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "apoio/colunas_de_tabela.h"
+#include "memoria/janela_memoria.h"
+#include "simulation/partida.h"
 #include "world/texto_configuracao.h"
 
 namespace {
@@ -116,7 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UsoErrado{{"-", "--traco"}, "a opção --traco precisa de um valor"},
                     UsoErrado{{"--traco", "-", "--eventos", "-"}, "--eventos e --traco - escreveriam ambos"},
                     UsoErrado{{"--traco", "/nao/existe/traco.json", "-"},
-                              "não foi possível criar o arquivo '/nao/existe/traco.json'"}));
+                              "não foi possível criar o arquivo '/nao/existe/traco.json'"},
+                    UsoErrado{{"--imagem", "3x.svg", "-"}, "valor inválido para --imagem: '3x.svg'"},
+                    UsoErrado{{"--imagem", "-1:x.svg", "-"}, "valor inválido para --imagem"},
+                    UsoErrado{{"--imagem", "3:campo.png", "-"}, "--imagem grava SVG"},
+                    UsoErrado{{"--imagem", "3:a.svg", "--imagem", "5:a.svg", "-"}, "duas saídas iriam para 'a.svg'"},
+                    UsoErrado{{"--traco", "a.svg", "--imagem", "5:a.svg", "-"}, "duas saídas iriam para 'a.svg'"},
+                    UsoErrado{{"--partidas", "2", "--imagem", "3:a.svg", "-"}, "--partidas não combina com --imagem"},
+                    UsoErrado{{"--imagem", "3:/nao/existe/a.svg", "-"},
+                              "não foi possível criar o arquivo '/nao/existe/a.svg'"}));
 
 TEST(Executavel, AjudaVaiParaASaidaPadrao) {
     const Resultado r = Roda({"--ajuda"});
@@ -206,6 +217,95 @@ private:
     std::string caminho_;
 };
 
+// The worked example's field at the end of its cycles, as the in-memory window held it.
+std::map<int32_t, std::map<std::pair<int32_t, int32_t>, tardomil::TColor>> CamposDoExemplo() {
+    using namespace tardomil;
+    std::map<int32_t, std::map<std::pair<int32_t, int32_t>, TColor>> campos;
+    TJanelaMemoria janela;
+    janela.Configuracao = DivideLinhas(Conteudo(Exemplo("exemplo_dois_adversarios.txt")));
+    const auto guarda = [&](int32_t ciclo) {
+        for (int32_t x = 0; x < TJanela::Colunas; ++x)
+            for (int32_t y = 0; y < TJanela::Linhas; ++y) campos[ciclo][{x, y}] = janela.Cor(x, y);
+    };
+    OpcoesPartida opcoes;
+    opcoes.AposCarregar = [&](const TArquivoDados&) { guarda(0); };
+    opcoes.AposCiclo = [&](const TArquivoDados&, int32_t ciclo) { guarda(ciclo); };
+    Conduz(janela, BStartClick(janela, opcoes));
+    return campos;
+}
+
+// The field of an SVG picture read back, cell by cell from its squares' places.
+std::map<std::pair<int32_t, int32_t>, std::string> CelulasDoSvg(const std::string& svg) {
+    std::map<std::pair<int32_t, int32_t>, std::string> celulas;
+    const std::regex quadrado(R"re(<rect x="(\d+)" y="(\d+)" width="24" height="24" fill="(#[0-9a-f]{6})"/>)re");
+    for (auto r = std::sregex_iterator(svg.begin(), svg.end(), quadrado); r != std::sregex_iterator(); ++r) {
+        const int x = std::stoi((*r)[1]), y = std::stoi((*r)[2]);
+        EXPECT_EQ(x % 24 + y % 24, 0) << r->str();
+        EXPECT_TRUE(celulas.emplace(std::pair{x / 24, y / 24}, (*r)[3]).second) << "duas vezes: " << r->str();
+    }
+    return celulas;
+}
+
+std::string Hexa(tardomil::TColor cor) {
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "#%02x%02x%02x", tardomil::Vermelho(cor), tardomil::Verde(cor),
+                  tardomil::Azul(cor));
+    return texto;
+}
+
+// Each cell of the picture of cycle N is the in-memory window's cell at the end of that
+// cycle: before the first step, the robot on its way, and the goal at the last cycle.
+TEST(Executavel, ImagemDoCicloEhOCampoDaJanelaNoFimDoCiclo) {
+    const auto campos = CamposDoExemplo();
+    ASSERT_EQ(campos.size(), 7u);
+    const PastaDoTeste pasta;
+    for (const int32_t ciclo : {0, 3, 6}) {
+        const std::string arquivo = pasta / ("ciclo" + std::to_string(ciclo) + ".svg");
+        ASSERT_EQ(Roda({"--imagem", std::to_string(ciclo) + ":" + arquivo, Exemplo("exemplo_dois_adversarios.txt")}).status, 0);
+        const std::string svg = Conteudo(arquivo);
+        EXPECT_NE(svg.find("width=\"600\" height=\"360\" viewBox=\"0 0 600 360\""), std::string::npos);
+        const auto celulas = CelulasDoSvg(svg);
+        ASSERT_EQ(celulas.size(), 375u) << ciclo;
+        for (const auto& [celula, cor] : campos.at(ciclo))
+            EXPECT_EQ(celulas.at(celula), Hexa(cor)) << "ciclo " << ciclo << ", célula " << celula.first << ", " << celula.second;
+    }
+    EXPECT_EQ(campos.at(0).at({3, 7}), tardomil::clBlue);
+    EXPECT_EQ(campos.at(3).at({6, 7}), tardomil::clBlue);
+    EXPECT_EQ(campos.at(3).at({15, 6}), tardomil::clRed);
+    EXPECT_EQ(campos.at(3).at({3, 7}), tardomil::clGreen);
+}
+
+// Pictures of the cycles a match reached are written; one of a cycle it never reached
+// is refused with 2 after the match, and a file of that name stays as it was.
+TEST(Executavel, ImagemDeUmCicloNaoAlcancadoNaoEGravada) {
+    const PastaDoTeste pasta;
+    const std::string antes = pasta / "antes.svg", depois = pasta / "depois.svg", alem = pasta / "alem.svg";
+    std::ofstream(alem, std::ios::binary) << "a imagem de antes\n";
+    const Resultado r = Roda({"--eventos", "--imagem", "0:" + antes, "--imagem", "6:" + depois, "--imagem",
+                              "7:" + alem, Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.Linhas().back(), "fim gol");
+    EXPECT_NE(r.erros.find("a partida não chegou ao ciclo 7 (o último foi o ciclo 6); '" + alem + "' não foi gravado"),
+              std::string::npos)
+        << r.erros;
+    EXPECT_EQ(Conteudo(alem), "a imagem de antes\n");
+    EXPECT_EQ(Conteudo(antes).rfind("<?xml", 0), 0u);
+    EXPECT_EQ(Conteudo(depois).rfind("<?xml", 0), 0u);
+    EXPECT_NE(Conteudo(antes), Conteudo(depois));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta / ""), {}), 3) << "nada ficou ao lado";
+
+    // The field update has its cycle 0 alone; a configuration that fails to load, not even that.
+    const Resultado atualizacao = Roda({"--atualizar", "--imagem", "1:" + depois, Exemplo("exemplo_dois_adversarios.txt")});
+    EXPECT_EQ(atualizacao.status, 2);
+    EXPECT_NE(atualizacao.erros.find("a atualização do campo não chegou ao ciclo 1 (o último foi o ciclo 0)"),
+              std::string::npos)
+        << atualizacao.erros;
+    const Resultado falha = Roda({"--imagem", "0:" + depois, "-"}, "1\n3 7\n1O 7\n");
+    EXPECT_EQ(falha.status, 2);
+    EXPECT_NE(falha.erros.find("a partida não chegou ao ciclo 0 (nem a cena foi carregada)"), std::string::npos)
+        << falha.erros;
+}
+
 // A trace written beside its file and renamed at the end: a write that fails halfway
 // (here a file size limit, as a full disk would) leaves the old trace whole.
 TEST(Executavel, TracoExistenteSobreviveAUmaGravacaoQueFalha) {
@@ -286,6 +386,8 @@ struct SaidaSobreOCenario {
     std::string nome;
     std::vector<std::string> opcoes;  // the output option comes last, its file follows
     std::string via;                  // caminho, entrada, simbolico, fisico
+    std::string antesDoArquivo = "";  // what the option's value holds before the file
+    std::string extensao = ".txt";    // of every name, the scenario's too
 
     friend void PrintTo(const SaidaSobreOCenario& caso, std::ostream* saida) { *saida << caso.nome; }
 };
@@ -294,15 +396,16 @@ class SaidaQueSeriaOCenario : public testing::TestWithParam<SaidaSobreOCenario> 
 
 TEST_P(SaidaQueSeriaOCenario, ERecusadaEOCenarioFicaComoEra) {
     const PastaDoTeste pasta;
-    const std::string cenario = pasta / "cena.txt";
+    const std::string& extensao = GetParam().extensao;
+    const std::string cenario = pasta / ("cena" + extensao);
     const std::string conteudo = "0\r\n3 7\r\n10 7\r\n0 0\r\n20 5 5\r\n";
     std::ofstream(cenario, std::ios::binary) << conteudo;
     const std::string& via = GetParam().via;
     std::string saida = cenario;
-    if (via == "simbolico") std::filesystem::create_symlink("cena.txt", saida = pasta / "ligacao.txt");
-    if (via == "fisico") std::filesystem::create_hard_link(cenario, saida = pasta / "outro_nome.txt");
+    if (via == "simbolico") std::filesystem::create_symlink("cena" + extensao, saida = pasta / ("ligacao" + extensao));
+    if (via == "fisico") std::filesystem::create_hard_link(cenario, saida = pasta / ("outro_nome" + extensao));
     std::vector<std::string> argumentos = GetParam().opcoes;
-    argumentos.insert(argumentos.end(), {saida, via == "entrada" ? "-" : cenario});
+    argumentos.insert(argumentos.end(), {GetParam().antesDoArquivo + saida, via == "entrada" ? "-" : cenario});
     const Resultado r = RodaComRedirecoes(argumentos, EntradaDe(cenario));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.erros.find("que é um dos cenários; escolha outro nome"), std::string::npos) << r.erros;
@@ -320,7 +423,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SaidaSobreOCenario{"csv_simbolico", {"--partidas", "2", "--csv"}, "simbolico"},
                     SaidaSobreOCenario{"csv_fisico", {"--partidas", "2", "--csv"}, "fisico"},
                     SaidaSobreOCenario{"por_busca_entrada", {"--partidas", "2", "--por-busca"}, "entrada"},
-                    SaidaSobreOCenario{"por_busca_simbolico", {"--partidas", "2", "--por-busca"}, "simbolico"}),
+                    SaidaSobreOCenario{"por_busca_simbolico", {"--partidas", "2", "--por-busca"}, "simbolico"},
+                    SaidaSobreOCenario{"imagem_caminho", {"--imagem"}, "caminho", "3:", ".svg"},
+                    SaidaSobreOCenario{"imagem_entrada", {"--imagem"}, "entrada", "0:", ".svg"},
+                    SaidaSobreOCenario{"imagem_fisico", {"--eventos", "--imagem"}, "fisico", "3:", ".svg"}),
     [](const testing::TestParamInfo<SaidaSobreOCenario>& caso) { return caso.param.nome; });
 
 // Whatever standard output carries, a write to it that fails is an error, also when

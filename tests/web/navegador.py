@@ -3,11 +3,13 @@
 usage: python3 navegador.py SITE tardomil-sim EXAMPLES
 Serves SITE on a free local port and checks the page as a user would use it."""
 import os
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 import urllib.parse
+import xml.etree.ElementTree as ET
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -305,6 +307,75 @@ class Pagina(unittest.TestCase):
         espera(lambda: os.path.exists(salvo) and os.path.getsize(salvo) == len(conteudo))
         with open(salvo, "rb") as arquivo:
             self.assertEqual(arquivo.read(), conteudo)
+
+    def baixado(self, nome):
+        """The bytes of a file the page downloaded, once whole; the file is taken away."""
+        caminho = os.path.join(self.downloads, nome)
+        espera(lambda: os.path.exists(caminho) and os.path.getsize(caminho) > 0)
+        espera(lambda: not any(n.endswith(".crdownload") for n in os.listdir(self.downloads)))
+        with open(caminho, "rb") as arquivo:
+            bytes_ = arquivo.read()
+        os.remove(caminho)
+        return bytes_
+
+    def baixa_imagem(self, botao, formato, nome):
+        Select(self.b.find_element(By.ID, formato)).select_by_value(nome.rsplit(".", 1)[1])
+        self.b.find_element(By.ID, botao).click()
+        return self.baixado(nome)
+
+    def confere_png_do_svg(self, png, svg):
+        """A PNG of the SVG's own size: the width and height of its header's IHDR."""
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(png[12:16], b"IHDR")
+        raiz = ET.fromstring(svg)
+        self.assertEqual(struct.unpack(">II", png[16:24]), (int(raiz.get("width")), int(raiz.get("height"))))
+
+    def test_imagem_do_campo_igual_a_do_simulador_e_png_do_tamanho_do_campo(self):
+        self.abre("?semente=42")
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        self.joga()
+        pasta = tempfile.mkdtemp()
+        for ciclo in (0, 3, 6):
+            alvo = os.path.join(pasta, f"ciclo{ciclo}.svg")
+            simulador("--semente", "42", "--imagem", f"{ciclo}:{alvo}", EXEMPLO)
+            with open(alvo, "rb") as arquivo:
+                self.assertEqual(self.b.execute_script(f"return window.tardomil.imagemSvg({ciclo})").encode(),
+                                 arquivo.read(), f"ciclo {ciclo}")
+        self.assertEqual(self.b.execute_script("return window.tardomil.imagemSvg(7)"), "")
+        svg = self.baixa_imagem("BtnImagemCampo", "FormatoImagemCampo", "campo.svg")
+        # The field as it stands after the match is its last cycle's.
+        with open(os.path.join(pasta, "ciclo6.svg"), "rb") as arquivo:
+            self.assertEqual(svg, arquivo.read())
+        cores = {(int(r.get("x")) // CELULA, int(r.get("y")) // CELULA): r.get("fill")
+                 for r in ET.fromstring(svg).iter("{http://www.w3.org/2000/svg}rect")}
+        self.assertEqual(len(cores), 375)
+        self.assertEqual(cores[(20, 7)], "#ffffff")  # the ball in the goal's mouth
+        png = self.baixa_imagem("BtnImagemCampo", "FormatoImagemCampo", "campo.png")
+        self.confere_png_do_svg(png, svg)
+        self.assertEqual(struct.unpack(">II", png[16:24]), (25 * CELULA, 15 * CELULA))
+
+    def test_imagens_do_inspetor_e_do_comparar(self):
+        self.joga_e_abre_o_inspetor("?semente=42", "exemplo_dois_adversarios.txt")
+        svg = self.baixa_imagem("BtnImagemInspetor", "FormatoImagemInspetor", "inspetor.svg")
+        raiz = ET.fromstring(svg)
+        self.assertTrue(raiz.find("{http://www.w3.org/2000/svg}title").text.startswith("Inspetor da Busca: ciclo 6"))
+        self.confere_png_do_svg(self.baixa_imagem("BtnImagemInspetor", "FormatoImagemInspetor", "inspetor.png"), svg)
+        self.b.find_element(By.ID, "BtnComparar").click()
+        espera(lambda: self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure"))
+        svg = self.baixa_imagem("BtnImagemComparar", "FormatoImagemComparar", "comparar.svg")
+        self.assertIn("Tempo com Manhattan (o do programa)", svg.decode())
+        self.confere_png_do_svg(self.baixa_imagem("BtnImagemComparar", "FormatoImagemComparar", "comparar.png"), svg)
+
+    def test_partida_gravada_em_video_webm(self):
+        self.abre("?semente=42")
+        self.escolhe_exemplo("exemplo_dois_adversarios.txt")
+        self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
+        self.b.find_element(By.ID, "BtnGravarVideo").click()
+        self.termina_comando()
+        video = self.baixado("partida.webm")
+        self.assertEqual(video[:4], b"\x1a\x45\xdf\xa3", "um arquivo EBML (WebM)")
+        self.assertIn(b"webm", video[:64])
+        self.assertEqual(self.b.execute_script("return window.tardomil.eventos()").splitlines()[-1], "fim gol")
 
     def test_controles_com_a_faixa_e_o_padrao_da_tabela(self):
         self.abre()

@@ -77,6 +77,7 @@ void TCondutor::AgendaRetomada(TId id, const TEspera& espera) {
         case TEspera::TTipo::Mensagem:
         case TEspera::TTipo::Erro: break;
     }
+    emit MensagemIniciada();
     const QString texto = QString::fromStdString(espera.Texto);
     const QMessageBox::Icon icone = espera.Tipo == TEspera::TTipo::Erro ? QMessageBox::Critical : QMessageBox::NoIcon;
     // Input given before the box opens (a click on "Fim de Jogo") still reaches its

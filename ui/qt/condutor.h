@@ -61,6 +61,8 @@ public:
 signals:
     // A pause of a command begins; the event loop runs during it.
     void PausaIniciada(uint32_t milissegundos);
+    // A command waits for a message or an error box, which is about to open.
+    void MensagemIniciada();
 
 private:
     struct TEntrada;

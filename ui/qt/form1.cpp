@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTime>
 
+#include "relatos/filme_campo.h"
 #include "simulation/aguarda.h"
 #include "simulation/comandos_edicao.h"
 #include "simulation/partida.h"
@@ -43,6 +44,7 @@ TForm1::TForm1() {
         move(tela->availableGeometry().center() - rect().center());
     CriaControles();
     LigaInspetor();
+    LigaImagens();
     FormCreate();
     form2_ = std::make_unique<TForm2>(this);
 }
@@ -74,7 +76,10 @@ void TForm1::BStartClick() {
     OpcoesPartida opcoes;
     opcoes.Registro = registro_.get();
     opcoes.Variante = planejamento_->Escolha().Variante();
+    ComecaFilme();
     partida_ = condutor_.Executa(tardomil::BStartClick(*this, opcoes));
+    // A match of an empty text ends at once, before its record begins.
+    if (!PartidaEmCurso()) filmando_ = false;
 }
 
 void TForm1::BtnSalvarClick() { condutor_.Executa(tardomil::BtnSalvarClick(*this, RegistroDaAtualizacao())); }
@@ -127,7 +132,10 @@ void TForm1::Liga(QPushButton* botao, void (TForm1::*tratador)()) {
 
 // --- What the logic uses ---
 
-void TForm1::PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) { campo_->Pinta(X, Y, cor); }
+void TForm1::PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) {
+    campo_->Pinta(X, Y, cor);
+    if (filmando_) Filma(X, Y, cor);
+}
 
 uint32_t TForm1::RelogioMs() { return static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()); }
 

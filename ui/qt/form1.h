@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "janela/janela.h"
 #include "ui/qt/condutor.h"
@@ -17,6 +19,7 @@ namespace tardomil {
 
 class TBarraDeRolagem;
 class TCampo;
+class TFilmeDoCampo;
 class TCampoNumerico;
 class TForm2;
 class TInspetorBusca;
@@ -82,6 +85,15 @@ private:
     void LigaInspetor();
     // The field's tooltip, with the planner chosen when it is not the program's.
     void DizPlanejamentoNoCampo();
+    // The field's pictures: "Salvar imagem do campo…" and "Salvar animação da partida…"
+    // in its context menu, and the pictures of the match as it plays.
+    void LigaImagens();
+    void ComecaFilme();
+    void Filma(int32_t X, int32_t Y, TColor cor);
+    void SalvaImagemDoCampo(const QString& arquivo);
+    void SalvaAnimacao(const QString& arquivo);
+    // Done with a message when the file could not be written.
+    void Grava(const std::optional<std::string>& erro);
     // Where a field update keeps its scene: not the record a running match is filling.
     TRegistroPartida* RegistroDaAtualizacao();
     // Named, and checked or not, as the options table says.
@@ -103,6 +115,9 @@ private:
     // Declared before the inspector, which reads its choice.
     std::unique_ptr<TJanelaPlanejamento> planejamento_;
     std::unique_ptr<TInspetorBusca> inspetor_;
+    // What the field showed during the latest match, while filmando_.
+    std::unique_ptr<TFilmeDoCampo> filme_;
+    bool filmando_ = false;
 
     // Declared last, so that the commands it runs end before what they use goes.
     TCondutor condutor_{*this};

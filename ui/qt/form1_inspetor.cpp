@@ -25,10 +25,10 @@ void TForm1::LigaInspetor() {
     inspecionar->setShortcutContext(Qt::WindowShortcut);
     connect(inspecionar, &QAction::triggered, this, &TForm1::AbreInspetor);
     campo_->addAction(inspecionar);
-    // A popup, not QMenu::exec: the window never runs an event loop of its own.
     auto* planejar = new QAction(QStringLiteral("Planejamento…"), campo_);
     planejar->setObjectName(QStringLiteral("AcaoPlanejamento"));
     connect(planejar, &QAction::triggered, planejamento_.get(), &TJanelaPlanejamento::Abre);
+    // A popup, not QMenu::exec: the window never runs an event loop of its own.
     auto* menu = new QMenu(campo_);
     menu->setObjectName(QStringLiteral("MenuDoCampo"));
     menu->addAction(inspecionar);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -12,6 +13,8 @@
 
 #include "inspecao/escala_calor.h"
 #include "janela/janela.h"
+#include "relatos/imagem_inspetor.h"
+#include "ui/qt/inspetor/botao_de_imagem.h"
 #include "ui/qt/inspetor/frase_fixa.h"
 #include "ui/qt/inspetor/pintura_inspetor.h"
 
@@ -101,7 +104,7 @@ protected:
         for (int x = 0; x < faixa.width(); ++x) {
             // The scale's own colour at each point: the count whose share it is.
             const double parte = static_cast<double>(x) / std::max(1, faixa.width() - 1);
-            pintor.fillRect(faixa.left() + x, faixa.top(), 1, faixa.height(), CorDaParteDoCalor(parte));
+            pintor.fillRect(faixa.left() + x, faixa.top(), 1, faixa.height(), CorQt(CorDaParteDoCalor(parte)));
         }
         pintor.setPen(palette().color(QPalette::Mid));
         pintor.drawRect(faixa.adjusted(0, 0, -1, -1));
@@ -166,6 +169,11 @@ TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget*
         grade->addWidget(grupo, static_cast<int>(i / colunas), static_cast<int>(i % colunas));
     }
     coluna->addLayout(grade, 1);
+    auto* embaixo = new QHBoxLayout;
+    embaixo->addStretch(1);
+    embaixo->addWidget(
+        BotaoDeImagem(*this, "BtnSalvarImagemDaComparacao", [this] { return SvgDaComparacao(comparacao_); }));
+    coluna->addLayout(embaixo);
 }
 
 // Most of a large screen the first time it shows, and all of a small one, so that the

@@ -19,8 +19,10 @@
 #include <utility>
 
 #include "inspecao/textos.h"
+#include "relatos/imagem_inspetor.h"
 #include "ui/qt/comum/ajustes.h"
 #include "ui/qt/comum/aplicacao.h"
+#include "ui/qt/inspetor/botao_de_imagem.h"
 #include "ui/qt/inspetor/campo_inspetor.h"
 #include "ui/qt/inspetor/comparar_planejadores.h"
 #include "ui/qt/inspetor/frase_fixa.h"
@@ -227,6 +229,8 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
     opcoes->addWidget(calor_);
     opcoes->addWidget(rotaFinal_);
     opcoes->addStretch(1);
+    opcoes->addWidget(BotaoDeImagem(*this, "BtnSalvarImagemDoInspetor",
+                                    [this] { return SvgDoInspetor(modelo_, calor_->isChecked()); }));
 
     campo_ = new TCampoInspetor(modelo_, painel);
     campo_->AoPassarOMouse = [this](int32_t x, int32_t y) {

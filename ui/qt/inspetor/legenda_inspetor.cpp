@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "inspecao/escala_calor.h"
 #include "ui/qt/comum/cor_qt.h"
 #include "ui/qt/inspetor/pintura_inspetor.h"
 
@@ -89,7 +90,7 @@ QPixmap EscalaDoCalor() {
     QPixmap imagem(Lado * 2, Lado);
     QPainter pintor(&imagem);
     for (int i = 0; i < passos; ++i)
-        pintor.fillRect(i * Lado * 2 / passos, 0, Lado * 2 / passos + 1, Lado, CorDoCalor(i + 1, passos));
+        pintor.fillRect(i * Lado * 2 / passos, 0, Lado * 2 / passos + 1, Lado, CorQt(CorDoCalor(i + 1, passos)));
     return imagem;
 }
 

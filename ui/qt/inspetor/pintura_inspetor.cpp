@@ -7,21 +7,11 @@
 
 #include "inspecao/escala_calor.h"
 #include "inspecao/explicacao.h"
-#include "inspecao/textos.h"
 #include "ui/qt/comum/cor_qt.h"
 
 namespace tardomil {
 
 namespace {
-
-// From this side on every node shows its F (or every cell its heat); below it only the
-// current pick's, as a number on each would cover the cell.
-constexpr int LadoDosNumeros = 28;
-
-QColor Mistura(const QColor& a, const QColor& b, double parte) {
-    auto canal = [parte](int x, int y) { return static_cast<int>(x + (y - x) * parte + 0.5); };
-    return QColor(canal(a.red(), b.red()), canal(a.green(), b.green()), canal(a.blue(), b.blue()));
-}
 
 double Lado(const QRect& celula) { return celula.width(); }
 
@@ -36,25 +26,26 @@ void Disco(QPainter& pintor, const QPointF& centro, double raio, const QColor& c
 }
 
 void Anel(QPainter& pintor, const QRect& celula, const QColor& cor) {
-    const double lado = Lado(celula);
-    pintor.setPen(QPen(cor, std::max(1.5, lado / 12), Qt::DashLine));
+    const int lado = celula.width();
+    pintor.setPen(QPen(cor, MedidasDaCelula::LarguraDoAnel(lado), Qt::DashLine));
     pintor.setBrush(Qt::NoBrush);
-    pintor.drawEllipse(QRectF(celula).center(), lado * 0.40, lado * 0.40);
+    const double raio = MedidasDaCelula::RaioDoAnel(lado);
+    pintor.drawEllipse(QRectF(celula).center(), raio, raio);
 }
 
+int LarguraDaMoldura(const QRect& celula) { return MedidasDaCelula::LarguraDaMoldura(celula.width()); }
+
 void Moldura(QPainter& pintor, const QRect& celula, const QColor& cor, int recuo, Qt::PenStyle estilo = Qt::SolidLine) {
-    const int largura = std::max(2, celula.width() / 10);
+    const int largura = LarguraDaMoldura(celula);
     pintor.setPen(QPen(cor, largura, estilo, Qt::SquareCap, Qt::MiterJoin));
     pintor.setBrush(Qt::NoBrush);
     const double meio = recuo + largura / 2.0;
     pintor.drawRect(QRectF(celula).adjusted(meio, meio, -meio, -meio));
 }
 
-int LarguraDaMoldura(const QRect& celula) { return std::max(2, celula.width() / 10); }
-
 QFont Fonte(const QPainter& pintor, double pixels) {
     QFont fonte = pintor.font();
-    fonte.setPixelSize(std::max(7, static_cast<int>(pixels)));
+    fonte.setPixelSize(MedidasDaCelula::PixelsDaFonte(pixels));
     fonte.setBold(true);
     return fonte;
 }
@@ -77,88 +68,45 @@ void Selo(QPainter& pintor, const QPointF& centro, double raio, const QColor& co
     pintor.setPen(QPen(Qt::white, 1));
     pintor.setBrush(cor);
     pintor.drawEllipse(centro, raio, raio);
-    if (raio < 4.5) return;
+    if (raio < MedidasDaCelula::RaioComLetra) return;
     pintor.setFont(Fonte(pintor, raio * 1.5));
     pintor.setPen(Qt::white);
     pintor.drawText(QRectF(centro.x() - raio, centro.y() - raio, 2 * raio, 2 * raio), Qt::AlignCenter, letra);
 }
 
 void MarcaDeAlvo(QPainter& pintor, const QRect& celula) {
-    const double perna = Lado(celula) * 0.5;
+    const double perna = MedidasDaCelula::PernaDoAlvo(celula.width());
     const QPointF canto = QPointF(celula.topLeft()) + QPointF(1, 1);
     pintor.setPen(QPen(Qt::black, 1.2));
     pintor.setBrush(CorDoInspetor::Alvo);
     pintor.drawPolygon(QPolygonF{canto, canto + QPointF(perna, 0), canto + QPointF(0, perna)});
 }
 
-// The checker's findings: a triangle pointing down from the top's middle for each,
-// side by side when the state has both.
-void Achados(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
-    std::vector<QColor> cores;
-    if (vista.NaoAdmissivel) cores.push_back(CorDoInspetor::NaoAdmissivel);
-    if (vista.NaoConsistente) cores.push_back(CorDoInspetor::NaoConsistente);
-    const double lado = Lado(celula);
-    const double largura = std::max(7.0, lado * 0.36);
-    const double altura = largura * 0.8;
-    double esquerda = QRectF(celula).center().x() - largura * static_cast<double>(cores.size()) / 2;
-    for (const QColor& cor : cores) {
-        const QPointF topo(esquerda, celula.top() + 1.5);
-        pintor.setPen(QPen(Qt::white, 1));
-        pintor.setBrush(cor);
-        pintor.drawPolygon(QPolygonF{topo, topo + QPointF(largura, 0), topo + QPointF(largura / 2, altura)});
-        esquerda += largura;
-    }
-}
-
-QColor CorDoDestino(DestinoCandidato destino) {
-    if (EhMantido(destino)) return CorDoInspetor::Mantido;
-    return destino == DestinoCandidato::Repetido ? CorDoInspetor::Repetido : CorDoInspetor::Recusado;
-}
-
-// The things on the cell side by side, smaller the more there are.
 void Discos(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
-    std::vector<QColor> cores;
-    if (vista.Adversario) cores.push_back(CorQt(clRed));
-    if (vista.Goleiro) cores.push_back(CorQt(clMaroon));
-    if (vista.Bola) cores.push_back(CorQt(clWhite));
-    if (vista.Robo) cores.push_back(CorQt(clBlue));
-    if (cores.empty()) return;
-    const double lado = Lado(celula);
-    const auto n = static_cast<double>(cores.size());
-    const double raio = lado * (cores.size() == 1 ? 0.24 : 0.40 / n + 0.02);
-    const QPointF centro = QRectF(celula).center();
-    for (size_t i = 0; i < cores.size(); ++i) {
-        const double desvio = (static_cast<double>(i) - (n - 1) / 2) * (2 * raio + 1);
-        Disco(pintor, centro + QPointF(desvio, 0), raio, cores[i]);
+    for (const TDiscoNaCelula& disco : DiscosDaCelula(vista, celula.width()))
+        Disco(pintor, QPointF(celula.topLeft()) + QPointF(disco.X, disco.Y), disco.Raio, CorQt(disco.Cor));
+}
+
+void Achados(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
+    for (const TAchadoNaCelula& achado : AchadosDaCelula(vista, celula.width())) {
+        const QPointF topo = QPointF(celula.topLeft()) + QPointF(achado.X, achado.Y);
+        pintor.setPen(QPen(Qt::white, 1));
+        pintor.setBrush(CorQt(achado.Cor));
+        pintor.drawPolygon(
+            QPolygonF{topo, topo + QPointF(achado.Largura, 0), topo + QPointF(achado.Largura / 2, achado.Altura)});
     }
 }
 
 }  // namespace
 
-QColor CorDoCalor(int32_t calor, int32_t calorMaximo) { return CorDaParteDoCalor(ParteDoCalor(calor, calorMaximo)); }
-
-QColor CorDaParteDoCalor(double parte) { return Mistura(CorDoInspetor::CalorPouco, CorDoInspetor::CalorMuito, parte); }
-
-QString MarcaDoDestino(DestinoCandidato destino) {
-    switch (destino) {
-        case DestinoCandidato::Novo:
-        case DestinoCandidato::Objetivo: return QStringLiteral("✓");
-        case DestinoCandidato::Repetido: return QStringLiteral("=");
-        case DestinoCandidato::RecusaBola: return QStringLiteral("B");
-        case DestinoCandidato::RecusaChegada: return QStringLiteral("A");
-        case DestinoCandidato::RecusaCruzamento: break;
-    }
-    return QStringLiteral("C");
-}
-
 void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool foraDoCampo, bool calor,
                   int32_t calorMaximo) {
     pintor.fillRect(celula, foraDoCampo ? CorDoInspetor::Margem : CorQt(vista.Gol ? clBlack : clGreen));
     // A node or heat on the goal leaves the goal's black around it.
-    const int borda = vista.Gol ? std::max(2, celula.width() / 6) : 1;
+    const int borda = MedidasDaCelula::Borda(vista, celula.width());
     const QRect dentro = celula.adjusted(borda, borda, -borda, -borda);
     if (calor) {
-        if (vista.Calor > 0) pintor.fillRect(dentro, CorDoCalor(vista.Calor, calorMaximo));
+        if (vista.Calor > 0) pintor.fillRect(dentro, CorQt(CorDoCalor(vista.Calor, calorMaximo)));
     } else if (vista.Noh != EstadoDoNoh::Nenhum) {
         pintor.fillRect(dentro, vista.Noh == EstadoDoNoh::Fechado ? CorDoInspetor::Fechado : CorDoInspetor::Aberto);
     }
@@ -170,10 +118,10 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     if (vista.AdversarioDepois) Anel(pintor, celula, CorQt(clRed));
     Discos(pintor, celula, vista);
     if (vista.Alvo) MarcaDeAlvo(pintor, celula);
-    const double raio = std::max(3.0, lado * 0.19);
+    const double raio = MedidasDaCelula::RaioDoSelo(celula.width());
     if (vista.Candidato)
-        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorDoDestino(vista.Destino),
-             MarcaDoDestino(vista.Destino));
+        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorQt(CorDoDestino(vista.Destino)),
+             QString::fromUtf8(MarcaDoDestino(vista.Destino)));
     Achados(pintor, celula, vista);
     pintor.setRenderHint(QPainter::Antialiasing, false);
 
@@ -190,7 +138,7 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     }
 
     // The numbers inside the frames.
-    const double pixels = std::max(8.0, lado * 0.34);
+    const double pixels = MedidasDaCelula::PixelsDosNumeros(celula.width());
     const QRectF area = QRectF(celula).adjusted(recuo + 1, recuo, -recuo - 1, -recuo);
     const Qt::Alignment embaixo = Qt::AlignBottom;
     if (vista.Esperas > 0) {
@@ -202,15 +150,14 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     if (calor && vista.Calor > 0 && numeros)
         Texto(pintor, area, QString::number(vista.Calor), Qt::AlignRight | embaixo, Qt::black, pixels);
     else if (!calor && vista.Noh != EstadoDoNoh::Nenhum && (numeros || vista.EscolhaAtual))
-        Texto(pintor, area, QString::fromStdString(TextoDoNumero(vista.F)), Qt::AlignRight | embaixo, Qt::black,
-              pixels);
+        Texto(pintor, area, QString::fromStdString(TextoDoF(vista)), Qt::AlignRight | embaixo, Qt::black, pixels);
 }
 
 void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota) {
     pintor.setRenderHint(QPainter::Antialiasing, true);
     const QColor cor = rota ? CorQt(clLime) : CorDoInspetor::Caminho;
-    pintor.setPen(QPen(cor, std::max(2, rota ? lado / 7 : lado / 12), rota ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap,
-                       Qt::RoundJoin));
+    pintor.setPen(QPen(cor, MedidasDaCelula::LarguraDaLinha(lado, rota), rota ? Qt::SolidLine : Qt::DashLine,
+                       Qt::RoundCap, Qt::RoundJoin));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawPolyline(centros);
     pintor.setRenderHint(QPainter::Antialiasing, false);

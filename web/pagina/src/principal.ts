@@ -9,6 +9,7 @@ import { conduz } from "./conducao.js";
 import { confirmaMensagem, mostraMensagem, preparaDialogos } from "./dialogos.js";
 import { preparaExemplos } from "./exemplos.js";
 import { PainelInspetor } from "./inspetor.js";
+import { preparaImagens } from "./imagens.js";
 import { guardaOSite } from "./offline.js";
 import { preparaPlanejamento } from "./planejamento.js";
 import { ehQuedaDoNucleo, reinicia, retomada, vigiaONucleo } from "./reinicio.js";
@@ -20,6 +21,8 @@ declare global {
       traco(): string;
       emCurso(): boolean;
       controles(): FaixaDoControle[];
+      // The field as SVG: at the end of that cycle of the latest match, or as it stands.
+      imagemSvg(ciclo?: number): string;
       primeiroCampoMs: number;
     };
   }
@@ -288,11 +291,14 @@ async function inicia(): Promise<void> {
     navigator.clipboard?.writeText(link.endereco).catch(() => undefined);
   });
 
+  preparaImagens(modulo, sessao, () => rodando);
   window.tardomil = {
     eventos: () => sessao.eventos(),
     traco: () => sessao.traco(),
     emCurso: () => rodando,
     controles: () => faixas,
+    imagemSvg: (ciclo?: number) =>
+      ciclo === undefined ? modulo.imagemDoCampo(sessao) : modulo.imagemDoCiclo(sessao, ciclo),
     // From the start of the page's loading, as the browser counts it.
     primeiroCampoMs: performance.now(),
   };

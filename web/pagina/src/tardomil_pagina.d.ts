@@ -170,6 +170,12 @@ export interface ModuloTardomil {
   Sessao: { new (): Sessao; controles(): FaixaDoControle[]; textoExemploNaoCarregou(arquivo: string): string;
     textoNucleoReiniciado(): string };
   exemplos(): Exemplo[];
+  // The pictures as SVG text; "" when there is none to draw (a cycle the latest match
+  // did not reach, "Comparar" before a search is chosen).
+  imagemDoCampo(sessao: Sessao): string;
+  imagemDoCiclo(sessao: Sessao, ciclo: number): string;
+  imagemDoInspetor(sessao: Sessao): string;
+  imagemDaComparacao(sessao: Sessao): string;
 }
 
 export default function Tardomil(opcoes?: object): Promise<ModuloTardomil>;
