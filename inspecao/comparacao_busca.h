@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ struct TComparacaoBusca {
     // Said when the program's route is longer than the shortest one; empty otherwise.
     std::string FraseManhattan;
 };
+
+// Fields side by side in "Comparar": the four two by two; with the learner's own, five
+// in two rows of three.
+inline size_t ColunasDaComparacao(const TComparacaoBusca& comparacao) { return comparacao.Buscas.size() > 4 ? 3 : 2; }
 
 // Searches the recorded scene again with each planner, bounded as the match was, and
 // then with daAluna, the learner's own planner, when given.

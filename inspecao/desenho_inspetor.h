@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "janela/cores.h"
 #include "inspecao/vista_celula.h"
+#include "janela/cores.h"
 #include "planner/registro_busca.h"
 
 namespace tardomil {
@@ -13,19 +13,19 @@ namespace tardomil {
 // The inspector's own colours, apart from the main field's eleven: every front end and
 // every picture of the inspector draws with these.
 namespace CoresDoInspetor {
-inline constexpr TCorRgb Fechado{240, 140, 0};       // a node already picked
-inline constexpr TCorRgb Aberto{255, 228, 92};       // a node waiting in the open list
-inline constexpr TCorRgb EscolhaAtual{255, 0, 255};  // the pick the player stands on
-inline constexpr TCorRgb Alvo{255, 255, 255};        // a kick position, white on any ground
-inline constexpr TCorRgb Margem{150, 150, 150};      // cells off the field
-inline constexpr TCorRgb Caminho{0, 60, 200};        // the path from the start to the pick
-inline constexpr TCorRgb Mantido{0, 150, 0};         // a candidate kept
-inline constexpr TCorRgb Repetido{110, 110, 110};    // a candidate that repeats a state
-inline constexpr TCorRgb Recusado{220, 0, 0};        // a candidate refused
-inline constexpr TCorRgb CalorPouco{255, 245, 200};  // one pick on the cell
-inline constexpr TCorRgb CalorMuito{140, 0, 40};     // the most picked cell
-inline constexpr TCorRgb NaoAdmissivel{110, 0, 190};  // H above the steps really left
-inline constexpr TCorRgb NaoConsistente{0, 150, 190}; // H falling by more than the step
+inline constexpr TCorRgb Fechado{240, 140, 0};         // a node already picked
+inline constexpr TCorRgb Aberto{255, 228, 92};         // a node waiting in the open list
+inline constexpr TCorRgb EscolhaAtual{255, 0, 255};    // the pick the player stands on
+inline constexpr TCorRgb Alvo{255, 255, 255};          // a kick position, white on any ground
+inline constexpr TCorRgb Margem{150, 150, 150};        // cells off the field
+inline constexpr TCorRgb Caminho{0, 60, 200};          // the path from the start to the pick
+inline constexpr TCorRgb Mantido{0, 150, 0};           // a candidate kept
+inline constexpr TCorRgb Repetido{110, 110, 110};      // a candidate that repeats a state
+inline constexpr TCorRgb Recusado{220, 0, 0};          // a candidate refused
+inline constexpr TCorRgb CalorPouco{255, 245, 200};    // one pick on the cell
+inline constexpr TCorRgb CalorMuito{140, 0, 40};       // the most picked cell
+inline constexpr TCorRgb NaoAdmissivel{110, 0, 190};   // H above the steps really left
+inline constexpr TCorRgb NaoConsistente{0, 150, 190};  // H falling by more than the step
 }  // namespace CoresDoInspetor
 
 // From this side of a cell on, in pixels, every node shows its F (or every cell its

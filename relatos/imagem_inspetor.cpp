@@ -168,8 +168,9 @@ std::string SvgDaComparacao(const TComparacaoBusca& comparacao) {
     const double largura = gradeComum.Colunas() * lado;
     const double alturaDoCampo = gradeComum.Linhas() * lado;
     const size_t caracteres = CaracteresEm(largura);
-    constexpr size_t colunas = 2;
-    const double larguraTotal = Borda * 2 + 2 * largura + Entre;
+    const size_t colunas = ColunasDaComparacao(comparacao);
+    const double larguraTotal =
+        Borda * 2 + static_cast<double>(colunas) * largura + static_cast<double>(colunas - 1) * Entre;
     // Each planner's box: its name, two lines on what it does, its field, and room for
     // its sentence, the same for all so that the fields line up.
     size_t linhasDaFrase = 1;

@@ -21,8 +21,8 @@ inline constexpr int32_t PixelsPorCelulaDaComparacao = 20;
 std::string SvgDoInspetor(const TModeloInspetor& modelo, bool calor);
 
 // "Comparar" as an SVG picture: the sentence on Manhattan's route, the shared heat
-// scale with its key, and each planner's field two by two, with its name, what it
-// does and its sentence.
+// scale with its key, and each planner's field side by side as ColunasDaComparacao
+// says, with its name, what it does and its sentence.
 std::string SvgDaComparacao(const TComparacaoBusca& comparacao);
 
 }  // namespace tardomil

@@ -156,8 +156,7 @@ TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget*
         coluna->addWidget(Rotulo(comparacao_.FraseManhattan, "FraseManhattan", true));
     coluna->addWidget(new TEscalaDoCalor(QString::fromStdString(comparacao_.TituloDaEscala), comparacao_.CalorMaximo));
     auto* grade = new QGridLayout;
-    // Four fields two by two; with the learner's expression, five in two rows of three.
-    const size_t colunas = comparacao_.Buscas.size() > 4 ? 3 : 2;
+    const size_t colunas = ColunasDaComparacao(comparacao_);
     for (size_t i = 0; i < comparacao_.Buscas.size(); ++i) {
         const TBuscaComparada& busca = comparacao_.Buscas[i];
         auto* grupo = new QGroupBox(QString::fromStdString(busca.Nome));

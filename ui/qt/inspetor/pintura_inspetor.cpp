@@ -120,8 +120,8 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     if (vista.Alvo) MarcaDeAlvo(pintor, celula);
     const double raio = MedidasDaCelula::RaioDoSelo(celula.width());
     if (vista.Candidato)
-        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorQt(CorDoDestino(vista.Destino)),
-             QString::fromUtf8(MarcaDoDestino(vista.Destino)));
+        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio,
+             CorQt(CorDoDestino(vista.Destino)), QString::fromUtf8(MarcaDoDestino(vista.Destino)));
     Achados(pintor, celula, vista);
     pintor.setRenderHint(QPainter::Antialiasing, false);
 
