@@ -76,13 +76,13 @@ TEST_F(Planejamento, ExpressaoComErroMostraAColunaEAPartidaJogaAValida) {
     Janela().Abre();
     Escreve("max(adx,");
     EXPECT_EQ(NaJanela<QComboBox>("ListaHeuristica").currentData().toString(), "expressao");
-    EXPECT_TRUE(NaJanela<QLabel>("ErroDaExpressao").isVisible());
     EXPECT_TRUE(NaJanela<QLabel>("ErroDaExpressao").text().startsWith("coluna 9: "));
     EXPECT_EQ(NaJanela<QLabel>("CircunflexoDaExpressao").text(), "max(adx,\n        ^");
     EXPECT_EQ(janela.Campo().toolTip(), DicaDoCampo) << "the program's planner still plays";
 
     Escreve("2 * max(adx, ady)");
-    EXPECT_FALSE(NaJanela<QLabel>("ErroDaExpressao").isVisible());
+    EXPECT_EQ(NaJanela<QLabel>("ErroDaExpressao").text(), "");
+    EXPECT_EQ(NaJanela<QLabel>("CircunflexoDaExpressao").text(), "");
     Escolhe("ListaDesempate", "livro");
     EXPECT_EQ(NaJanela<QLabel>("ResumoDoPlanejamento").text(),
               "As próximas partidas usam tempo × 2 * max(adx, ady), desempate do livro.");

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +76,10 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
     auto linha = [formulario](std::string_view rotulo, QWidget* controle) {
         formulario->addRow(Texto(rotulo) + QLatin1Char(':'), controle);
     };
-    // The expression's field with what is said under it, which takes no room while hidden.
+    // The expression's field with its caret and its error under it, in lines kept for
+    // them whether they say something or not, so that nothing below moves as one types.
+    circunflexo_->setMinimumHeight(2 * QFontMetrics(fixa).lineSpacing());
+    erro_->setMinimumHeight(2 * erro_->fontMetrics().lineSpacing());
     auto* expressao = new QWidget;
     auto* abaixo = new QVBoxLayout(expressao);
     abaixo->setContentsMargins(0, 0, 0, 0);
@@ -101,8 +105,8 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
             [this] { Faz([this](TEscolhaDoPlanejador& e) { e.EscolhePlanejador(Valor(*planejador_)); }); });
     connect(desempate_, &QComboBox::currentIndexChanged, this,
             [this] { Faz([this](TEscolhaDoPlanejador& e) { e.EscolheDesempate(Valor(*desempate_)); }); });
-    Mostra();
     setMinimumWidth(560);
+    Mostra();
 }
 
 void TJanelaPlanejamento::Abre() {
@@ -125,11 +129,8 @@ void TJanelaPlanejamento::Mostra() {
     const QString texto = QString::fromStdString(escolha_.TextoDaExpressao());
     if (expressao_->text() != texto) expressao_->setText(texto);
     const std::optional<TErroExpressao>& erro = escolha_.Erro();
-    circunflexo_->setVisible(erro.has_value());
-    if (erro)
-        circunflexo_->setText(
-            QString::fromStdString(TextoComCircunflexo(escolha_.TextoDaExpressao(), erro->Coluna, "")));
-    erro_->setVisible(erro.has_value());
+    circunflexo_->setText(
+        erro ? QString::fromStdString(TextoComCircunflexo(escolha_.TextoDaExpressao(), erro->Coluna, "")) : QString());
     erro_->setText(QString::fromStdString(escolha_.TextoDoErro()));
     resumo_->setText(QString::fromStdString(escolha_.Resumo()));
 }
