@@ -15,7 +15,7 @@ set -euo pipefail
 proposito="${1:-programa}"
 pacotes=(cmake make nlohmann-json3-dev)
 if [ "$proposito" != web ]; then
-  pacotes+=(g++ help2man qt6-base-dev qt6-svg-dev libgif-dev qt6-translations-l10n fonts-dejavu-core)
+  pacotes+=(g++ python3 help2man qt6-base-dev qt6-svg-dev qt6-l10n-tools libgif-dev qt6-translations-l10n fonts-dejavu-core)
 fi
 if [ "$proposito" = web ] || [ "$proposito" = testes ]; then
   pacotes+=(emscripten python3 chromium chromium-driver python3-selenium)
