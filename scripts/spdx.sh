@@ -20,6 +20,8 @@ tem_shebang() { head -c 2 "$1" | grep -q '^#!'; }
 # How the file's language starts a comment; nothing for files that are not source.
 comentario() {
   case "$1" in
+    # The catalogs of languages are Qt Linguist XML, whose licence is a comment of theirs.
+    idiomas/*.ts) ;;
     *.cpp | *.h | *.ts | *.js | *.mjs) echo '//' ;;
     *.sh | *.py | *.cmake | CMakeLists.txt | */CMakeLists.txt) echo '#' ;;
     *) if tem_shebang "$1"; then echo '#'; fi ;;
