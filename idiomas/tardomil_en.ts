@@ -37,4 +37,11 @@
 <context>
     <name>tardomil/pagina</name>
 </context>
+<context>
+    <name>tardomil/pagina-exercicios</name>
+</context>
+<!-- The Qt windows' contexts, each group before its own line below. -->
+<!-- Qt: the main window, its dialogs, the about and Planejamento windows -->
+<!-- Qt: the inspector, Comparar and their pictures -->
+<!-- Qt: the exercises window -->
 </TS>
