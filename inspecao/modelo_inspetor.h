@@ -86,8 +86,9 @@ public:
     void FixaCamada(bool fixa);
     void PoeVelocidade(int32_t velocidade);
     void Executa(ComandoDoReprodutor comando);
-    // What the key means (ComandoDaTecla); false for a key that means nothing here.
-    bool Tecla(std::string_view tecla);
+    // What the key means (ComandoDaTecla); with Shift, an arrow moves the described
+    // cell instead. False for a key that means nothing here.
+    bool Tecla(std::string_view tecla, bool shift = false);
     // While playing, once Reprodutor().Intervalo() has passed.
     void Tique();
     std::string DescricaoDaEscolha() const;
@@ -105,8 +106,16 @@ public:
     bool NaGrade(int32_t x, int32_t y) const { return vistas_.Grade.Contem(x, y); }
     const TVistaCelula& Vista(int32_t x, int32_t y) const;
     int32_t CalorMaximo() const;
-    // What stands on a cell and what the search made of it, for the mouse.
+    // What stands on a cell and what the search made of it; empty off the grid.
     std::string DescricaoDaCelula(int32_t x, int32_t y) const;
+    // The cell the read-out under the field describes: the one last pointed at (the
+    // mouse, a touch), or moved to with Shift and the arrows, the first press taking
+    // the current pick's cell. It stays while the picks and the layer change, so that
+    // its description follows them; a cell off the grid is not pointed at.
+    void ApontaCelula(int32_t x, int32_t y);
+    const std::optional<TEstado>& CelulaApontada() const { return apontada_; }
+    // Its description, or how to point at one.
+    std::string DescricaoDaApontada() const;
     // The nodes of the chosen time layer once the current pick is taken.
     TNosNaCamada NosNaCamada() const;
     std::string ResumoDaCamada() const;
@@ -135,6 +144,9 @@ private:
     void MarcaCaminho(const std::vector<TEstado>& celulas);
     void MarcaNos();
     void MarcaCandidatos(const TCenaRegistrada& cena);
+    // One step of the described cell, kept on the grid.
+    void MoveApontada(int32_t dx, int32_t dy);
+    TEstado NaGradeMaisProxima(int32_t x, int32_t y) const;
     // The planner's H: the distance to the nearest kick position of the scene.
     int64_t Heuristica(const TEstado& celula) const;
 
@@ -151,6 +163,7 @@ private:
     TMarcasDaBusca marcas_;
     TVistasDaGrade vistas_;
     std::vector<TEstado> caminho_;
+    std::optional<TEstado> apontada_;
 };
 
 }  // namespace tardomil

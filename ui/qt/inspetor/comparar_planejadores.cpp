@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "inspecao/cores_inspetor.h"
 #include "inspecao/escala_calor.h"
 #include "janela/janela.h"
+#include "ui/qt/comum/cor_qt.h"
 #include "ui/qt/inspetor/frase_fixa.h"
 #include "ui/qt/inspetor/pintura_inspetor.h"
 
@@ -58,7 +60,7 @@ protected:
         if (busca_.Encontro) {
             const TEstado& onde = busca_.Encontro->Colisao.Celula;
             pintor.setRenderHint(QPainter::Antialiasing, true);
-            pintor.setPen(QPen(CorDoInspetor::Recusado, 3));
+            pintor.setPen(QPen(CorQt(CorDoInspetor::Recusado), 3));
             pintor.setBrush(Qt::NoBrush);
             const int folga = Lado() / 4;
             pintor.drawEllipse(Celula(onde.X, onde.Y).adjusted(-folga, -folga, folga, folga));
@@ -101,7 +103,7 @@ protected:
         for (int x = 0; x < faixa.width(); ++x) {
             // The scale's own colour at each point: the count whose share it is.
             const double parte = static_cast<double>(x) / std::max(1, faixa.width() - 1);
-            pintor.fillRect(faixa.left() + x, faixa.top(), 1, faixa.height(), CorDaParteDoCalor(parte));
+            pintor.fillRect(faixa.left() + x, faixa.top(), 1, faixa.height(), CorQt(CorDaParteDoCalor(parte)));
         }
         pintor.setPen(palette().color(QPalette::Mid));
         pintor.drawRect(faixa.adjusted(0, 0, -1, -1));

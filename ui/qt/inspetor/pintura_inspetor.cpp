@@ -5,22 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "inspecao/desenho_celula.h"
 #include "inspecao/escala_calor.h"
-#include "inspecao/explicacao.h"
 #include "ui/qt/comum/cor_qt.h"
 
 namespace tardomil {
 
 namespace {
-
-// From this side on every node shows its F (or every cell its heat); below it only the
-// current pick's, as a number on each would cover the cell.
-constexpr int LadoDosNumeros = 28;
-
-QColor Mistura(const QColor& a, const QColor& b, double parte) {
-    auto canal = [parte](int x, int y) { return static_cast<int>(x + (y - x) * parte + 0.5); };
-    return QColor(canal(a.red(), b.red()), canal(a.green(), b.green()), canal(a.blue(), b.blue()));
-}
 
 double Lado(const QRect& celula) { return celula.width(); }
 
@@ -86,22 +77,15 @@ void MarcaDeAlvo(QPainter& pintor, const QRect& celula) {
     const double perna = Lado(celula) * 0.5;
     const QPointF canto = QPointF(celula.topLeft()) + QPointF(1, 1);
     pintor.setPen(QPen(Qt::black, 1.2));
-    pintor.setBrush(CorDoInspetor::Alvo);
+    pintor.setBrush(CorQt(CorDoInspetor::Alvo));
     pintor.drawPolygon(QPolygonF{canto, canto + QPointF(perna, 0), canto + QPointF(0, perna)});
-}
-
-QColor CorDoDestino(DestinoCandidato destino) {
-    if (EhMantido(destino)) return CorDoInspetor::Mantido;
-    return destino == DestinoCandidato::Repetido ? CorDoInspetor::Repetido : CorDoInspetor::Recusado;
 }
 
 // The things on the cell side by side, smaller the more there are.
 void Discos(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
     std::vector<QColor> cores;
-    if (vista.Adversario) cores.push_back(CorQt(clRed));
-    if (vista.Goleiro) cores.push_back(CorQt(clMaroon));
-    if (vista.Bola) cores.push_back(CorQt(clWhite));
-    if (vista.Robo) cores.push_back(CorQt(clBlue));
+    for (const TCoisaDaCelula& coisa : CoisasDaCelula)
+        if (vista.*coisa.Campo) cores.push_back(CorQt(coisa.Cor));
     if (cores.empty()) return;
     const double lado = Lado(celula);
     const auto n = static_cast<double>(cores.size());
@@ -115,32 +99,16 @@ void Discos(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
 
 }  // namespace
 
-QColor CorDoCalor(int32_t calor, int32_t calorMaximo) { return CorDaParteDoCalor(ParteDoCalor(calor, calorMaximo)); }
-
-QColor CorDaParteDoCalor(double parte) { return Mistura(CorDoInspetor::CalorPouco, CorDoInspetor::CalorMuito, parte); }
-
-QString MarcaDoDestino(DestinoCandidato destino) {
-    switch (destino) {
-        case DestinoCandidato::Novo:
-        case DestinoCandidato::Objetivo: return QStringLiteral("✓");
-        case DestinoCandidato::Repetido: return QStringLiteral("=");
-        case DestinoCandidato::RecusaBola: return QStringLiteral("B");
-        case DestinoCandidato::RecusaChegada: return QStringLiteral("A");
-        case DestinoCandidato::RecusaCruzamento: break;
-    }
-    return QStringLiteral("C");
-}
-
 void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool foraDoCampo, bool calor,
                   int32_t calorMaximo) {
-    pintor.fillRect(celula, foraDoCampo ? CorDoInspetor::Margem : CorQt(vista.Gol ? clBlack : clGreen));
+    pintor.fillRect(celula, CorQt(CorDoChao(vista, foraDoCampo)));
     // A node or heat on the goal leaves the goal's black around it.
     const int borda = vista.Gol ? std::max(2, celula.width() / 6) : 1;
     const QRect dentro = celula.adjusted(borda, borda, -borda, -borda);
     if (calor) {
-        if (vista.Calor > 0) pintor.fillRect(dentro, CorDoCalor(vista.Calor, calorMaximo));
+        if (vista.Calor > 0) pintor.fillRect(dentro, CorQt(CorDoCalor(vista.Calor, calorMaximo)));
     } else if (vista.Noh != EstadoDoNoh::Nenhum) {
-        pintor.fillRect(dentro, vista.Noh == EstadoDoNoh::Fechado ? CorDoInspetor::Fechado : CorDoInspetor::Aberto);
+        pintor.fillRect(dentro, CorQt(CorDoNoh(vista.Noh)));
     }
 }
 
@@ -151,42 +119,32 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     Discos(pintor, celula, vista);
     if (vista.Alvo) MarcaDeAlvo(pintor, celula);
     const double raio = std::max(3.0, lado * 0.19);
-    if (vista.Candidato)
-        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio, CorDoDestino(vista.Destino),
-             MarcaDoDestino(vista.Destino));
+    if (const std::string_view marca = MarcaDoDestino(vista.Destino); vista.Candidato)
+        Selo(pintor, QPointF(celula.right() + 1 - raio - 1, celula.top() + raio + 1), raio,
+             CorQt(CorDoDestino(vista.Destino)), QString::fromUtf8(marca.data(), static_cast<qsizetype>(marca.size())));
     pintor.setRenderHint(QPainter::Antialiasing, false);
 
-    // Along the edge, the route's cell outermost, so that each stays visible inside the last.
     int recuo = 0;
-    if (vista.RotaNoTempo) {
-        Moldura(pintor, celula, CorQt(clLime), recuo);
-        recuo += LarguraDaMoldura(celula);
-    }
-    if (vista.Objetivo) Moldura(pintor, celula, CorQt(clWhite), recuo, Qt::DashLine);
-    if (vista.EscolhaAtual) {
-        Moldura(pintor, celula, CorDoInspetor::EscolhaAtual, recuo);
-        recuo += LarguraDaMoldura(celula);
+    for (const TMolduraDaCelula& moldura : MoldurasDaCelula) {
+        if (!(vista.*moldura.Campo)) continue;
+        Moldura(pintor, celula, CorQt(moldura.Cor), recuo, moldura.Tracejada ? Qt::DashLine : Qt::SolidLine);
+        if (moldura.Recua) recuo += LarguraDaMoldura(celula);
     }
 
     // The numbers inside the frames.
     const double pixels = std::max(8.0, lado * 0.34);
     const QRectF area = QRectF(celula).adjusted(recuo + 1, recuo, -recuo - 1, -recuo);
     const Qt::Alignment embaixo = Qt::AlignBottom;
-    if (vista.Esperas > 0) {
-        const QString texto =
-            lado >= LadoDosNumeros ? QStringLiteral("×%1").arg(vista.Esperas) : QString::number(vista.Esperas);
-        Texto(pintor, area, texto, Qt::AlignLeft | embaixo, CorDoInspetor::Caminho, pixels);
-    }
-    const bool numeros = lado >= LadoDosNumeros;
-    if (calor && vista.Calor > 0 && numeros)
-        Texto(pintor, area, QString::number(vista.Calor), Qt::AlignRight | embaixo, Qt::black, pixels);
-    else if (!calor && vista.Noh != EstadoDoNoh::Nenhum && (numeros || vista.EscolhaAtual))
-        Texto(pintor, area, QString::number(vista.F), Qt::AlignRight | embaixo, Qt::black, pixels);
+    if (const std::string esperas = TextoDasEsperas(vista, lado); !esperas.empty())
+        Texto(pintor, area, QString::fromStdString(esperas), Qt::AlignLeft | embaixo, CorQt(CorDoInspetor::Caminho),
+              pixels);
+    if (const std::string numero = NumeroDaCelula(vista, calor, lado); !numero.empty())
+        Texto(pintor, area, QString::fromStdString(numero), Qt::AlignRight | embaixo, Qt::black, pixels);
 }
 
 void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota) {
     pintor.setRenderHint(QPainter::Antialiasing, true);
-    const QColor cor = rota ? CorQt(clLime) : CorDoInspetor::Caminho;
+    const QColor cor = CorQt(rota ? clLime : CorDoInspetor::Caminho);
     pintor.setPen(QPen(cor, std::max(2, rota ? lado / 7 : lado / 12), rota ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap,
                        Qt::RoundJoin));
     pintor.setBrush(Qt::NoBrush);
