@@ -25,6 +25,8 @@ inline constexpr TColor Recusado = Rgb(220, 0, 0);        // a candidate refused
 inline constexpr TColor CalorPouco = Rgb(255, 245, 200);  // one pick on the cell
 inline constexpr TColor CalorMuito = Rgb(140, 0, 40);     // the most picked cell
 inline constexpr TColor Apontada = Rgb(0, 255, 255);      // the cell the read-out describes
+inline constexpr TColor Rota = clLime;                    // the final route, as the main field shows it
+inline constexpr TColor AdversarioDepois = clRed;         // the ring of an opponent at the pick's t + 1
 }  // namespace CorDoInspetor
 
 }  // namespace tardomil

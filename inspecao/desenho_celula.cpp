@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspecao/desenho_celula.h"
 
+#include <algorithm>
+
 #include "inspecao/explicacao.h"
 
 namespace tardomil {
 
-TColor CorDoChao(const TVistaCelula& vista, bool foraDoCampo) {
+TColor CorDoChao(bool gol, bool foraDoCampo) {
     if (foraDoCampo) return CorDoInspetor::Margem;
-    return vista.Gol ? clBlack : clGreen;
+    return gol ? clBlack : clGreen;
 }
 
 TColor CorDoNoh(EstadoDoNoh noh) {
@@ -30,6 +32,8 @@ TColor CorDoDestino(DestinoCandidato destino) {
     if (EhMantido(destino)) return CorDoInspetor::Mantido;
     return destino == DestinoCandidato::Repetido ? CorDoInspetor::Repetido : CorDoInspetor::Recusado;
 }
+
+double PixelsDosNumeros(double lado) { return std::max(11.0, lado * 0.34); }
 
 std::string NumeroDaCelula(const TVistaCelula& vista, bool calor, double lado) {
     const bool cabe = lado >= LadoDosNumeros;

@@ -36,13 +36,13 @@ struct TMolduraDaCelula {
     bool Recua;
 };
 inline constexpr std::array<TMolduraDaCelula, 3> MoldurasDaCelula = {{
-    {&TVistaCelula::RotaNoTempo, clLime, false, true},
+    {&TVistaCelula::RotaNoTempo, CorDoInspetor::Rota, false, true},
     {&TVistaCelula::Objetivo, clWhite, true, false},
     {&TVistaCelula::EscolhaAtual, CorDoInspetor::EscolhaAtual, false, true},
 }};
 
 // The ground: the field, the goal or the margin.
-TColor CorDoChao(const TVistaCelula& vista, bool foraDoCampo);
+TColor CorDoChao(bool gol, bool foraDoCampo);
 // A node of the layer: closed or open.
 TColor CorDoNoh(EstadoDoNoh noh);
 
@@ -55,6 +55,9 @@ TColor CorDoDestino(DestinoCandidato destino);
 // wait its "×"; below it only the current pick's F, as a number on each would cover
 // the cell.
 inline constexpr int LadoDosNumeros = 28;
+// The numbers' size in pixels: a third of the cell, but never under what a phone's
+// screen still reads, so that the current pick's F on a small cell spills over it.
+double PixelsDosNumeros(double lado);
 // The number at the lower right: the node's F, or the picks on the cell with the heat;
 // empty when there is none, or no room for it.
 std::string NumeroDaCelula(const TVistaCelula& vista, bool calor, double lado);

@@ -105,6 +105,7 @@ public:
     int32_t Margem() const { return vistas_.Grade.Margem; }
     bool NaGrade(int32_t x, int32_t y) const { return vistas_.Grade.Contem(x, y); }
     const TVistaCelula& Vista(int32_t x, int32_t y) const;
+    const TVistasDaGrade& Vistas() const { return vistas_; }
     int32_t CalorMaximo() const;
     // What stands on a cell and what the search made of it; empty off the grid.
     std::string DescricaoDaCelula(int32_t x, int32_t y) const;

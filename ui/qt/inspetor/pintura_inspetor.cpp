@@ -101,7 +101,7 @@ void Discos(QPainter& pintor, const QRect& celula, const TVistaCelula& vista) {
 
 void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool foraDoCampo, bool calor,
                   int32_t calorMaximo) {
-    pintor.fillRect(celula, CorQt(CorDoChao(vista, foraDoCampo)));
+    pintor.fillRect(celula, CorQt(CorDoChao(vista.Gol, foraDoCampo)));
     // A node or heat on the goal leaves the goal's black around it.
     const int borda = vista.Gol ? std::max(2, celula.width() / 6) : 1;
     const QRect dentro = celula.adjusted(borda, borda, -borda, -borda);
@@ -115,7 +115,7 @@ void DesenhaFundo(QPainter& pintor, const QRect& celula, const TVistaCelula& vis
 void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vista, bool calor) {
     const double lado = Lado(celula);
     pintor.setRenderHint(QPainter::Antialiasing, true);
-    if (vista.AdversarioDepois) Anel(pintor, celula, CorQt(clRed));
+    if (vista.AdversarioDepois) Anel(pintor, celula, CorQt(CorDoInspetor::AdversarioDepois));
     Discos(pintor, celula, vista);
     if (vista.Alvo) MarcaDeAlvo(pintor, celula);
     const double raio = std::max(3.0, lado * 0.19);
@@ -132,7 +132,7 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
     }
 
     // The numbers inside the frames.
-    const double pixels = std::max(8.0, lado * 0.34);
+    const double pixels = PixelsDosNumeros(lado);
     const QRectF area = QRectF(celula).adjusted(recuo + 1, recuo, -recuo - 1, -recuo);
     const Qt::Alignment embaixo = Qt::AlignBottom;
     if (const std::string esperas = TextoDasEsperas(vista, lado); !esperas.empty())
@@ -144,7 +144,7 @@ void DesenhaFrente(QPainter& pintor, const QRect& celula, const TVistaCelula& vi
 
 void DesenhaLinha(QPainter& pintor, const QPolygonF& centros, int lado, bool rota) {
     pintor.setRenderHint(QPainter::Antialiasing, true);
-    const QColor cor = CorQt(rota ? clLime : CorDoInspetor::Caminho);
+    const QColor cor = CorQt(rota ? CorDoInspetor::Rota : CorDoInspetor::Caminho);
     pintor.setPen(QPen(cor, std::max(2, rota ? lado / 7 : lado / 12), rota ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap,
                        Qt::RoundJoin));
     pintor.setBrush(Qt::NoBrush);
