@@ -104,15 +104,27 @@ struct TCampo<Campo> {
     static void Poe(Classe& objeto, NaPagina<T> valor) { objeto.*Campo = TNaPagina<T>::De(valor); }
 };
 
+template <typename Membro>
+struct TEhDireto;
+template <typename Classe, typename T>
+struct TEhDireto<T Classe::*> {
+    static constexpr bool Valor = std::is_same_v<NaPagina<T>, T>;
+};
+
 // A struct bound as a plain object: Campo<&T::X>("x") for each field the page sees.
 template <typename Classe>
 class TObjeto {
 public:
     explicit TObjeto(const char* nome) : objeto_(nome) {}
 
+    // A field embind carries as it is goes through embind's own access, which one type's
+    // fields share.
     template <auto Campo>
     TObjeto& Campo(const char* nome) {
-        objeto_.field(nome, &TCampo<Campo>::Le, &TCampo<Campo>::Poe);
+        if constexpr (TEhDireto<decltype(Campo)>::Valor)
+            objeto_.field(nome, Campo);
+        else
+            objeto_.field(nome, &TCampo<Campo>::Le, &TCampo<Campo>::Poe);
         return *this;
     }
 
