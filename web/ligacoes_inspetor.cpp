@@ -72,7 +72,6 @@ EMSCRIPTEN_BINDINGS(inspetor) {
     using emscripten::enum_;
     emscripten::constant("VELOCIDADE_MINIMA", VelocidadeMinima);
     emscripten::constant("ATE_O_FIM", AteOFim);
-    emscripten::constant("LADO_DOS_NUMEROS", LadoDosNumeros);
     emscripten::constant("COR_ALVO", TNaPagina<TColor>::Para(CorDoInspetor::Alvo));
     emscripten::constant("COR_CAMINHO", TNaPagina<TColor>::Para(CorDoInspetor::Caminho));
     emscripten::constant("COR_ROTA", TNaPagina<TColor>::Para(CorDoInspetor::Rota));
@@ -261,7 +260,6 @@ EMSCRIPTEN_BINDINGS(inspetor) {
         .function("frenteDosAbertos", Chamada<&TModeloInspetor::FrenteDosAbertos>)
         .function("candidatos", Chamada<&TModeloInspetor::Candidatos>)
         .function("mostraRotaFinal", &TModeloInspetor::MostraRotaFinal)
-        .function("rotaFinalSempre", &TModeloInspetor::RotaFinalSempre)
         .function("vistas", Chamada<&TModeloInspetor::Vistas>)
         .function("calorMaximo", &TModeloInspetor::CalorMaximo)
         .function("descricaoDaCelula", &TModeloInspetor::DescricaoDaCelula)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field: draws the 375 colours the core holds and turns pointer, touch and keys
 // into the core's editing commands. It knows no rule of the game.
-import {corCss} from './cores.js';
-import type {Entidade, ModuloTardomil, Sessao} from './tardomil_pagina.js';
+import { corCss } from "./cores.js";
+import type { Entidade, ModuloTardomil, Sessao } from "./tardomil_pagina.js";
 
 const COLUNAS = 25;
 const LINHAS = 15;
@@ -23,22 +23,22 @@ export class Campo {
   private desenhado: { cores: Uint32Array; marcas: string } | null = null;
 
   constructor(
-      private readonly modulo: ModuloTardomil,
-      private readonly tela: HTMLCanvasElement,
-      private readonly sessao: Sessao,
-      private readonly modo: () => Modo,
-      private readonly aoEditar: () => void,
+    private readonly modulo: ModuloTardomil,
+    private readonly tela: HTMLCanvasElement,
+    private readonly sessao: Sessao,
+    private readonly modo: () => Modo,
+    private readonly aoEditar: () => void,
   ) {
-      const contexto = tela.getContext("2d");
-      if (!contexto) throw new Error("sem canvas 2D");
-      this.contexto = contexto;
-      tela.addEventListener("pointerdown", (e) => this.aperta(e));
-      tela.addEventListener("pointermove", (e) => this.arrasta(e));
-      tela.addEventListener("pointerup", (e) => this.solta(this.celulaDe(e)));
-      tela.addEventListener("pointercancel", () => this.cancela());
-      tela.addEventListener("keydown", (e) => this.tecla(e));
-      tela.addEventListener("focus", () => this.desenha());
-      tela.addEventListener("blur", () => this.desenha());
+    const contexto = tela.getContext("2d");
+    if (!contexto) throw new Error("sem canvas 2D");
+    this.contexto = contexto;
+    tela.addEventListener("pointerdown", (e) => this.aperta(e));
+    tela.addEventListener("pointermove", (e) => this.arrasta(e));
+    tela.addEventListener("pointerup", (e) => this.solta(this.celulaDe(e)));
+    tela.addEventListener("pointercancel", () => this.cancela());
+    tela.addEventListener("keydown", (e) => this.tecla(e));
+    tela.addEventListener("focus", () => this.desenha());
+    tela.addEventListener("blur", () => this.desenha());
   }
 
   // Draws the field when it differs from what is drawn; says whether it did. A match
@@ -119,9 +119,9 @@ export class Campo {
     this.cursor = celula;
     const entidade = this.sessao.entidadeEm(celula.x, celula.y);
     const modo = this.modo();
-    const {Adversario, Gol, Goleiro} = this.modulo.TipoEntidade;
-    const seguravel = (modo === 'mover' && entidade) || (modo === 'velocidade' && entidade?.tipo === Adversario) ||
-        (modo === 'gol' && entidade?.tipo === Gol);
+    const { Adversario, Gol, Goleiro } = this.modulo.TipoEntidade;
+    const seguravel = (modo === "mover" && entidade) || (modo === "velocidade" && entidade?.tipo === Adversario) ||
+      (modo === "gol" && entidade?.tipo === Gol);
     if (modo === "adicionar") {
       this.sessao.adicionaAdversario(celula.x, celula.y);
       this.aoEditar();
@@ -129,11 +129,9 @@ export class Campo {
       this.sessao.poeGoleiro(celula.x, celula.y);
       this.aoEditar();
     } else if (modo === "remover") {
-        if (entidade?.tipo === Adversario)
-            this.sessao.removeAdversario(entidade);
-        else if (entidade?.tipo === Goleiro)
-            this.sessao.removeGoleiro();
-        this.aoEditar();
+      if (entidade?.tipo === Adversario) this.sessao.removeAdversario(entidade);
+      else if (entidade?.tipo === Goleiro) this.sessao.removeGoleiro();
+      this.aoEditar();
     } else if (entidade && seguravel) {
       this.segura = { entidade, origem: celula, ultima: celula };
       this.seta = modo === "velocidade" ? celula : null;

@@ -4,10 +4,10 @@
 const coresCss = new Map<number, string>();
 
 export function corCss(cor: number): string {
-    let css = coresCss.get(cor);
-    if (css === undefined) {
-        css = `rgb(${cor & 0xff},${(cor >> 8) & 0xff},${(cor >> 16) & 0xff})`;
-        coresCss.set(cor, css);
-    }
-    return css;
+  let css = coresCss.get(cor);
+  if (css === undefined) {
+    css = `rgb(${cor & 0xff},${(cor >> 8) & 0xff},${(cor >> 16) & 0xff})`;
+    coresCss.set(cor, css);
+  }
+  return css;
 }

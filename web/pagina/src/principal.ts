@@ -111,10 +111,10 @@ async function inicia(): Promise<void> {
   const modo = () =>
     (document.querySelector<HTMLInputElement>("input[name=modo]:checked")?.value ?? "mover") as Modo;
   // After an edit on the field (done or refused): the text, the boxes, the field.
-  const campo = new Campo(modulo, elemento<HTMLCanvasElement>('campo'), sessao, modo, () => {
-      mostraTexto();
-      mostraCaixas(sessao);
-      mostraCampo();
+  const campo = new Campo(modulo, elemento<HTMLCanvasElement>("campo"), sessao, modo, () => {
+    mostraTexto();
+    mostraCaixas(sessao);
+    mostraCampo();
   });
   const inspetor = new PainelInspetor(modulo, sessao.inspetor());
   const descricao = elemento<HTMLElement>("descricao-campo");
@@ -131,7 +131,7 @@ async function inicia(): Promise<void> {
     if (rodando) return;
     rodando = true;
     try {
-        await conduz(modulo, sessao, mostraCampo, (esperando) => (proximo.disabled = !esperando));
+      await conduz(modulo, sessao, mostraCampo, (esperando) => (proximo.disabled = !esperando));
     } catch (erro) {
       if (!ehQuedaDoNucleo(erro)) throw erro;
       reinicia();
@@ -171,8 +171,7 @@ async function inicia(): Promise<void> {
   };
 
   const link = sessao.abreLink(location.search);
-  if (link.erro)
-      avisaNoLink(link.erro);
+  if (link.erro) avisaNoLink(link.erro);
   else if (link.cena !== null) memo.value = link.cena;
   const anterior = retomada();
   if (anterior) {
@@ -248,18 +247,18 @@ async function inicia(): Promise<void> {
     }
     await abre(new Uint8Array(await escolhido.arrayBuffer()));
   });
-  elemento('Button1').addEventListener('click', async () => {
-      const bytes = sessao.arquivoParaSalvar(memo.value);
-      if (!bytes) {
-          await mostraMensagem(modulo.Sessao.textoNaoCabeEmArquivo(), true);
-          return;
-      }
-      const endereco = URL.createObjectURL(new Blob([bytes], {type: 'text/plain'}));
-      const ancora = document.createElement("a");
-      ancora.href = endereco;
-      ancora.download = "configuracao.txt";
-      ancora.click();
-      setTimeout(() => URL.revokeObjectURL(endereco), 1000);
+  elemento("Button1").addEventListener("click", async () => {
+    const bytes = sessao.arquivoParaSalvar(memo.value);
+    if (!bytes) {
+      await mostraMensagem(modulo.Sessao.textoNaoCabeEmArquivo(), true);
+      return;
+    }
+    const endereco = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+    const ancora = document.createElement("a");
+    ancora.href = endereco;
+    ancora.download = "configuracao.txt";
+    ancora.click();
+    setTimeout(() => URL.revokeObjectURL(endereco), 1000);
   });
 
   preparaExemplos(modulo, async (arquivo, bytes) => {
@@ -273,9 +272,9 @@ async function inicia(): Promise<void> {
     const link = sessao.link(location.origin + location.pathname, memo.value);
     const campoDoLink = elemento<HTMLInputElement>("link");
     if (link.erro) {
-        campoDoLink.value = "";
-        avisaNoLink(link.erro);
-        return;
+      campoDoLink.value = "";
+      avisaNoLink(link.erro);
+      return;
     }
     campoDoLink.value = link.endereco;
     campoDoLink.select();
