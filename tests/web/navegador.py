@@ -155,7 +155,7 @@ class Pagina(unittest.TestCase):
         self.assertEqual(self.b.switch_to.active_element.get_attribute("id"), "campo-inspetor")
         self.tecla(Keys.HOME)
         self.assertEqual(self.escolha_e_camada(), (0, ultima, 0, 0))
-        self.tecla(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.tecla(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_LEFT)
         self.assertEqual(self.escolha_e_camada(), (2, ultima, escolhas[2]["g"], escolhas[2]["g"]))
         self.b.find_element(By.ID, "BtnProximaRecusa").click()
         recusa = next(i for i, e in enumerate(escolhas) if i > 2 and any(
@@ -169,7 +169,7 @@ class Pagina(unittest.TestCase):
         pai = escolhas[recusa]["pai"]
         self.assertEqual(self.escolha_e_camada(), (pai, ultima, escolhas[pai]["g"], escolhas[pai]["g"]))
         self.b.find_element(By.ID, "campo-inspetor").click()
-        self.tecla(Keys.ARROW_UP)
+        self.tecla(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_DOWN)
         camada = escolhas[pai]["g"] + 1
         self.assertEqual(self.escolha_e_camada()[3], camada)
         self.b.find_element(By.ID, "CBFixarCamada").click()
@@ -194,6 +194,11 @@ class Pagina(unittest.TestCase):
         tocar.click()
         self.assertEqual(self.escolha_e_camada()[0], ultima)
         self.assertEqual(tocar.text, "Reproduzir")
+        # In the table of searches ↑ ↓ choose the search instead.
+        self.b.execute_script("document.getElementById('rolagem-buscas').focus()")
+        self.tecla(Keys.ARROW_UP)
+        escolhida = self.b.find_elements(By.CSS_SELECTOR, "#buscas tbody tr[aria-current]")
+        self.assertEqual([linha.text.split()[0] for linha in escolhida], [str(ciclos[-2]["ciclo"])])
 
     # The described cell: pointed at by the mouse (described beside it too) or moved
     # with Shift and the arrows on the field, it stays while the picks change, and so
