@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the browser edition for the README, taken in headless Chromium: the page
-after the example match at a desktop width, its search inspector, its "Comparar" view on
-the attackers' example, a step of step-by-step mode beside the inspector on a
-1366 x 768 laptop, and the page on a 360-pixel-wide phone.
+after the example match at a desktop width, its search inspector on a 1366 x 768 laptop,
+its "Comparar" view on the attackers' example, a step of step-by-step mode beside the
+inspector on that laptop, and the page and its zoomed inspector on a 360-pixel-wide phone.
 usage: python3 docs/captura_web.py  (after bash scripts/web.sh --sem-servir)"""
 import os
 import sys
@@ -44,6 +44,13 @@ def joga_exemplo(b, endereco, exemplo="exemplo_dois_adversarios.txt",
     b.execute_script("document.activeElement.blur()")
 
 
+def vinte_e_cinco_escolhas(b):
+    """The chosen search from its first pick, 25 picks on."""
+    b.find_element(By.ID, "primeira").click()
+    for _ in range(25):
+        b.find_element(By.ID, "proxima").click()
+
+
 def captura(b, largura, nome, celular=False):
     b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                       {"width": largura, "height": 800, "deviceScaleFactor": 1, "mobile": celular})
@@ -66,14 +73,11 @@ def main():
         captura(b, 1280, "web.png")
         b.find_element(By.ID, "mensagem-ok").click()
         b.find_element(By.ID, "BtnInspetor").click()
+        # A laptop's screen; the inspector opens on the last search, made while the ball flies.
         b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                          {"width": 1280, "height": 760, "deviceScaleFactor": 1, "mobile": False})
-        buscas = Select(b.find_element(By.ID, "buscas"))
-        buscas.select_by_index(len(buscas.options) - 1)  # the last search while the ball flies
-        b.find_element(By.ID, "primeira").click()
-        for _ in range(25):
-            b.find_element(By.ID, "proxima").click()
-        b.execute_script("scrollTo(0, 0)")  # beside the field, at the top
+                          {"width": 1366, "height": 768, "deviceScaleFactor": 1, "mobile": False})
+        vinte_e_cinco_escolhas(b)
+        b.execute_script("scrollTo(0, 0); document.activeElement.blur()")  # beside the field, at the top
         caminho = os.path.join(DOCS, "web_inspetor.png")
         b.save_screenshot(caminho)
         print(caminho)
@@ -82,7 +86,9 @@ def main():
         joga_exemplo(b, endereco, "adversarios_atacantes.txt", "ataque")
         b.find_element(By.ID, "mensagem-ok").click()
         b.find_element(By.ID, "BtnInspetor").click()
-        Select(b.find_element(By.ID, "buscas")).select_by_index(3)
+        linha = b.find_elements(By.CSS_SELECTOR, "#buscas tbody tr")[3]
+        b.execute_script("arguments[0].scrollIntoView({block: 'center'})", linha)
+        linha.click()
         b.find_element(By.ID, "BtnComparar").click()
         espera(lambda: b.find_elements(By.CSS_SELECTOR, "#comparacoes figure"))
         b.execute_script("document.getElementById('comparar').scrollIntoView()")
@@ -104,6 +110,18 @@ def main():
                           {"width": 360, "height": 800, "deviceScaleFactor": 1, "mobile": True})
         joga_exemplo(b, endereco)
         captura(b, 360, "web_celular.png", celular=True)
+        # Its inspector, zoomed until every node shows its F.
+        b.find_element(By.ID, "mensagem-ok").click()
+        b.find_element(By.ID, "BtnInspetor").click()
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 360, "height": 740, "deviceScaleFactor": 1, "mobile": True})
+        vinte_e_cinco_escolhas(b)
+        for _ in range(3):
+            b.find_element(By.ID, "zoom-mais").click()
+        b.execute_script("document.getElementById('inspetor-campo').scrollIntoView(); document.activeElement.blur()")
+        caminho = os.path.join(DOCS, "web_celular_inspetor.png")
+        b.save_screenshot(caminho)
+        print(caminho)
     finally:
         b.quit()
         servico.shutdown()

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "inspecao/cores_inspetor.h"
+
 namespace tardomil {
 
 double ParteDoCalor(int32_t escolhas, int32_t maximo) {
@@ -12,16 +14,18 @@ double ParteDoCalor(int32_t escolhas, int32_t maximo) {
     return std::clamp(parte, 0.0, 1.0);
 }
 
-TCorRgb CorDaParteDoCalor(double parte) {
-    const auto canal = [parte](uint8_t pouco, uint8_t muito) {
-        return static_cast<uint8_t>(pouco + (muito - pouco) * parte + 0.5);
+TColor CorDaParteDoCalor(double parte) {
+    parte = std::clamp(parte, 0.0, 1.0);
+    auto canal = [parte](uint8_t pouco, uint8_t muito) {
+        return static_cast<uint8_t>(std::lround(pouco + (muito - pouco) * parte));
     };
-    const TCorRgb& a = CoresDoInspetor::CalorPouco;
-    const TCorRgb& b = CoresDoInspetor::CalorMuito;
-    return {canal(a.R, b.R), canal(a.G, b.G), canal(a.B, b.B)};
+    constexpr TColor pouco = CorDoInspetor::CalorPouco;
+    constexpr TColor muito = CorDoInspetor::CalorMuito;
+    return Rgb(canal(Vermelho(pouco), Vermelho(muito)), canal(Verde(pouco), Verde(muito)),
+               canal(Azul(pouco), Azul(muito)));
 }
 
-TCorRgb CorDoCalor(int32_t escolhas, int32_t maximo) { return CorDaParteDoCalor(ParteDoCalor(escolhas, maximo)); }
+TColor CorDoCalor(int32_t escolhas, int32_t maximo) { return CorDaParteDoCalor(ParteDoCalor(escolhas, maximo)); }
 
 // A power of ten within a factor of 3 of the maximum would sit on its label.
 std::vector<int32_t> MarcasDaEscala(int32_t maximo) {

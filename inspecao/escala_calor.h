@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "inspecao/desenho_inspetor.h"
+#include "janela/cores.h"
 
 namespace tardomil {
 
@@ -11,11 +11,9 @@ namespace tardomil {
 // cell, on a logarithmic scale, so that a cell of ten picks still shows beside one of
 // two thousand. Every heat view uses it, with the maximum it shares.
 double ParteDoCalor(int32_t escolhas, int32_t maximo);
-
-// The heat's colour at a share of the scale, from pale (0) to dark (1); and for a count
-// of picks under the maximum the views share.
-TCorRgb CorDaParteDoCalor(double parte);
-TCorRgb CorDoCalor(int32_t escolhas, int32_t maximo);
+// The colour at a share of the scale, from pale (0) to dark (1); and that of a count.
+TColor CorDaParteDoCalor(double parte);
+TColor CorDoCalor(int32_t escolhas, int32_t maximo);
 
 // The counts the scale's key names, from 1 to the maximum: the powers of ten that
 // leave room for the maximum's label.

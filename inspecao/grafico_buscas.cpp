@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "inspecao/cores_inspetor.h"
+
 namespace tardomil {
 
 std::string_view NomeDoDesfecho(FimDaBusca fim) {
@@ -13,6 +15,16 @@ std::string_view NomeDoDesfecho(FimDaBusca fim) {
         case FimDaBusca::Esgotada: break;
     }
     return "Sem rota: lista aberta vazia";
+}
+
+// The route's lime a shade darker, as a bar on a white ground.
+TColor CorDoDesfecho(FimDaBusca fim) {
+    switch (fim) {
+        case FimDaBusca::Rota: return Rgb(0, 196, 0);
+        case FimDaBusca::Limite: return clRed;
+        case FimDaBusca::Esgotada: break;
+    }
+    return clPurple;
 }
 
 TEixoDasEscolhas EixoDasEscolhas(int32_t maximo) {

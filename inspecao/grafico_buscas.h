@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "janela/cores.h"
 #include "planner/registro_busca.h"
 
 namespace tardomil {
@@ -12,8 +14,11 @@ namespace tardomil {
 // how the search ended.
 inline constexpr std::string_view TituloDoGrafico = "Nós escolhidos por busca";
 
-// The name of an outcome in the chart's key.
+// The outcomes in the chart's key, in its order; each with its name and its bars' colour.
+inline constexpr std::array<FimDaBusca, 3> DesfechosDoGrafico = {FimDaBusca::Rota, FimDaBusca::Limite,
+                                                                 FimDaBusca::Esgotada};
 std::string_view NomeDoDesfecho(FimDaBusca fim);
+TColor CorDoDesfecho(FimDaBusca fim);
 
 // The value axis: a round step (1, 2 or 5 times a power of ten) for about five ticks,
 // and its top, the first tick at or above the tallest bar.

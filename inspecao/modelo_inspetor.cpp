@@ -36,6 +36,15 @@ int32_t NumeroNoVoo(const std::vector<TBuscaNaPartida>& buscas, int32_t indice) 
     return numero;
 }
 
+// The cell an arrow moves the described cell to, from (0, 0).
+std::optional<TEstado> PassoDaSeta(std::string_view tecla) {
+    if (tecla == "ArrowLeft") return TEstado{-1, 0};
+    if (tecla == "ArrowRight") return TEstado{1, 0};
+    if (tecla == "ArrowUp") return TEstado{0, -1};
+    if (tecla == "ArrowDown") return TEstado{0, 1};
+    return std::nullopt;
+}
+
 // Another search, or another scene: all that is shown of it is new.
 constexpr TMudancas OutraBusca{.Busca = true, .Escolha = true, .Camada = true, .Marcas = true};
 
@@ -262,7 +271,12 @@ void TModeloInspetor::PoeVelocidade(int32_t velocidade) { Segue(reprodutor_.PoeV
 
 void TModeloInspetor::Executa(ComandoDoReprodutor comando) { Segue(reprodutor_.Executa(comando, Escolhas())); }
 
-bool TModeloInspetor::Tecla(std::string_view tecla) {
+bool TModeloInspetor::Tecla(std::string_view tecla, bool shift) {
+    if (shift) {
+        const std::optional<TEstado> passo = PassoDaSeta(tecla);
+        if (passo) MoveApontada(passo->X, passo->Y);
+        return passo.has_value();
+    }
     const std::optional<ComandoDoReprodutor> comando = ComandoDaTecla(tecla);
     if (comando) Executa(*comando);
     return comando.has_value();
@@ -362,6 +376,33 @@ std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
     return texto + ".";
 }
 
+void TModeloInspetor::ApontaCelula(int32_t x, int32_t y) {
+    if (!NaGrade(x, y) || apontada_ == TEstado{x, y}) return;
+    apontada_ = TEstado{x, y};
+    mudancas_.Marcas = true;
+}
+
+TEstado TModeloInspetor::NaGradeMaisProxima(int32_t x, int32_t y) const {
+    const int32_t m = Margem();
+    return {std::clamp(x, -m, TJanela::Colunas - 1 + m), std::clamp(y, -m, TJanela::Linhas - 1 + m)};
+}
+
+void TModeloInspetor::MoveApontada(int32_t dx, int32_t dy) {
+    if (apontada_) {
+        const TEstado destino = NaGradeMaisProxima(apontada_->X + dx, apontada_->Y + dy);
+        ApontaCelula(destino.X, destino.Y);
+        return;
+    }
+    const TEstado inicio = Escolha() ? Escolha()->Noh.Celula : Cena() ? Cena()->Robo : TEstado{};
+    const TEstado celula = NaGradeMaisProxima(inicio.X, inicio.Y);
+    ApontaCelula(celula.X, celula.Y);
+}
+
+std::string TModeloInspetor::DescricaoDaApontada() const {
+    if (apontada_ && Cena()) return DescricaoDaCelula(apontada_->X, apontada_->Y);
+    return "Passe o mouse sobre o campo, toque numa célula ou use Shift e as setas para ver o que há em cada uma.";
+}
+
 std::string TModeloInspetor::ResumoDaCamada() const {
     const TNosNaCamada nos = NosNaCamada();
     std::string texto = "Camada t = " + std::to_string(reprodutor_.Tempo()) + ": " +
@@ -375,8 +416,10 @@ std::string TModeloInspetor::ResumoDaCamada() const {
     return texto + (reprodutor_.CamadaFixa() ? "; camada fixada." : ".");
 }
 
+// The described cell stays on the grid, whose margin may have shrunk.
 void TModeloInspetor::PreparaCena() {
     vistas_.Limpa(TGradeInspetor::Para(Escolhas()));
+    if (apontada_) apontada_ = NaGradeMaisProxima(apontada_->X, apontada_->Y);
     marcas_.Recomeca(vistas_.Grade);
     if (const TCenaRegistrada* cena = Cena()) medida_.Prepara(DadosDaCena(*cena), registro_.Variante());
     Verifica();

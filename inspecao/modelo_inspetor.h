@@ -108,8 +108,9 @@ public:
     void FixaCamada(bool fixa);
     void PoeVelocidade(int32_t velocidade);
     void Executa(ComandoDoReprodutor comando);
-    // What the key means (ComandoDaTecla); false for a key that means nothing here.
-    bool Tecla(std::string_view tecla);
+    // What the key means (ComandoDaTecla); with Shift, an arrow moves the described
+    // cell instead. False for a key that means nothing here.
+    bool Tecla(std::string_view tecla, bool shift = false);
     // While playing, once Reprodutor().Intervalo() has passed.
     void Tique();
     std::string DescricaoDaEscolha() const;
@@ -126,9 +127,18 @@ public:
     int32_t Margem() const { return vistas_.Grade.Margem; }
     bool NaGrade(int32_t x, int32_t y) const { return vistas_.Grade.Contem(x, y); }
     const TVistaCelula& Vista(int32_t x, int32_t y) const;
+    const TVistasDaGrade& Vistas() const { return vistas_; }
     int32_t CalorMaximo() const;
-    // What stands on a cell and what the search made of it, for the mouse.
+    // What stands on a cell and what the search made of it; empty off the grid.
     std::string DescricaoDaCelula(int32_t x, int32_t y) const;
+    // The cell the read-out under the field describes: the one last pointed at (the
+    // mouse, a touch), or moved to with Shift and the arrows, the first press taking
+    // the current pick's cell. It stays while the picks and the layer change, so that
+    // its description follows them; a cell off the grid is not pointed at.
+    void ApontaCelula(int32_t x, int32_t y);
+    const std::optional<TEstado>& CelulaApontada() const { return apontada_; }
+    // Its description, or how to point at one.
+    std::string DescricaoDaApontada() const;
     // The nodes of the chosen time layer once the current pick is taken.
     TNosNaCamada NosNaCamada() const;
     std::string ResumoDaCamada() const;
@@ -162,6 +172,9 @@ private:
     void Verifica();
     // H as the run's planner measures it on the scene shown.
     double Heuristica(const TEstado& celula, int32_t tempo) const;
+    // One step of the described cell, kept on the grid.
+    void MoveApontada(int32_t dx, int32_t dy);
+    TEstado NaGradeMaisProxima(int32_t x, int32_t y) const;
 
     const TRegistroPartida& registro_;
     int64_t execucao_ = -1;
@@ -189,6 +202,7 @@ private:
     TMarcasDaBusca marcas_;
     TVistasDaGrade vistas_;
     std::vector<TEstado> caminho_;
+    std::optional<TEstado> apontada_;
 };
 
 }  // namespace tardomil

@@ -33,14 +33,10 @@ constexpr uint8_t Vermelho(TColor cor) { return static_cast<uint32_t>(cor) & 0xF
 constexpr uint8_t Verde(TColor cor) { return (static_cast<uint32_t>(cor) >> 8) & 0xFF; }
 constexpr uint8_t Azul(TColor cor) { return (static_cast<uint32_t>(cor) >> 16) & 0xFF; }
 
-// A colour by its red, green and blue, as pictures and other drawings write it.
-struct TCorRgb {
-    uint8_t R = 0;
-    uint8_t G = 0;
-    uint8_t B = 0;
-    bool operator==(const TCorRgb&) const = default;
-};
-
-constexpr TCorRgb CorRgb(TColor cor) { return {Vermelho(cor), Verde(cor), Azul(cor)}; }
+// Any colour by its red, green and blue, as the pictures and the inspector need more
+// than the field's eleven.
+constexpr TColor Rgb(uint8_t vermelho, uint8_t verde, uint8_t azul) {
+    return static_cast<TColor>(uint32_t{vermelho} | uint32_t{verde} << 8 | uint32_t{azul} << 16);
+}
 
 }  // namespace tardomil

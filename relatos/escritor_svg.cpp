@@ -50,9 +50,9 @@ std::string TEscritorSvg::Numero(double valor) {
     return texto;
 }
 
-std::string TEscritorSvg::Cor(const TCorRgb& cor) {
+std::string TEscritorSvg::Cor(TColor cor) {
     char hexa[8];
-    std::snprintf(hexa, sizeof hexa, "#%02x%02x%02x", cor.R, cor.G, cor.B);
+    std::snprintf(hexa, sizeof hexa, "#%02x%02x%02x", Vermelho(cor), Verde(cor), Azul(cor));
     return hexa;
 }
 
@@ -103,7 +103,7 @@ void TEscritorSvg::Caixa(double x, double y, double largura, double altura) {
     Atributo("height", altura);
 }
 
-void TEscritorSvg::Retangulo(double x, double y, double largura, double altura, const TCorRgb& preenchimento) {
+void TEscritorSvg::Retangulo(double x, double y, double largura, double altura, TColor preenchimento) {
     Caixa(x, y, largura, altura);
     Atributo("fill", Cor(preenchimento));
     texto_ += "/>\n";
@@ -116,7 +116,7 @@ void TEscritorSvg::Moldura(double x, double y, double largura, double altura, co
     texto_ += "/>\n";
 }
 
-void TEscritorSvg::Circulo(const TPontoSvg& centro, double raio, const TCorRgb* preenchimento,
+void TEscritorSvg::Circulo(const TPontoSvg& centro, double raio, const TColor* preenchimento,
                            const TTracoSvg& traco) {
     texto_ += "<circle";
     Atributo("cx", centro.X);
@@ -127,7 +127,7 @@ void TEscritorSvg::Circulo(const TPontoSvg& centro, double raio, const TCorRgb* 
     texto_ += "/>\n";
 }
 
-void TEscritorSvg::Poligono(const std::vector<TPontoSvg>& pontos, const TCorRgb& preenchimento,
+void TEscritorSvg::Poligono(const std::vector<TPontoSvg>& pontos, TColor preenchimento,
                             const TTracoSvg& traco) {
     texto_ += "<polygon";
     Pontos(pontos);
@@ -144,9 +144,9 @@ void TEscritorSvg::Linha(const std::vector<TPontoSvg>& pontos, const TTracoSvg& 
     texto_ += "/>\n";
 }
 
-void TEscritorSvg::Texto(const TPontoSvg& ponto, std::string_view texto, double pixels, const TCorRgb& cor,
+void TEscritorSvg::Texto(const TPontoSvg& ponto, std::string_view texto, double pixels, TColor cor,
                          std::string_view ancora, bool halo, bool negrito) {
-    const auto elemento = [&](const TCorRgb& preenchimento, const TTracoSvg& traco) {
+    const auto elemento = [&](TColor preenchimento, const TTracoSvg& traco) {
         texto_ += "<text";
         Atributo("x", ponto.X);
         Atributo("y", ponto.Y);
@@ -159,10 +159,10 @@ void TEscritorSvg::Texto(const TPontoSvg& ponto, std::string_view texto, double 
         ((texto_ += '>') += Escapa(texto)) += "</text>\n";
     };
     if (halo) {
-        TTracoSvg contorno({255, 255, 255}, 2.5);
+        TTracoSvg contorno(clWhite, 2.5);
         contorno.Redondo = true;
         contorno.Opacidade = 0.86;
-        elemento({255, 255, 255}, contorno);
+        elemento(clWhite, contorno);
     }
     elemento(cor, {});
 }

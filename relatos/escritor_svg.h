@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inspecao/desenho_inspetor.h"
+#include "janela/cores.h"
 
 namespace tardomil {
 
@@ -18,9 +18,9 @@ struct TPontoSvg {
 // How a shape's outline is drawn; none when Largura is 0.
 struct TTracoSvg {
     TTracoSvg() = default;
-    TTracoSvg(const TCorRgb& cor, double largura) : Cor(cor), Largura(largura) {}
+    TTracoSvg(TColor cor, double largura) : Cor(cor), Largura(largura) {}
 
-    TCorRgb Cor;
+    TColor Cor = clBlack;
     double Largura = 0;
     // Dash and gap lengths; a solid line when empty.
     std::vector<double> Tracejado;
@@ -37,16 +37,16 @@ class TEscritorSvg {
 public:
     TEscritorSvg(int32_t largura, int32_t altura, std::string_view titulo);
 
-    void Retangulo(double x, double y, double largura, double altura, const TCorRgb& preenchimento);
+    void Retangulo(double x, double y, double largura, double altura, TColor preenchimento);
     void Moldura(double x, double y, double largura, double altura, const TTracoSvg& traco);
     // A circle filled (or not, without preenchimento) and outlined.
-    void Circulo(const TPontoSvg& centro, double raio, const TCorRgb* preenchimento, const TTracoSvg& traco);
-    void Poligono(const std::vector<TPontoSvg>& pontos, const TCorRgb& preenchimento, const TTracoSvg& traco);
+    void Circulo(const TPontoSvg& centro, double raio, const TColor* preenchimento, const TTracoSvg& traco);
+    void Poligono(const std::vector<TPontoSvg>& pontos, TColor preenchimento, const TTracoSvg& traco);
     void Linha(const std::vector<TPontoSvg>& pontos, const TTracoSvg& traco);
     // A line of bold text with its baseline at y; Ancora is "start", "middle" or "end".
     // With a halo, a lighter outline is drawn under it first so that it reads on any
     // ground.
-    void Texto(const TPontoSvg& ponto, std::string_view texto, double pixels, const TCorRgb& cor,
+    void Texto(const TPontoSvg& ponto, std::string_view texto, double pixels, TColor cor,
                std::string_view ancora, bool halo = false, bool negrito = true);
 
     // The whole file, closed.
@@ -55,7 +55,7 @@ public:
     // A number as the file writes it: "12", "3.5", "-0.25".
     static std::string Numero(double valor);
     // "#rrggbb".
-    static std::string Cor(const TCorRgb& cor);
+    static std::string Cor(TColor cor);
 
 private:
     void Atributo(std::string_view nome, std::string_view valor);

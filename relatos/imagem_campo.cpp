@@ -10,8 +10,7 @@ std::string SvgDoCampo(const GradeDoCampo& grade) {
     constexpr double lado = PixelsPorCelulaDaImagem;
     for (int32_t y = 0; y < TJanela::Linhas; ++y)
         for (int32_t x = 0; x < TJanela::Colunas; ++x)
-            svg.Retangulo(x * lado, y * lado, lado, lado,
-                          CorRgb(grade[static_cast<size_t>(x)][static_cast<size_t>(y)]));
+            svg.Retangulo(x * lado, y * lado, lado, lado, grade[static_cast<size_t>(x)][static_cast<size_t>(y)]);
     return svg.Termina();
 }
 

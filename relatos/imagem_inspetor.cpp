@@ -12,9 +12,7 @@ namespace tardomil {
 
 namespace {
 
-constexpr TCorRgb Branco{255, 255, 255};
-constexpr TCorRgb Preto{0, 0, 0};
-constexpr TCorRgb Cinza{90, 90, 90};
+constexpr TColor Cinza = Rgb(90, 90, 90);
 
 // A grid of an inspector's cells, the margin's upper left cell at origem.
 struct TGradeSvg {
@@ -27,16 +25,18 @@ struct TGradeSvg {
     }
     double Largura() const { return Grade.Colunas() * Lado; }
     double Altura() const { return Grade.Linhas() * Lado; }
-    std::vector<TPontoSvg> Centros(const std::vector<TEstado>& celulas) const {
-        std::vector<TPontoSvg> centros;
-        for (const TEstado& c : celulas) centros.push_back(Celula(c.X, c.Y).Centro());
-        return centros;
-    }
-    // The field's edge inside the margin, in white.
+    // The field's edge inside the margin.
     void MarcaOCampo(TEscritorSvg& svg) const {
         if (Grade.Margem == 0) return;
         const TCelulaSvg canto = Celula(0, 0);
-        svg.Moldura(canto.X, canto.Y, TJanela::Colunas * Lado, TJanela::Linhas * Lado, TTracoSvg(Branco, 2));
+        svg.Moldura(canto.X, canto.Y, TJanela::Colunas * Lado, TJanela::Linhas * Lado,
+                    TTracoSvg(BordaDoCampo.Cor, BordaDoCampo.Largura));
+    }
+    // A line through the centres of the cells, the final route or the path to the pick.
+    void Linha(TEscritorSvg& svg, const std::vector<TEstado>& celulas, bool rota) const {
+        std::vector<TPontoSvg> centros;
+        for (const TEstado& c : celulas) centros.push_back(Celula(c.X, c.Y).Centro());
+        DesenhaLinhaSvg(svg, centros, LinhaPelasCelulas(Lado, rota), true);
     }
     template <typename Vista>
     void ParaCadaCelula(Vista vista) const {
@@ -92,7 +92,7 @@ constexpr int Faixa = 14;
 
 // Lines of text from y on, at most 'caracteres' wide; returns the y below them.
 double Paragrafo(TEscritorSvg& svg, double x, double y, std::string_view texto, size_t caracteres, bool negrito,
-                 const TCorRgb& cor = Preto) {
+                 TColor cor = clBlack) {
     for (const std::string& linha : Quebra(texto, caracteres)) {
         y += Linha;
         svg.Texto({x, y - 5}, linha, Letra, cor, "start", false, negrito);
@@ -113,26 +113,27 @@ double Escala(TEscritorSvg& svg, double x, double y, double largura, const TComp
     const double embaixo = y + 2 + Faixa;
     for (const int32_t marca : MarcasDaEscala(comparacao.CalorMaximo)) {
         const double onde = x + ParteDoCalor(marca, comparacao.CalorMaximo) * largura;
-        svg.Linha({{onde, embaixo}, {onde, embaixo + 4}}, TTracoSvg(Preto, 1));
+        svg.Linha({{onde, embaixo}, {onde, embaixo + 4}}, TTracoSvg(clBlack, 1));
         const std::string_view ancora = onde - x < 20 ? "start" : x + largura - onde < 20 ? "end" : "middle";
-        svg.Texto({onde, embaixo + 4 + Letra}, std::to_string(marca), Letra, Preto, ancora, false, false);
+        svg.Texto({onde, embaixo + 4 + Letra}, std::to_string(marca), Letra, clBlack, ancora, false, false);
     }
     return embaixo + 4 + Linha + 4;
 }
 
 void CampoComparado(TEscritorSvg& svg, const TGradeSvg& grade, const TBuscaComparada& busca, int32_t calorMaximo) {
     grade.ParaCadaCelula([&](int32_t x, int32_t y, const TCelulaSvg& celula) {
-        DesenhaFundoSvg(svg, celula, *busca.Vistas.Em(x, y), !TJanela::DentroDoCampo(x, y), true, calorMaximo);
+        DesenhaFormasSvg(svg, celula,
+                         FundoDaCelula(*busca.Vistas.Em(x, y), celula.Lado, !TJanela::DentroDoCampo(x, y), true,
+                                       calorMaximo));
     });
     grade.MarcaOCampo(svg);
-    DesenhaLinhaSvg(svg, grade.Centros(busca.Busca.Rota), grade.Lado, true);
+    grade.Linha(svg, busca.Busca.Rota, true);
     grade.ParaCadaCelula([&](int32_t x, int32_t y, const TCelulaSvg& celula) {
-        DesenhaFrenteSvg(svg, celula, *busca.Vistas.Em(x, y), true);
+        DesenhaFormasSvg(svg, celula, FrenteDaCelula(*busca.Vistas.Em(x, y), celula.Lado, true));
     });
     if (busca.Encontro) {
         const TEstado& onde = busca.Encontro->Colisao.Celula;
-        const TCelulaSvg celula = grade.Celula(onde.X, onde.Y);
-        svg.Circulo(celula.Centro(), grade.Lado * 0.75, nullptr, TTracoSvg(CoresDoInspetor::Recusado, 3));
+        DesenhaFormaSvg(svg, grade.Celula(onde.X, onde.Y), AnelDoEncontro(grade.Lado));
     }
 }
 
@@ -143,20 +144,20 @@ std::string SvgDoInspetor(const TModeloInspetor& modelo, bool calor) {
     TEscritorSvg svg(static_cast<int32_t>(grade.Largura()) + 1, static_cast<int32_t>(grade.Altura()) + 1,
                      TituloDoInspetor(modelo, calor));
     grade.ParaCadaCelula([&](int32_t x, int32_t y, const TCelulaSvg& celula) {
-        DesenhaFundoSvg(svg, celula, modelo.Vista(x, y), !TJanela::DentroDoCampo(x, y), calor, modelo.CalorMaximo());
+        DesenhaFormasSvg(
+            svg, celula,
+            FundoDaCelula(modelo.Vista(x, y), celula.Lado, !TJanela::DentroDoCampo(x, y), calor, modelo.CalorMaximo()));
     });
     // The lines between cells, on the pixels they start at.
-    TTracoSvg linha(Preto, 1);
-    linha.Opacidade = 60 / 255.0;
     for (int32_t i = 0; i <= grade.Grade.Colunas(); ++i)
-        svg.Linha({{i * grade.Lado + 0.5, 0}, {i * grade.Lado + 0.5, grade.Altura()}}, linha);
+        DesenhaLinhaSvg(svg, {{i * grade.Lado + 0.5, 0}, {i * grade.Lado + 0.5, grade.Altura()}}, LinhasEntreCelulas);
     for (int32_t i = 0; i <= grade.Grade.Linhas(); ++i)
-        svg.Linha({{0, i * grade.Lado + 0.5}, {grade.Largura(), i * grade.Lado + 0.5}}, linha);
+        DesenhaLinhaSvg(svg, {{0, i * grade.Lado + 0.5}, {grade.Largura(), i * grade.Lado + 0.5}}, LinhasEntreCelulas);
     grade.MarcaOCampo(svg);
-    DesenhaLinhaSvg(svg, grade.Centros(modelo.Caminho()), grade.Lado, false);
-    DesenhaLinhaSvg(svg, grade.Centros(modelo.Rota()), grade.Lado, true);
+    grade.Linha(svg, modelo.Caminho(), false);
+    grade.Linha(svg, modelo.Rota(), true);
     grade.ParaCadaCelula([&](int32_t x, int32_t y, const TCelulaSvg& celula) {
-        DesenhaFrenteSvg(svg, celula, modelo.Vista(x, y), calor);
+        DesenhaFormasSvg(svg, celula, FrenteDaCelula(modelo.Vista(x, y), celula.Lado, calor));
     });
     return svg.Termina();
 }
@@ -185,7 +186,7 @@ std::string SvgDaComparacao(const TComparacaoBusca& comparacao) {
     const double alturaTotal = alturaDoTopo + static_cast<double>(fileiras) * (alturaDaCaixa + Entre) - Entre + Borda;
 
     TEscritorSvg svg(static_cast<int32_t>(larguraTotal), static_cast<int32_t>(alturaTotal), "Comparar planejadores");
-    svg.Retangulo(0, 0, larguraTotal, alturaTotal, Branco);
+    svg.Retangulo(0, 0, larguraTotal, alturaTotal, clWhite);
     double y = Paragrafo(svg, Borda, Borda, comparacao.FraseManhattan, CaracteresEm(larguraTotal - 2 * Borda), true);
     Escala(svg, Borda, y, larguraTotal - 2 * Borda, comparacao);
     for (size_t i = 0; i < comparacao.Buscas.size(); ++i) {

@@ -74,6 +74,44 @@ TEST_F(ModeloDoInspetor, DescreveACelulaNaCamada) {
     EXPECT_EQ(modelo.ResumoDaCamada(), "Camada t = 0: 1 nó fechado, 0 nós abertos.");
 }
 
+// The described cell stays where it was pointed at while the picks change, and says
+// what the new pick made of it; Shift and the arrows move it, the first press taking
+// the current pick's cell; the plain arrows stay the player's.
+TEST_F(ModeloDoInspetor, CelulaApontadaSegueAEscolha) {
+    Joga(Cenas::CampoAberto, "1");
+    modelo.EscolheBusca(0);
+    modelo.EscolhePasso(0);
+    EXPECT_FALSE(modelo.CelulaApontada());
+    EXPECT_NE(modelo.DescricaoDaApontada().find("Shift e as setas"), std::string::npos);
+    modelo.TomaMudancas();
+    modelo.ApontaCelula(4, 7);
+    EXPECT_TRUE(modelo.TomaMudancas().Marcas) << "the field outlines it";
+    EXPECT_EQ(modelo.DescricaoDaApontada(),
+              "Célula (4, 7) em t = 0: nenhum nó nesta camada; candidato da escolha atual em t = 1: mantido.");
+    modelo.Executa(ComandoDoReprodutor::Proxima);
+    EXPECT_EQ(modelo.DescricaoDaApontada(), modelo.DescricaoDaCelula(4, 7));
+    EXPECT_NE(modelo.DescricaoDaApontada().find("em t = 1: nó fechado"), std::string::npos)
+        << modelo.DescricaoDaApontada();
+    modelo.ApontaCelula(-1, 7);
+    EXPECT_EQ(modelo.CelulaApontada(), (TEstado{4, 7})) << "no margin: (-1, 7) is off the grid";
+
+    EXPECT_TRUE(modelo.Tecla("ArrowUp", true));
+    EXPECT_EQ(modelo.CelulaApontada(), (TEstado{4, 6}));
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), 1) << "Shift and an arrow leave the player alone";
+    EXPECT_FALSE(modelo.Tecla("Home", true));
+    EXPECT_TRUE(modelo.Tecla("ArrowLeft"));
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), 0);
+    EXPECT_EQ(modelo.CelulaApontada(), (TEstado{4, 6}));
+    for (int i = 0; i < 30; ++i) modelo.Tecla("ArrowLeft", true);
+    EXPECT_EQ(modelo.CelulaApontada(), (TEstado{0, 6})) << "kept on the grid";
+
+    TModeloInspetor outro{registro};
+    outro.EscolheBusca(0);
+    outro.EscolhePasso(2);
+    outro.Tecla("ArrowDown", true);
+    EXPECT_EQ(outro.CelulaApontada(), registro.Buscas()[0].Busca.Escolhas[2].Noh.Celula);
+}
+
 TEST_F(ModeloDoInspetor, CandidatosEAdversariosFicamEmTMaisUm) {
     // One opponent walks left along row 7 onto the robot's right-hand cell at t = 1.
     Joga({"1", "3 7", "10 7", "0 0", "20 5 5", "5 7 -1 0"}, "1");

@@ -245,7 +245,7 @@ TEST(InspetorGeometria, NoMenorTamanhoTudoFicaNaJanela) {
     EXPECT_LE(minimo.height(), 700);
     inspetor.resize(minimo);
     QApplication::processEvents();
-    for (const char* nome : {"TabelaCiclos", "GraficoEscolhas", "CampoInspetor", "RotuloMouse", "SliderTempo",
+    for (const char* nome : {"TabelaCiclos", "GraficoEscolhas", "CampoInspetor", "RotuloCelula", "SliderTempo",
                              "BtnUltima", "SliderEscolha", "BtnComparar", "SliderVelocidade", "RotuloVelocidade",
                              "RotuloEscolha", "GrupoAbertos", "GrupoCandidatos", "GrupoRecusas", "GrupoLegenda"}) {
         const QWidget& parte = Controle(inspetor, nome);
@@ -274,7 +274,7 @@ TEST_F(Inspetor, BotoesFicamNoLugarQuandoAsFrasesMudam) {
         const TEstado sobre = i % 2 ? TEstado{20, 12} : Aberto().Modelo().Caminho().back();
         QTest::mouseMove(&campo, campo.Retangulo(sobre.X, sobre.Y).center());
         QApplication::processEvents();
-        frases << Frase("RotuloEscolha") + Frase("RotuloMouse");
+        frases << Frase("RotuloEscolha") + Frase("RotuloCelula");
         EXPECT_EQ(LugarNaJanela(pai), lugar) << i;
         EXPECT_EQ(campo.Retangulo(0, 0).translated(LugarNaJanela(campo).topLeft()), celula) << i;
     }
@@ -414,6 +414,16 @@ TEST_F(Inspetor, TeclasAgemOndeEstaOFoco) {
     QTest::keyClick(&campo, Qt::Key_Up);
     EXPECT_EQ(modelo.Reprodutor().Tempo(), tempo + 1);
     EXPECT_EQ(modelo.BuscaEscolhida(), 1) << "the field's keys leave the table alone";
+    // Shift and the arrows move the described cell from the pick's, and the sentence
+    // under the field follows it and the picks.
+    const TEstado pick = Aberto().Modelo().Caminho().back();
+    QTest::keyClick(&campo, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&campo, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(modelo.CelulaApontada(), (TEstado{pick.X + 1, pick.Y}));
+    EXPECT_EQ(modelo.Reprodutor().Escolha(), 1);
+    EXPECT_EQ(Frase("RotuloCelula").toStdString(), modelo.DescricaoDaCelula(pick.X + 1, pick.Y));
+    QTest::keyClick(&campo, Qt::Key_Right);
+    EXPECT_EQ(Frase("RotuloCelula").toStdString(), modelo.DescricaoDaCelula(pick.X + 1, pick.Y));
 
     auto& proxima = NoInspetor<QPushButton>("BtnProxima");
     proxima.setFocus();
@@ -421,6 +431,8 @@ TEST_F(Inspetor, TeclasAgemOndeEstaOFoco) {
     EXPECT_EQ(modelo.Reprodutor().Escolha(), ultima);
     QTest::keyClick(&proxima, Qt::Key_Left);
     EXPECT_EQ(modelo.Reprodutor().Escolha(), ultima - 1);
+    QTest::keyClick(&proxima, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(modelo.CelulaApontada(), (TEstado{pick.X + 1, pick.Y})) << "only the field moves the cell";
     NoInspetor<QSlider>("SliderVelocidade").setValue(1);
     QTest::keyClick(&proxima, Qt::Key_Space);
     EXPECT_EQ(modelo.Reprodutor().Escolha(), ultima - 1) << "space plays, it does not press \"Próxima\"";

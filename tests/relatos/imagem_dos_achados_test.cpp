@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../inspecao/partida_registrada.h"
-#include "inspecao/desenho_inspetor.h"
+#include "inspecao/cores_inspetor.h"
 #include "relatos/escritor_svg.h"
 #include "relatos/imagem_inspetor.h"
 
@@ -21,8 +21,8 @@ TVariantePlanejador Com(std::string_view heuristica) {
 // The worked example's first search: Manhattan passes the steps left on its layer 5,
 // twice the king's distance also drops too fast there; Chebyshev does neither.
 TEST(ImagemDoInspetor, MarcaOsAchadosDaCamada) {
-    const std::string naoAdmissivel = TEscritorSvg::Cor(CoresDoInspetor::NaoAdmissivel);
-    const std::string naoConsistente = TEscritorSvg::Cor(CoresDoInspetor::NaoConsistente);
+    const std::string naoAdmissivel = TEscritorSvg::Cor(CorDoInspetor::NaoAdmissivel);
+    const std::string naoConsistente = TEscritorSvg::Cor(CorDoInspetor::NaoConsistente);
     struct Caso {
         const char* heuristica;
         bool admissivel;

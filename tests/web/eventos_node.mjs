@@ -44,7 +44,7 @@ function naPagina(arquivo, argumentos, pararNosEventos) {
   sessao.iniciarSimulacao();
   let eventos = 0;
   for (let espera; (espera = sessao.continua()) !== null; ) {
-    if (espera.tipo === "eventos" && ++eventos === pararNosEventos) sessao.fimDeJogo();
+    if (espera.tipo === modulo.TipoDeEspera.Eventos && ++eventos === pararNosEventos) sessao.fimDeJogo();
   }
   const resultado = { eventos: sessao.eventos(), traco: sessao.traco() };
   sessao.delete();

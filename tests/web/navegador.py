@@ -2,7 +2,9 @@
 """The page in a real browser: Debian's Chromium, headless, driven by Selenium.
 usage: python3 navegador.py SITE tardomil-sim EXAMPLES
 Serves SITE on a free local port and checks the page as a user would use it."""
+import json
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -126,48 +128,147 @@ class Pagina(unittest.TestCase):
         self.assertEqual(self.b.execute_script("return window.tardomil.traco()"),
                          simulador("--traco", "-", "--semente", "42", EXEMPLO))
 
-    def test_inspetor_percorre_as_escolhas_de_uma_busca(self):
-        self.joga_e_abre_o_inspetor("?semente=42", "exemplo_dois_adversarios.txt")
-        buscas = Select(self.b.find_element(By.ID, "buscas"))
-        self.assertEqual(len(buscas.options), simulador("--eventos", "--semente", "42", EXEMPLO).count("\nbusca "))
-        buscas.select_by_index(0)
-        self.b.find_element(By.ID, "primeira").click()
-        escolha = self.b.find_element(By.ID, "escolha")
-        self.assertEqual(escolha.get_property("value"), "0")
-        self.b.find_element(By.ID, "proxima").click()
-        self.assertEqual(escolha.get_property("value"), "1")
-        self.assertEqual(len(self.b.find_elements(By.CSS_SELECTOR, "#candidatos li")), 9)
-        self.assertGreater(len(self.b.find_elements(By.CSS_SELECTOR, "#abertos tbody tr")), 0)
-        self.assertNotEqual(self.b.find_element(By.ID, "descricao-escolha").text, "")
-        # The player's keys, with the focus on the button just clicked.
-        ultima = escolha.get_property("max")
+    def escolhe_busca(self, busca):
+        linha = self.b.find_elements(By.CSS_SELECTOR, "#buscas tbody tr")[busca]
+        self.b.execute_script("arguments[0].scrollIntoView({block: 'center'})", linha)
+        linha.click()
+
+    def escolha_e_camada(self):
+        """The pick, its range and the layer as the inspector's labels say them."""
+        achado = re.match(r"Escolha (\d+) de 0 a (\d+) \(t = (\d+)\)",
+                          self.b.find_element(By.ID, "descricao-escolha").text)
+        self.assertIsNotNone(achado, self.b.find_element(By.ID, "descricao-escolha").text)
+        tempo = self.b.find_element(By.ID, "rotulo-tempo").text
+        return int(achado[1]), int(achado[2]), int(achado[3]), int(tempo.removeprefix("t = "))
+
+    def tecla(self, *teclas):
+        ActionChains(self.b).send_keys(*teclas).perform()
+
+    # The player's keys and jumps on the hopeless match's last search, against the
+    # runner's trace of the same match; the keys reach the player from the field,
+    # which has the focus once the inspector opens.
+    def test_inspetor_teclas_e_saltos_numa_busca(self):
+        self.joga_e_abre_o_inspetor("?semente=42", "chute_bloqueado.txt")
+        busca = json.loads(simulador("--traco", "-", "--semente", "42", os.path.join(EXEMPLOS, "chute_bloqueado.txt")))
+        ciclos = busca["ciclos"]
+        self.assertEqual(len(self.b.find_elements(By.CSS_SELECTOR, "#buscas tbody tr")), len(ciclos))
+        escolhas = ciclos[-1]["busca"]["escolhidos"]
+        ultima = len(escolhas) - 1
+        self.assertEqual(self.b.switch_to.active_element.get_attribute("id"), "campo-inspetor")
+        self.tecla(Keys.HOME)
+        self.assertEqual(self.escolha_e_camada(), (0, ultima, 0, 0))
+        self.tecla(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_LEFT)
+        self.assertEqual(self.escolha_e_camada(), (2, ultima, escolhas[2]["g"], escolhas[2]["g"]))
+        self.b.find_element(By.ID, "BtnProximaRecusa").click()
+        recusa = next(i for i, e in enumerate(escolhas) if i > 2 and any(
+            c["destino"] in ("bola", "chegada", "cruzamento") for c in e["candidatos"]))
+        self.assertEqual(self.escolha_e_camada()[0], recusa)
+        motivos = [c["motivo"] for c in escolhas[recusa]["candidatos"]]
+        self.assertEqual([linha.text.split(" ", 2)[-1] for linha in
+                          self.b.find_elements(By.CSS_SELECTOR, "#candidatos tbody tr")],
+                         [(m or "novo nó").capitalize() for m in motivos])
+        self.b.find_element(By.ID, "BtnPai").click()
+        pai = escolhas[recusa]["pai"]
+        self.assertEqual(self.escolha_e_camada(), (pai, ultima, escolhas[pai]["g"], escolhas[pai]["g"]))
+        self.b.find_element(By.ID, "campo-inspetor").click()
+        self.tecla(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_DOWN)
+        camada = escolhas[pai]["g"] + 1
+        self.assertEqual(self.escolha_e_camada()[3], camada)
+        self.b.find_element(By.ID, "CBFixarCamada").click()
+        self.b.find_element(By.ID, "campo-inspetor").click()
+        self.tecla(Keys.END)
+        self.assertEqual(self.escolha_e_camada(), (ultima, ultima, escolhas[ultima]["g"], camada))
+        self.assertIn("camada fixada", self.b.find_element(By.ID, "resumo-camada").text)
+        # Space plays and pauses; 1 to 50 picks a second, then "até o fim", which shows
+        # the last pick at once.
+        self.tecla(Keys.SPACE)
         tocar = self.b.find_element(By.ID, "tocar")
-        for tecla, esperada in ((Keys.ARROW_RIGHT, "2"), (Keys.ARROW_LEFT, "1"), (Keys.END, ultima),
-                                (Keys.HOME, "0")):
-            ActionChains(self.b).send_keys(tecla).perform()
-            self.assertEqual(escolha.get_property("value"), esperada)
-        ActionChains(self.b).send_keys(Keys.ARROW_UP).perform()
-        self.assertEqual(self.b.find_element(By.ID, "tempo").get_property("value"), "1")
-        ActionChains(self.b).send_keys(Keys.SPACE).perform()
-        self.assertEqual(tocar.text, "❚❚ Pausar")
-        ActionChains(self.b).send_keys(Keys.SPACE).perform()
-        self.assertEqual(tocar.text, "▶ Tocar")
-        # "até o fim" shows the last pick at once.
-        self.b.find_element(By.ID, "velocidade-tocar").send_keys(Keys.END)
+        self.assertEqual(tocar.text, "Pausar")
+        self.tecla(Keys.SPACE)
+        self.assertEqual(tocar.text, "Reproduzir")
+        velocidade = self.b.find_element(By.ID, "velocidade-tocar")
+        self.assertEqual((velocidade.get_property("min"), velocidade.get_property("max")), ("1", "51"))
+        self.b.execute_script("arguments[0].value = 50; arguments[0].dispatchEvent(new Event('input'))", velocidade)
+        self.assertEqual(self.b.find_element(By.ID, "rotulo-velocidade").text, "50 escolhas/s")
+        velocidade.send_keys(Keys.END)
         self.assertEqual(self.b.find_element(By.ID, "rotulo-velocidade").text, "até o fim")
         self.b.find_element(By.ID, "primeira").click()
         tocar.click()
-        self.assertEqual(escolha.get_property("value"), ultima)
-        self.assertEqual(tocar.text, "▶ Tocar")
+        self.assertEqual(self.escolha_e_camada()[0], ultima)
+        self.assertEqual(tocar.text, "Reproduzir")
+        # In the table of searches ↑ ↓ choose the search instead.
+        self.b.execute_script("document.getElementById('rolagem-buscas').focus()")
+        self.tecla(Keys.ARROW_UP)
+        escolhida = self.b.find_elements(By.CSS_SELECTOR, "#buscas tbody tr[aria-current]")
+        self.assertEqual([linha.text.split()[0] for linha in escolhida], [str(ciclos[-2]["ciclo"])])
+
+    # The described cell: pointed at by the mouse (described beside it too) or moved
+    # with Shift and the arrows on the field, it stays while the picks change, and so
+    # its sentence follows them.
+    def test_celula_descrita_segue_a_escolha_pelo_teclado(self):
+        self.joga_e_abre_o_inspetor("?semente=42", "exemplo_dois_adversarios.txt")
+        self.escolhe_busca(0)
+        campo = self.b.find_element(By.ID, "campo-inspetor")
+        self.b.execute_script("arguments[0].focus()", campo)
+        self.tecla(Keys.HOME)
+        celula = self.b.find_element(By.ID, "celula-inspetor")
+        self.assertIn("Shift e as setas", celula.text)
+        ActionChains(self.b).key_down(Keys.SHIFT).send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT).key_up(Keys.SHIFT).perform()
+        self.assertTrue(celula.text.startswith("Célula (4, 7) em t = 0: nenhum nó nesta camada; candidato da "
+                                               "escolha atual em t = 1: mantido"), celula.text)
+        self.assertEqual(self.escolha_e_camada()[0], 0, "Shift and the arrows leave the player alone")
+        self.tecla(Keys.ARROW_RIGHT)
+        self.assertEqual(self.escolha_e_camada()[0], 1)
+        self.assertTrue(celula.text.startswith("Célula (4, 7) em t = 1: nó fechado, G = 1, H = 5, F = 6"), celula.text)
+        # The mouse points too, and the cell is described beside it.
+        lado = campo.size["width"] / 25
+        dica = self.b.find_element(By.ID, "dica-celula")
+        ActionChains(self.b).move_to_element_with_offset(campo, -lado * 12, 0).perform()
+        self.assertTrue(dica.is_displayed())
+        self.assertTrue(celula.text.startswith("Célula (0, 7) em t = 1"), celula.text)
+        self.assertEqual(dica.text, celula.text)
+
+    # On a phone the layer's field zooms until every node's F shows, no smaller than
+    # 11 CSS pixels: the numbers are read as the page draws them on the canvas.
+    def test_no_celular_o_zoom_mostra_os_numeros_legiveis(self):
+        self.b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            self.joga_e_abre_o_inspetor("?semente=42", "exemplo_dois_adversarios.txt")
+            self.b.execute_script("""
+                window.numeros = [];
+                const original = CanvasRenderingContext2D.prototype.fillText;
+                CanvasRenderingContext2D.prototype.fillText = function (texto, ...resto) {
+                  if (this.canvas.id === 'campo-inspetor' && this.fillStyle === '#000000' && /^\\d+$/.test(texto))
+                    numeros.push([texto, parseFloat(/(\\d+(\\.\\d+)?)px/.exec(this.font)[1]) *
+                      this.getTransform().a * this.canvas.clientWidth / this.canvas.width]);
+                  return original.call(this, texto, ...resto);
+                };""")
+            vistos = lambda: {texto for texto, _ in self.b.execute_script("return numeros")}
+            self.b.execute_script("numeros = []")
+            self.b.find_element(By.ID, "anterior").click()
+            self.assertEqual(len(vistos()), 1, "at the fit only the current pick's F")
+            for _ in range(3):
+                self.b.execute_script("numeros = []")
+                self.b.find_element(By.ID, "zoom-mais").click()
+            tamanhos = self.b.execute_script("return numeros")
+            self.assertGreater(len(vistos()), 3, "zoomed in, every node shows its F")
+            self.assertGreaterEqual(min(tamanho for _, tamanho in tamanhos), 11)
+            self.b.find_element(By.ID, "zoom-ajustar").click()
+        finally:
+            self.b.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_comparar_mostra_a_busca_escolhida_por_cada_planejador(self):
         self.joga_e_abre_o_inspetor("?semente=42&ataque", "adversarios_atacantes.txt")
-        Select(self.b.find_element(By.ID, "buscas")).select_by_index(3)  # the first that Manhattan makes longer
+        self.escolhe_busca(3)  # the first that Manhattan makes longer
         self.b.find_element(By.ID, "BtnComparar").click()
-        frases = espera(lambda: [p.text for p in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure p")])
+        frases = espera(lambda: [p.text for p in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure > p:last-child")])
         rotulos = [f.text for f in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figcaption")]
         self.assertEqual(rotulos, ["Tempo com Manhattan (o do programa)", "Tempo com Chebyshev",
                                    "Tempo sem estimativa (H = 0)", "Sem tempo: adversários como paredes"])
+        descricoes = [p.text for p in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes .descricao-planejador")]
+        self.assertEqual(len(descricoes), 4)
+        self.assertTrue(descricoes[3].startswith("Só células: cada adversário é uma parede"), descricoes[3])
         passos = []
         for frase in frases:
             self.assertRegex(frase, r"^Rota de \d+ passos em \d+ escolhas?")
@@ -178,13 +279,48 @@ class Pagina(unittest.TestCase):
         self.assertGreater(passos[0], passos[1])
         self.assertEqual(passos[1], passos[2])
         self.assertIn("Encontraria o adversário", frases[3])
-        Select(self.b.find_element(By.ID, "buscas")).select_by_index(4)
+        self.escolhe_busca(4)
         espera(lambda: self.b.find_element(By.ID, "frase-manhattan").text == "")
         # An expression typed in "Planejamento" joins them at once.
         self.b.find_element(By.ID, "expressao").send_keys("max(adx, ady)")
         rotulos = espera(lambda: [f.text for f in self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figcaption")]
                          if len(self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figcaption")) == 5 else None)
         self.assertEqual(rotulos[4], "Tempo com H = max(adx, ady)")
+
+    # One heat scale for the four fields: its key runs from one pick to the most picks on
+    # any cell of any of them, which is as dark as the key's end in one field at least.
+    def test_comparar_tem_uma_escala_de_calor_com_sua_chave(self):
+        self.joga_e_abre_o_inspetor("?semente=42", "chute_bloqueado.txt")
+        self.b.execute_script("""
+            window.textos = [];
+            const original = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (texto, ...resto) {
+              if (this.canvas.id === 'escala-calor') textos.push(texto);
+              return original.call(this, texto, ...resto);
+            };""")
+        self.b.find_element(By.ID, "BtnComparar").click()
+        espera(lambda: len(self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure")) == 4)
+        escalas = self.b.find_elements(By.CSS_SELECTOR, "#comparar canvas#escala-calor")
+        self.assertEqual(len(escalas), 1)
+        textos = espera(lambda: self.b.execute_script("return textos"))
+        titulo, *marcas = textos
+        self.assertEqual(titulo, "Escolhas em cada célula, em qualquer tempo, numa escala logarítmica, a mesma nos 4 "
+                                 "campos")
+        self.assertEqual(marcas[0], "1")
+        maximo = int(marcas[-1])
+        cores = self.b.execute_script("""
+            const cor = (tela, x, y) => Array.from(tela.getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3));
+            const escala = document.getElementById('escala-calor');
+            const y = Math.round(escala.height / 2);
+            const escuro = (tela) => { const d = tela.getContext('2d').getImageData(0, 0, tela.width, tela.height).data;
+              for (let i = 0; i < d.length; i += 4) if (d[i] === 140 && d[i + 1] === 0 && d[i + 2] === 40) return true;
+              return false; };
+            return [cor(escala, Math.round(escala.width * 0.05), y), cor(escala, Math.round(escala.width * 0.95), y),
+              [...document.querySelectorAll('canvas.campo-comparado')].map(escuro)];""")
+        self.assertGreater(maximo, 1)
+        claro, escuro, campos = cores
+        self.assertGreater(sum(claro), sum(escuro))
+        self.assertTrue(any(campos), "the most picked cell of all is as dark as the key's end")
 
     def test_arrastar_o_robo_muda_o_texto(self):
         self.abre()
@@ -475,9 +611,13 @@ class Pagina(unittest.TestCase):
             axe = arquivo.read()
         self.abre()
         self.escolhe_exemplo("exemplo_dois_adversarios.txt")
-        for estado in ("página", "inspetor aberto", "documentação"):
+        self.joga()
+        for estado in ("página", "inspetor aberto", "comparar", "documentação"):
             if estado == "inspetor aberto":
                 self.b.find_element(By.ID, "BtnInspetor").click()
+            if estado == "comparar":
+                self.b.find_element(By.ID, "BtnComparar").click()
+                espera(lambda: self.b.find_elements(By.CSS_SELECTOR, "#comparacoes figure"))
             if estado == "documentação":
                 self.b.get(self.endereco + "documentacao.html")
             self.b.execute_script(axe)
@@ -552,7 +692,7 @@ class Pagina(unittest.TestCase):
         opcoes = ("--semente", "42", "--heuristica", "2 * max(adx, ady)", EXEMPLO)
         self.assertEqual(self.b.execute_script("return window.tardomil.eventos()"), simulador("--eventos", *opcoes))
         self.b.find_element(By.ID, "BtnInspetor").click()
-        Select(self.b.find_element(By.ID, "buscas")).select_by_index(0)
+        self.escolhe_busca(0)
         verificacao = subprocess.run([SIMULADOR, "--verificar-heuristica", *opcoes], capture_output=True,
                                      text=True).stdout.splitlines()
         primeira = verificacao[2:verificacao.index("Busca 2 (ciclo 2):")]
@@ -561,6 +701,14 @@ class Pagina(unittest.TestCase):
         self.b.find_element(By.ID, "BtnProximoAchado").click()
         self.b.find_element(By.ID, "BtnProximoAchado").click()
         self.assertEqual(self.b.find_element(By.ID, "achado").text, primeira[1].strip())
+        # The finding's cell carries its triangle, in the colour the window draws it with.
+        cores = self.b.execute_script("""
+            const tela = document.getElementById("campo-inspetor");
+            const dados = tela.getContext("2d").getImageData(0, 0, tela.width, tela.height).data;
+            const cores = new Set();
+            for (let i = 0; i < dados.length; i += 4) cores.add(`${dados[i]},${dados[i + 1]},${dados[i + 2]}`);
+            return ["110,0,190", "0,150,190"].filter((cor) => cores.has(cor));""")
+        self.assertNotEqual(cores, [])
 
     def test_link_com_marcacao_mostra_texto(self):
         cena = "<img/src=x/onerror=window.invadido=1>"

@@ -6,7 +6,6 @@
 
 namespace tardomil {
 
-inline QColor CorQt(const TCorRgb& cor) { return QColor(cor.R, cor.G, cor.B); }
-inline QColor CorQt(TColor cor) { return CorQt(CorRgb(cor)); }
+inline QColor CorQt(TColor cor) { return QColor(Vermelho(cor), Verde(cor), Azul(cor)); }
 
 }  // namespace tardomil

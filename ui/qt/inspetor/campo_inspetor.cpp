@@ -45,8 +45,8 @@ QRect TCampoInspetor::Retangulo(int32_t X, int32_t Y) const {
 }
 
 void TCampoInspetor::Atualiza() {
-    if (mouseNaGrade_ && !modelo_.NaGrade(mouseX_, mouseY_)) mouseNaGrade_ = false;
-    if (mouseNaGrade_ && AoPassarOMouse) AoPassarOMouse(mouseX_, mouseY_);
+    if (sobMouse_ && !modelo_.NaGrade(sobMouse_->X, sobMouse_->Y)) sobMouse_.reset();
+    if (QToolTip::isVisible()) MostraDica();
     update();
 }
 
@@ -59,12 +59,11 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
             DesenhaFundo(pintor, Retangulo(x, y), modelo_.Vista(x, y), !TJanela::DentroDoCampo(x, y), calor_,
                          modelo_.CalorMaximo());
 
-
-    pintor.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    pintor.setPen(Caneta(LinhasEntreCelulas));
     for (int32_t x = x0; x <= x1; ++x) pintor.drawLine(Retangulo(x, y0).topLeft(), Retangulo(x, y1).topLeft());
     for (int32_t y = y0; y <= y1; ++y) pintor.drawLine(Retangulo(x0, y).topLeft(), Retangulo(x1, y).topLeft());
     if (m > 0) {
-        pintor.setPen(QPen(Qt::white, 2));
+        pintor.setPen(Caneta(BordaDoCampo));
         pintor.setBrush(Qt::NoBrush);
         pintor.drawRect(QRect(Retangulo(0, 0).topLeft(), Retangulo(TJanela::Colunas - 1, TJanela::Linhas - 1).bottomRight()));
     }
@@ -80,11 +79,8 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     for (int32_t x = x0; x < x1; ++x)
         for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), modelo_.Vista(x, y), calor_);
 
-    if (mouseNaGrade_) {
-        pintor.setPen(QPen(Qt::cyan, 3));
-        pintor.setBrush(Qt::NoBrush);
-        pintor.drawRect(Retangulo(mouseX_, mouseY_).adjusted(1, 1, -2, -2));
-    }
+    if (const std::optional<TEstado>& apontada = modelo_.CelulaApontada())
+        DesenhaForma(pintor, Retangulo(apontada->X, apontada->Y), MolduraDaApontada(Lado()));
     // The keys go to the player while the field shows this.
     if (hasFocus()) {
         pintor.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -93,11 +89,34 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     }
 }
 
-void TCampoInspetor::mouseMoveEvent(QMouseEvent* evento) {
-    const QPoint p = evento->position().toPoint() - Origem();
+void TCampoInspetor::mouseMoveEvent(QMouseEvent* evento) { Aponta(*evento); }
+
+void TCampoInspetor::mousePressEvent(QMouseEvent* evento) {
+    QWidget::mousePressEvent(evento);
+    Aponta(*evento);
+}
+
+void TCampoInspetor::Aponta(const QMouseEvent& evento) {
+    const QPoint p = evento.position().toPoint() - Origem();
     const auto x = static_cast<int32_t>(std::floor(static_cast<double>(p.x()) / Lado()));
     const auto y = static_cast<int32_t>(std::floor(static_cast<double>(p.y()) / Lado()));
-    InformaMouse(x, y, evento->globalPosition().toPoint());
+    mouseNaTela_ = evento.globalPosition().toPoint();
+    if (!modelo_.NaGrade(x, y)) {
+        sobMouse_.reset();
+        QToolTip::hideText();
+        return;
+    }
+    if (sobMouse_ == TEstado{x, y}) return;
+    sobMouse_ = TEstado{x, y};
+    if (AoApontar) AoApontar(x, y);
+    MostraDica();
+}
+
+void TCampoInspetor::MostraDica() {
+    if (!sobMouse_) return;
+    QToolTip::showText(mouseNaTela_ + QPoint(16, 16),
+                       QString::fromStdString(modelo_.DescricaoDaCelula(sobMouse_->X, sobMouse_->Y)), this,
+                       Retangulo(sobMouse_->X, sobMouse_->Y));
 }
 
 void TCampoInspetor::focusInEvent(QFocusEvent* evento) {
@@ -110,22 +129,9 @@ void TCampoInspetor::focusOutEvent(QFocusEvent* evento) {
     update();
 }
 
-void TCampoInspetor::leaveEvent(QEvent*) { InformaMouse(ForaDaGrade, ForaDaGrade, {}); }
-
-void TCampoInspetor::InformaMouse(int32_t X, int32_t Y, const QPoint& ondeNaTela) {
-    const bool naGrade = modelo_.NaGrade(X, Y);
-    mouseNaTela_ = ondeNaTela;
-    if (naGrade == mouseNaGrade_ && (!naGrade || (X == mouseX_ && Y == mouseY_))) return;
-    mouseNaGrade_ = naGrade;
-    mouseX_ = X;
-    mouseY_ = Y;
-    update();
-    if (!naGrade) QToolTip::hideText();
-    if (AoPassarOMouse) AoPassarOMouse(naGrade ? X : ForaDaGrade, naGrade ? Y : ForaDaGrade);
-    if (naGrade)
-        QToolTip::showText(mouseNaTela_ + QPoint(16, 16),
-                           QString::fromStdString(modelo_.DescricaoDaCelula(X, Y)), this,
-                           Retangulo(X, Y));
+void TCampoInspetor::leaveEvent(QEvent*) {
+    sobMouse_.reset();
+    QToolTip::hideText();
 }
 
 }  // namespace tardomil

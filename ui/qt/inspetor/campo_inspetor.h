@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "inspecao/modelo_inspetor.h"
 
@@ -12,15 +13,14 @@ namespace tardomil {
 // layer (or the heat of the picks), with the model's margin of cells around it for
 // the nodes that leave the field; cells that grow with the window, of at least
 // LadoMinimo pixels with the widest margin, so that the field asks for the same room
-// whatever search it shows. The cell under the mouse is outlined and described beside
-// the cursor. It takes the focus on a click, and with it the player's keys.
+// whatever search it shows. The model's described cell is outlined; the mouse points
+// at a cell as it passes over it (or a click does), and that cell is described beside
+// the cursor too. It takes the focus on a click, and with it the player's keys.
 class TCampoInspetor : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int LadoMinimo = 12;
-    // What AoPassarOMouse gets once the mouse leaves the grid: no cell lies so far out.
-    static constexpr int32_t ForaDaGrade = -1000;
 
     TCampoInspetor(const TModeloInspetor& modelo, QWidget* pai);
 
@@ -29,30 +29,31 @@ public:
     // The side of a cell at the present size.
     int Lado() const;
     QRect Retangulo(int32_t X, int32_t Y) const;
-    // The model changed: redraw, and tell the mouse's cell again.
+    // The model changed: redraw, and say again what the cell under the mouse holds now.
     void Atualiza();
 
-    // The cell under the mouse, or (ForaDaGrade, ForaDaGrade) once it leaves the grid.
-    std::function<void(int32_t X, int32_t Y)> AoPassarOMouse;
+    // The mouse is over a cell of the grid.
+    std::function<void(int32_t X, int32_t Y)> AoApontar;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
 
 private:
     int32_t ColunasDaGrade() const;
     int32_t LinhasDaGrade() const;
     QPoint Origem() const;
-    void InformaMouse(int32_t X, int32_t Y, const QPoint& ondeNaTela);
+    void Aponta(const QMouseEvent& evento);
+    void MostraDica();
 
     const TModeloInspetor& modelo_;
     bool calor_ = false;
-    bool mouseNaGrade_ = false;
-    int32_t mouseX_ = 0;
-    int32_t mouseY_ = 0;
+    // The cell under the mouse while it is over the grid, and where it stands on the screen.
+    std::optional<TEstado> sobMouse_;
     QPoint mouseNaTela_;
 };
 

@@ -14,6 +14,7 @@
 #include "inspecao/escala_calor.h"
 #include "janela/janela.h"
 #include "relatos/imagem_inspetor.h"
+#include "ui/qt/comum/cor_qt.h"
 #include "ui/qt/inspetor/botao_de_imagem.h"
 #include "ui/qt/inspetor/frase_fixa.h"
 #include "ui/qt/inspetor/pintura_inspetor.h"
@@ -47,7 +48,7 @@ protected:
                 DesenhaFundo(pintor, Celula(x, y), *busca_.Vistas.Em(x, y), !TJanela::DentroDoCampo(x, y), true,
                              calorMaximo_);
         if (m > 0) {
-            pintor.setPen(QPen(Qt::white, 2));
+            pintor.setPen(Caneta(BordaDoCampo));
             pintor.setBrush(Qt::NoBrush);
             pintor.drawRect(
                 QRect(Celula(0, 0).topLeft(), Celula(TJanela::Colunas - 1, TJanela::Linhas - 1).bottomRight()));
@@ -60,11 +61,7 @@ protected:
                 DesenhaFrente(pintor, Celula(x, y), *busca_.Vistas.Em(x, y), true);
         if (busca_.Encontro) {
             const TEstado& onde = busca_.Encontro->Colisao.Celula;
-            pintor.setRenderHint(QPainter::Antialiasing, true);
-            pintor.setPen(QPen(CorDoInspetor::Recusado, 3));
-            pintor.setBrush(Qt::NoBrush);
-            const int folga = Lado() / 4;
-            pintor.drawEllipse(Celula(onde.X, onde.Y).adjusted(-folga, -folga, folga, folga));
+            DesenhaForma(pintor, Celula(onde.X, onde.Y), AnelDoEncontro(Lado()));
         }
     }
 

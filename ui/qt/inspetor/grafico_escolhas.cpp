@@ -15,19 +15,9 @@ namespace tardomil {
 
 namespace {
 
-constexpr FimDaBusca Desfechos[] = {FimDaBusca::Rota, FimDaBusca::Limite, FimDaBusca::Esgotada};
 // Room between two labels, and the height of the mark under the chosen bar.
 constexpr int Folga = 6;
 constexpr int Seta = 6;
-
-QColor CorDoDesfecho(FimDaBusca fim) {
-    switch (fim) {
-        case FimDaBusca::Rota: return CorQt(clLime).darker(130);
-        case FimDaBusca::Limite: return CorQt(clRed);
-        case FimDaBusca::Esgotada: break;
-    }
-    return CorQt(clPurple);
-}
 
 QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
@@ -65,7 +55,7 @@ int TGraficoEscolhas::LinhasDaLegenda(int largura) const {
     const QFontMetrics fm = fontMetrics();
     int linhas = 1;
     int x = 0;
-    for (const FimDaBusca fim : Desfechos) {
+    for (const FimDaBusca fim : DesfechosDoGrafico) {
         const int item = fm.height() + 4 + fm.horizontalAdvance(Texto(NomeDoDesfecho(fim))) + 2 * Folga;
         if (x > 0 && x + item > largura) {
             ++linhas;
@@ -160,7 +150,7 @@ void TGraficoEscolhas::DesenhaBarras(QPainter& pintor, const TPartes& partes, co
         const double altura =
             std::max(1.0, static_cast<double>(barras_[i].Escolhas) * area.height() / static_cast<double>(eixo.Topo));
         const QRectF barra(x + largura * 0.1, area.bottom() + 1 - altura, std::max(1.0, largura * 0.8), altura);
-        pintor.fillRect(barra, CorDoDesfecho(barras_[i].Fim));
+        pintor.fillRect(barra, CorQt(CorDoDesfecho(barras_[i].Fim)));
     }
     if (destacada_ < 0 || destacada_ >= static_cast<int32_t>(barras_.size())) return;
     const auto i = static_cast<size_t>(destacada_);
@@ -224,14 +214,14 @@ void TGraficoEscolhas::DesenhaLegenda(QPainter& pintor, const TPartes& partes) c
     const int linha = fm.lineSpacing();
     int x = partes.Legenda.left();
     int y = partes.Legenda.top() + 2;
-    for (const FimDaBusca fim : Desfechos) {
+    for (const FimDaBusca fim : DesfechosDoGrafico) {
         const QString texto = Texto(NomeDoDesfecho(fim));
         const int item = fm.height() + 4 + fm.horizontalAdvance(texto) + 2 * Folga;
         if (x > partes.Legenda.left() && x + item > partes.Legenda.right()) {
             x = partes.Legenda.left();
             y += linha;
         }
-        pintor.fillRect(QRect(x, y + 2, fm.height() - 4, fm.height() - 4), CorDoDesfecho(fim));
+        pintor.fillRect(QRect(x, y + 2, fm.height() - 4, fm.height() - 4), CorQt(CorDoDesfecho(fim)));
         pintor.setPen(palette().color(QPalette::Text));
         pintor.drawText(QRect(x + fm.height(), y, item - fm.height(), linha), Qt::AlignLeft | Qt::AlignVCenter,
                         fm.elidedText(texto, Qt::ElideRight, partes.Legenda.width() - fm.height()));

@@ -128,9 +128,9 @@ TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais, TJanelaPlanejamento* p
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Fonte(13));
     teclas_ = new TTeclasDoReprodutor(
-        [this](std::string_view tecla) {
+        [this](std::string_view tecla, bool shift) {
             bool significa = false;
-            Faz([&](TModeloInspetor& m) { significa = m.Tecla(tecla); });
+            Faz([&](TModeloInspetor& m) { significa = m.Tecla(tecla, shift); });
             return significa;
         },
         this);
@@ -233,19 +233,15 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
                                     [this] { return SvgDoInspetor(modelo_, calor_->isChecked()); }));
 
     campo_ = new TCampoInspetor(modelo_, painel);
-    campo_->AoPassarOMouse = [this](int32_t x, int32_t y) {
-        mouseX_ = x;
-        mouseY_ = y;
-        MostraMouse();
-    };
-    teclas_->Vigia(*campo_);
+    campo_->AoApontar = [this](int32_t x, int32_t y) { Faz([x, y](TModeloInspetor& m) { m.ApontaCelula(x, y); }); };
+    teclas_->Vigia(*campo_, true);
     connect(calor_, &QCheckBox::toggled, campo_, &TCampoInspetor::MostraCalor);
     connect(rotaFinal_, &QCheckBox::toggled, this,
             [this](bool mostra) { Faz([mostra](TModeloInspetor& m) { m.MostraRotaFinal(mostra); }); });
     coluna->addWidget(campo_, 1);
 
-    mouse_ = new TFraseFixa("RotuloMouse", 3);
-    coluna->addWidget(mouse_);
+    celula_ = new TFraseFixa("RotuloCelula", 3);
+    coluna->addWidget(celula_);
 
     QHBoxLayout* filaTempo = Fila(coluna);
     rotuloTempo_ = new QLabel;
@@ -447,7 +443,7 @@ void TInspetorBusca::Mostra() {
     if (mudancas.Camada || mudancas.Marcas) resumo_->PoeTexto(Texto(modelo_.ResumoDaCamada()));
     if (mudancas.Marcas) {
         campo_->Atualiza();
-        MostraMouse();
+        MostraApontada();
     }
     if (mudancas.Reproducao) MostraReproducao();
 }
@@ -559,11 +555,7 @@ void TInspetorBusca::MostraReproducao() {
         reproducao_.stop();
 }
 
-void TInspetorBusca::MostraMouse() {
-    const std::string texto = modelo_.DescricaoDaCelula(mouseX_, mouseY_);
-    mouse_->PoeTexto(texto.empty() ? QStringLiteral("Passe o mouse sobre o campo para ver o que há em cada célula.")
-                                   : Texto(texto));
-}
+void TInspetorBusca::MostraApontada() { celula_->PoeTexto(Texto(modelo_.DescricaoDaApontada())); }
 
 void TInspetorBusca::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);

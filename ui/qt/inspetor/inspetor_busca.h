@@ -76,7 +76,7 @@ private:
     void MostraEscolha();
     void MostraCamada();
     void MostraReproducao();
-    void MostraMouse();
+    void MostraApontada();
 
     TSinaisDoRegistro& sinais_;
     TJanelaPlanejamento* planejamento_;
@@ -86,8 +86,6 @@ private:
     // While the window itself moves the table's row, the row's change is no choice.
     bool mostrandoBusca_ = false;
     int64_t execucaoMostrada_ = -1;
-    int32_t mouseX_ = -1000;
-    int32_t mouseY_ = -1000;
     QTimer reproducao_;
     TTeclasDoReprodutor* teclas_ = nullptr;
 
@@ -114,7 +112,7 @@ private:
     QPushButton* reproduzir_ = nullptr;
     QSlider* velocidade_ = nullptr;
     QLabel* rotuloVelocidade_ = nullptr;
-    TFraseFixa* mouse_ = nullptr;
+    TFraseFixa* celula_ = nullptr;
     TTabelaDeTextos* abertos_ = nullptr;
     TTabelaDeTextos* candidatos_ = nullptr;
     TTabelaDeTextos* recusas_ = nullptr;

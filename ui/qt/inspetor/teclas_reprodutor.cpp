@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace tardomil {
@@ -25,21 +26,27 @@ std::string_view NomeDaTecla(int tecla) {
 
 }  // namespace
 
-TTeclasDoReprodutor::TTeclasDoReprodutor(std::function<bool(std::string_view)> tecla, QObject* pai)
+TTeclasDoReprodutor::TTeclasDoReprodutor(std::function<bool(std::string_view, bool)> tecla, QObject* pai)
     : QObject(pai), tecla_(std::move(tecla)) {}
 
-void TTeclasDoReprodutor::Vigia(QWidget& widget) { widget.installEventFilter(this); }
+void TTeclasDoReprodutor::Vigia(QWidget& widget, bool comShift) {
+    widget.installEventFilter(this);
+    if (comShift) comShift_.push_back(&widget);
+}
 
 bool TTeclasDoReprodutor::eventFilter(QObject* alvo, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
         return QObject::eventFilter(alvo, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+    const bool shift =
+        modificadores == Qt::ShiftModifier && std::find(comShift_.begin(), comShift_.end(), alvo) != comShift_.end();
+    if (modificadores != Qt::NoModifier && !shift) return false;
     const std::string_view nome = NomeDaTecla(tecla->key());
     if (nome.empty()) return false;
     // The release of a key the player took is the player's too: a button must not click on it.
     if (evento->type() == QEvent::KeyRelease) return true;
-    return tecla_(nome);
+    return tecla_(nome, shift);
 }
 
 }  // namespace tardomil

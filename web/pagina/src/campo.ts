@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field: draws the 375 colours the core holds and turns pointer, touch and keys
 // into the core's editing commands. It knows no rule of the game.
-import type { Entidade, Sessao } from "./tardomil_pagina.js";
+import { corCss } from "./cores.js";
+import type { Entidade, ModuloTardomil, Sessao } from "./tardomil_pagina.js";
 
 const COLUNAS = 25;
 const LINHAS = 15;
@@ -14,17 +15,6 @@ interface Celula {
   y: number;
 }
 
-// A colour 0x00BBGGRR as CSS; the field has eleven, each made once.
-const coresCss = new Map<number, string>();
-function corCss(cor: number): string {
-  let css = coresCss.get(cor);
-  if (css === undefined) {
-    css = `rgb(${cor & 0xff},${(cor >> 8) & 0xff},${(cor >> 16) & 0xff})`;
-    coresCss.set(cor, css);
-  }
-  return css;
-}
-
 export class Campo {
   private readonly contexto: CanvasRenderingContext2D;
   private segura: { entidade: Entidade; origem: Celula; ultima: Celula } | null = null;
@@ -33,6 +23,7 @@ export class Campo {
   private desenhado: { cores: Uint32Array; marcas: string } | null = null;
 
   constructor(
+    private readonly modulo: ModuloTardomil,
     private readonly tela: HTMLCanvasElement,
     private readonly sessao: Sessao,
     private readonly modo: () => Modo,
@@ -128,8 +119,9 @@ export class Campo {
     this.cursor = celula;
     const entidade = this.sessao.entidadeEm(celula.x, celula.y);
     const modo = this.modo();
-    const seguravel = (modo === "mover" && entidade) || (modo === "velocidade" && entidade?.tipo === "adversario") ||
-      (modo === "gol" && entidade?.tipo === "gol");
+    const { Adversario, Gol, Goleiro } = this.modulo.TipoEntidade;
+    const seguravel = (modo === "mover" && entidade) || (modo === "velocidade" && entidade?.tipo === Adversario) ||
+      (modo === "gol" && entidade?.tipo === Gol);
     if (modo === "adicionar") {
       this.sessao.adicionaAdversario(celula.x, celula.y);
       this.aoEditar();
@@ -137,8 +129,8 @@ export class Campo {
       this.sessao.poeGoleiro(celula.x, celula.y);
       this.aoEditar();
     } else if (modo === "remover") {
-      if (entidade?.tipo === "adversario") this.sessao.removeAdversario(entidade);
-      else if (entidade?.tipo === "goleiro") this.sessao.removeGoleiro();
+      if (entidade?.tipo === Adversario) this.sessao.removeAdversario(entidade);
+      else if (entidade?.tipo === Goleiro) this.sessao.removeGoleiro();
       this.aoEditar();
     } else if (entidade && seguravel) {
       this.segura = { entidade, origem: celula, ultima: celula };

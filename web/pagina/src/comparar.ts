@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Comparar": the chosen search's scene searched by each planner the core compares,
-// side by side on small fields. Every number and sentence comes from the core; the
-// page only draws them.
-import type { BuscaComparada, Celula, Comparacao, Inspetor } from "./tardomil_pagina.js";
+// side by side on fields drawn as the inspector's (the margin for the picks off the
+// field included): the picks as heat on one scale for all, with its key, the route
+// with its waits, and where the planner without time would meet an opponent. Every
+// number and sentence comes from the core; the page only draws them.
+import { corCss } from "./cores.js";
+import { COLUNAS, LINHAS, PinturaDoInspetor, desenhaNaTela } from "./pintura_inspetor.js";
+import type { BuscaComparada, ComparacaoBusca, Inspetor, ModuloTardomil } from "./tardomil_pagina.js";
 
-const COLUNAS = 25;
-const LINHAS = 15;
-const LADO = 12;
+const FAIXA = 14;
+const FONTE = 13;
 
 export class VistaComparar {
   // The search last compared, so that stepping through picks does not search again.
   private comparada: number | null = null;
+  private comparacao: ComparacaoBusca | null = null;
 
-  constructor(private readonly modelo: Inspetor, private readonly raiz: HTMLElement) {}
+  constructor(private readonly modulo: ModuloTardomil, private readonly modelo: Inspetor,
+    private readonly pintura: PinturaDoInspetor, private readonly raiz: HTMLElement) {
+    new ResizeObserver(() => this.redesenha()).observe(raiz);
+  }
 
   aberta(): boolean {
     return !this.raiz.hidden;
@@ -32,83 +39,90 @@ export class VistaComparar {
   mostra(): void {
     if (!this.aberta() || this.comparada === this.modelo.buscaEscolhida()) return;
     this.comparada = this.modelo.buscaEscolhida();
-    const comparacao = this.modelo.comparacao();
+    this.comparacao = this.modelo.comparacao();
+    const comparacao = this.comparacao;
     const frase = this.raiz.querySelector("#frase-manhattan");
+    const escala = this.raiz.querySelector<HTMLCanvasElement>("#escala-calor");
     const lista = this.raiz.querySelector("#comparacoes");
-    if (!frase || !lista) return;
+    if (!frase || !escala || !lista) return;
     frase.textContent = comparacao ? comparacao.fraseManhattan : "Escolha uma busca para compará-la.";
-    lista.replaceChildren(...(comparacao?.buscas.map((b) => this.figura(comparacao, b)) ?? []));
+    escala.hidden = !comparacao;
+    if (comparacao) escala.setAttribute("aria-label", `${comparacao.tituloDaEscala}: de 1 a ${comparacao.calorMaximo}`);
+    lista.replaceChildren(...(comparacao?.buscas.map((b) => this.figura(b)) ?? []));
+    if (comparacao) (lista as HTMLElement).style.setProperty("--colunas", String(this.modulo.colunasDaComparacao(comparacao)));
+    this.redesenha();
   }
 
-  private figura(comparacao: Comparacao, busca: BuscaComparada): HTMLElement {
+  private figura(busca: BuscaComparada): HTMLElement {
     const figura = document.createElement("figure");
     const titulo = document.createElement("figcaption");
     titulo.textContent = busca.nome;
+    const descricao = document.createElement("p");
+    descricao.className = "descricao-planejador";
+    descricao.textContent = busca.descricao;
     const tela = document.createElement("canvas");
-    tela.width = COLUNAS * LADO;
-    tela.height = LINHAS * LADO;
+    tela.className = "campo-comparado";
     tela.setAttribute("role", "img");
-    tela.setAttribute("aria-label", busca.frase);
+    tela.setAttribute("aria-label", `${busca.nome}: ${busca.frase}`);
     const frase = document.createElement("p");
     frase.textContent = busca.frase;
-    figura.append(titulo, tela, frase);
-    const c = tela.getContext("2d");
-    if (c) desenha(c, comparacao, busca);
+    figura.append(titulo, descricao, tela, frase);
     return figura;
   }
-}
 
-function desenha(c: CanvasRenderingContext2D, { cena }: Comparacao, busca: BuscaComparada): void {
-  for (let x = 0; x < COLUNAS; ++x)
-    for (let y = 0; y < LINHAS; ++y) {
-      c.fillStyle = x === cena.golX && y >= cena.golY1 && y <= cena.golY2 ? "#000" : "#008000";
-      c.fillRect(x * LADO, y * LADO, LADO, LADO);
+  // Each canvas at its box's size: the fields grow with the page.
+  private redesenha(): void {
+    const comparacao = this.comparacao;
+    if (!this.aberta() || !comparacao) return;
+    const escala = this.raiz.querySelector<HTMLCanvasElement>("#escala-calor");
+    if (escala) desenhaNaTela(escala, (c, l, a) => this.desenhaEscala(c, l, a, comparacao));
+    this.raiz.querySelectorAll<HTMLCanvasElement>("canvas.campo-comparado").forEach((tela, i) =>
+      desenhaNaTela(tela, (c, l, a) => this.desenhaBusca(c, l, a, comparacao, comparacao.buscas[i])));
+  }
+
+  desenhaBusca(c: CanvasRenderingContext2D, largura: number, altura: number, comparacao: ComparacaoBusca,
+    busca: BuscaComparada): void {
+    const margem = busca.vistas.grade.margem;
+    const lado = Math.min(largura / (COLUNAS + 2 * margem), altura / (LINHAS + 2 * margem));
+    const x0 = (largura - (COLUNAS + 2 * margem) * lado) / 2 + margem * lado;
+    const y0 = (altura - (LINHAS + 2 * margem) * lado) / 2 + margem * lado;
+    c.clearRect(0, 0, largura, altura);
+    this.pintura.grade(c, busca.vistas, { lado, x0, y0 }, {
+      calor: true, calorMaximo: comparacao.calorMaximo, caminho: [], rota: busca.busca.rota, apontada: null,
+      encontro: busca.encontro?.colisao.celula ?? null,
+    });
+  }
+
+  // The heat scale the fields share, pale to dark, with the counts the core names.
+  desenhaEscala(c: CanvasRenderingContext2D, largura: number, altura: number, comparacao: ComparacaoBusca): void {
+    const m = this.modulo;
+    const margem = 12;
+    const linha = altura / 3;
+    c.clearRect(0, 0, largura, altura);
+    c.font = `${FONTE}px sans-serif`;
+    c.textBaseline = "middle";
+    c.textAlign = "left";
+    c.fillStyle = "#111";
+    c.fillText(comparacao.tituloDaEscala, 0, linha / 2, largura);
+    const faixa = { x: margem, y: linha + 2, largura: largura - 2 * margem };
+    for (let x = 0; x < faixa.largura; ++x) {
+      c.fillStyle = corCss(m.corDaParteDoCalor(x / Math.max(1, faixa.largura - 1)));
+      c.fillRect(faixa.x + x, faixa.y, 1.5, FAIXA);
     }
-  for (const celula of busca.calor) {
-    c.fillStyle = corDoCalor(celula.escolhas, busca.calorMaximo);
-    c.fillRect(celula.x * LADO, celula.y * LADO, LADO, LADO);
+    c.strokeStyle = "#888";
+    c.lineWidth = 1;
+    c.strokeRect(faixa.x + 0.5, faixa.y + 0.5, faixa.largura - 1, FAIXA - 1);
+    c.fillStyle = "#111";
+    c.strokeStyle = "#111";
+    c.textAlign = "center";
+    for (const marca of m.marcasDaEscala(comparacao.calorMaximo)) {
+      const x = faixa.x + m.parteDoCalor(marca, comparacao.calorMaximo) * (faixa.largura - 1);
+      c.beginPath();
+      c.moveTo(x, faixa.y + FAIXA);
+      c.lineTo(x, faixa.y + FAIXA + 3);
+      c.stroke();
+      const w = c.measureText(String(marca)).width;
+      c.fillText(String(marca), Math.min(Math.max(x, w / 2), largura - w / 2), faixa.y + FAIXA + 3 + linha / 2);
+    }
   }
-  c.strokeStyle = "rgba(0, 0, 0, 0.15)";
-  c.lineWidth = 1;
-  for (let x = 1; x < COLUNAS; ++x) linha(c, [{ x: x * LADO, y: 0 }, { x: x * LADO, y: LINHAS * LADO }]);
-  for (let y = 1; y < LINHAS; ++y) linha(c, [{ x: 0, y: y * LADO }, { x: COLUNAS * LADO, y: y * LADO }]);
-  for (const alvo of cena.alvos) {
-    c.fillStyle = "#00bfff";
-    c.fillRect(alvo.x * LADO + LADO / 3, alvo.y * LADO + LADO / 3, LADO / 3, LADO / 3);
-  }
-  for (const a of cena.adversarios) disco(c, a, "#ff0000", 0.4);
-  if (cena.goleiro) disco(c, cena.goleiro, "#800000", 0.4);
-  disco(c, cena.bola, "#ffffff", 0.3);
-  disco(c, cena.robo, "#0000ff", 0.4);
-  c.strokeStyle = "#00ff00";
-  c.lineWidth = 3;
-  linha(c, busca.rota.map((p) => ({ x: (p.x + 0.5) * LADO, y: (p.y + 0.5) * LADO })));
-  if (busca.encontro) {
-    c.strokeStyle = "#ff3030";
-    c.lineWidth = 3;
-    c.strokeRect(busca.encontro.x * LADO - 2, busca.encontro.y * LADO - 2, LADO + 4, LADO + 4);
-  }
-}
-
-// The desktop window's heat scale: cream for one pick, dark red for the most picked cell.
-function corDoCalor(escolhas: number, maximo: number): string {
-  const parte = maximo <= 1 ? 1 : (escolhas - 1) / (maximo - 1);
-  const mistura = (pouco: number, muito: number) => Math.round(pouco + (muito - pouco) * parte);
-  return `rgb(${mistura(255, 140)}, ${mistura(245, 0)}, ${mistura(200, 40)})`;
-}
-
-function linha(c: CanvasRenderingContext2D, pontos: Celula[]): void {
-  c.beginPath();
-  pontos.forEach((p, i) => (i === 0 ? c.moveTo(p.x, p.y) : c.lineTo(p.x, p.y)));
-  c.stroke();
-}
-
-function disco(c: CanvasRenderingContext2D, celula: Celula, cor: string, raio: number): void {
-  c.fillStyle = cor;
-  c.strokeStyle = "#000";
-  c.lineWidth = 1;
-  c.beginPath();
-  c.arc((celula.x + 0.5) * LADO, (celula.y + 0.5) * LADO, LADO * raio, 0, 2 * Math.PI);
-  c.fill();
-  c.stroke();
 }

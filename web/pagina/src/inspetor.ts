@@ -1,71 +1,105 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search inspector: draws what the core's inspector model says of the latest
-// match, and forwards the learner's choices (search, pick, time layer, the player's
-// buttons and keys) to it. The model's player says how long to wait between picks;
-// the page waits and ticks it, and redraws what the model says has changed.
+// match, as the desktop window does, and forwards the learner's choices (search, pick,
+// layer, the player's buttons and keys, the described cell) to it. The model's player
+// says how long to wait between picks; the page waits and ticks it, and redraws what
+// the model says has changed.
+//
+// Keys: wherever the focus is in the inspector, but on a slider, a box or the table of
+// searches (whose ↑ ↓ move its row), ← → Home End, space and ↑ ↓ are the player's; on
+// the field, Shift and an arrow move the described cell instead.
+import { CampoDoInspetor } from "./campo_inspetor.js";
 import { VistaComparar } from "./comparar.js";
-import type { ComandoDoReprodutor, Inspetor, Vista } from "./tardomil_pagina.js";
-
-const COLUNAS = 25;
-const LINHAS = 15;
+import { GraficoDasBuscas } from "./grafico_inspetor.js";
+import { montaLegenda } from "./legenda_inspetor.js";
+import { PinturaDoInspetor } from "./pintura_inspetor.js";
+import type { Celula, ComandoDoReprodutor, Inspetor, ModuloTardomil } from "./tardomil_pagina.js";
 
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+const PASSO_DO_ZOOM = 1.5;
+
+const celulaEmTexto = (c: Celula) => `(${c.x}, ${c.y})`;
+
+// A table's body made anew from rows of texts, each row with a class.
+function preencheTabela(id: string, linhas: { textos: (string | number)[]; classe?: string }[]): void {
+  elemento(id).querySelector("tbody")?.replaceChildren(...linhas.map(({ textos, classe }) => linha(textos, classe)));
+}
+
+function linha(textos: (string | number)[], classe?: string): HTMLTableRowElement {
+  const tr = document.createElement("tr");
+  if (classe) tr.className = classe;
+  for (const texto of textos) {
+    const td = document.createElement("td");
+    td.textContent = String(texto);
+    tr.append(td);
+  }
+  return tr;
+}
 
 export class PainelInspetor {
   private relogio: number | null = null;
   private readonly comparar: VistaComparar;
+  private readonly grafico: GraficoDasBuscas;
+  private readonly campo: CampoDoInspetor;
 
-  constructor(private readonly modelo: Inspetor) {
-    this.comparar = new VistaComparar(modelo, elemento("comparar"));
+  constructor(private readonly modulo: ModuloTardomil, private readonly modelo: Inspetor) {
+    const pintura = new PinturaDoInspetor(modulo);
+    this.comparar = new VistaComparar(modulo, modelo, pintura, elemento("comparar"));
+    this.grafico = new GraficoDasBuscas(modulo, modelo, elemento("grafico"), (busca) =>
+      this.faz((m) => m.escolheBusca(busca)));
+    this.campo = new CampoDoInspetor(modelo, pintura, elemento("campo-inspetor"), elemento("dica-celula"),
+      ({ x, y }) => this.faz((m) => m.apontaCelula(x, y)));
+    montaLegenda(modulo, pintura, elemento("legenda-inspetor"));
+
     const botaoComparar = elemento("BtnComparar");
     botaoComparar.addEventListener("click", () => {
       botaoComparar.setAttribute("aria-expanded", String(this.comparar.alterna()));
       this.comparar.mostra();
     });
     elemento("BtnProximoAchado").addEventListener("click", () => this.faz((m) => m.proximoAchado()));
-    const buscas = elemento<HTMLSelectElement>("buscas");
-    buscas.addEventListener("change", () => this.faz((m) => m.escolheBusca(buscas.selectedIndex)));
-    const comandos: [string, ComandoDoReprodutor][] =
-      [["primeira", "primeira"], ["anterior", "anterior"], ["proxima", "proxima"], ["ultima", "ultima"],
-        ["tocar", "reproduz"]];
+    elemento("buscas").addEventListener("click", (e) => {
+      const tr = (e.target as HTMLElement).closest("tr");
+      if (tr && tr.parentElement?.tagName === "TBODY") this.faz((m) => m.escolheBusca(tr.sectionRowIndex));
+    });
+    const C = modulo.ComandoDoReprodutor;
+    const comandos: [string, ComandoDoReprodutor][] = [
+      ["primeira", C.Primeira], ["anterior", C.Anterior], ["tocar", C.Reproduz], ["proxima", C.Proxima],
+      ["ultima", C.Ultima], ["BtnProximaRecusa", C.ProximaRecusa], ["BtnProximaCamada", C.ProximaCamada],
+      ["BtnPai", C.Pai]];
     for (const [id, comando] of comandos)
       elemento(id).addEventListener("click", () => this.faz((m) => m.executa(comando)));
-    const escolha = elemento<HTMLInputElement>("escolha");
-    escolha.addEventListener("input", () => this.faz((m) => m.escolhePasso(Number(escolha.value))));
-    const tempo = elemento<HTMLInputElement>("tempo");
-    tempo.addEventListener("input", () => this.faz((m) => m.escolheTempo(Number(tempo.value))));
-    const velocidade = elemento<HTMLInputElement>("velocidade-tocar");
-    const reprodutor = modelo.reprodutor();
-    velocidade.min = String(reprodutor.velocidadeMinima);
-    velocidade.max = String(reprodutor.velocidadeMaxima);
-    velocidade.addEventListener("input", () => this.faz((m) => m.poeVelocidade(Number(velocidade.value))));
-    // The player's keys anywhere in the inspector but on a slider or the list, which
-    // keep their own use of them.
-    elemento("inspetor").addEventListener("keydown", (e) => {
-      if (e.target instanceof HTMLInputElement || e.target instanceof HTMLSelectElement) return;
-      if (e.ctrlKey || e.altKey || e.metaKey || !this.modelo.tecla(e.key)) return;
-      e.preventDefault();
-      this.mostra();
-    });
-    const grafico = elemento<HTMLCanvasElement>("grafico");
-    grafico.addEventListener("click", (e) => {
-      const caixa = grafico.getBoundingClientRect();
-      const n = this.modelo.numBuscas();
-      const busca = Math.min(Math.floor(((e.clientX - caixa.left) / caixa.width) * n), n - 1);
-      if (n > 0) this.faz((m) => m.escolheBusca(busca));
-    });
-    const campo = elemento<HTMLCanvasElement>("campo-inspetor");
-    campo.addEventListener("mousemove", (e) => {
-      const caixa = campo.getBoundingClientRect();
-      const m = this.modelo.margem();
-      const x = Math.floor(((e.clientX - caixa.left) / caixa.width) * (COLUNAS + 2 * m)) - m;
-      const y = Math.floor(((e.clientY - caixa.top) / caixa.height) * (LINHAS + 2 * m)) - m;
-      elemento("celula-inspetor").textContent = this.modelo.descricaoDaCelula(x, y);
-    });
+    const caixa = (id: string, acao: (marcada: boolean) => void) => {
+      const entrada = elemento<HTMLInputElement>(id);
+      entrada.addEventListener("change", () => acao(entrada.checked));
+    };
+    caixa("CBCalor", (calor) => this.campo.mostraCalor(calor));
+    caixa("CBRotaFinal", (mostra) => this.faz((m) => m.mostraRotaFinal(mostra)));
+    caixa("CBFixarCamada", (fixa) => this.faz((m) => m.fixaCamada(fixa)));
+    const deslizante = (id: string, acao: (m: Inspetor, valor: number) => void) => {
+      const entrada = elemento<HTMLInputElement>(id);
+      entrada.addEventListener("input", () => this.faz((m) => acao(m, Number(entrada.value))));
+      return entrada;
+    };
+    deslizante("escolha", (m, v) => m.escolhePasso(v));
+    deslizante("tempo", (m, v) => m.escolheTempo(v));
+    const velocidade = deslizante("velocidade-tocar", (m, v) => m.poeVelocidade(v));
+    velocidade.min = String(modulo.VELOCIDADE_MINIMA);
+    velocidade.max = String(modulo.ATE_O_FIM);
+    elemento("velocidade-minima").textContent = modulo.Reprodutor.rotuloDe(modulo.VELOCIDADE_MINIMA);
+    elemento("velocidade-maxima").textContent = modulo.Reprodutor.rotuloDe(modulo.ATE_O_FIM);
+    elemento("zoom-mais").addEventListener("click", () => this.campo.aproxima(PASSO_DO_ZOOM));
+    elemento("zoom-menos").addEventListener("click", () => this.campo.aproxima(1 / PASSO_DO_ZOOM));
+    elemento("zoom-ajustar").addEventListener("click", () => this.campo.ajusta());
+    elemento("inspetor").addEventListener("keydown", (e) => this.tecla(e));
   }
 
   aberto(): boolean {
     return !elemento("inspetor").hidden;
+  }
+
+  // The player's keys work at once: the field takes the focus.
+  foca(): void {
+    elemento("campo-inspetor").focus({ preventScroll: true });
   }
 
   // The record grew or changed: catch up, and redraw while shown.
@@ -81,22 +115,42 @@ export class PainelInspetor {
     this.mostra();
   }
 
+  private tecla(e: KeyboardEvent): void {
+    const alvo = e.target as HTMLElement;
+    if (alvo instanceof HTMLInputElement || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (alvo.closest("#rolagem-buscas")) {
+      const passo = { ArrowUp: -1, ArrowDown: 1 }[e.key];
+      if (passo === undefined) return;
+      e.preventDefault();
+      const busca = Math.min(Math.max(this.modelo.buscaEscolhida() + passo, 0), this.modelo.numBuscas() - 1);
+      this.faz((m) => m.escolheBusca(busca));
+      return;
+    }
+    const noCampo = alvo.id === "campo-inspetor";
+    if (e.shiftKey && !noCampo) return;
+    if (!this.modelo.tecla(e.key, e.shiftKey)) return;
+    e.preventDefault();
+    this.mostra();
+  }
+
   private faz(acao: (m: Inspetor) => void): void {
     acao(this.modelo);
     this.mostra();
   }
 
-  // Waits what the player says, from now; a hidden inspector pauses instead of playing on.
-  private arma(): void {
+  // Waits what the player says, less what drawing the last pick took, so that the
+  // picks come at the speed chosen; a hidden inspector pauses instead of playing on.
+  private arma(gasto = 0): void {
     if (this.relogio !== null) clearTimeout(this.relogio);
     this.relogio = null;
     const reprodutor = this.modelo.reprodutor();
-    if (!reprodutor.reproduzindo) return;
+    if (!reprodutor.reproduzindo()) return;
     this.relogio = window.setTimeout(() => {
       this.relogio = null;
-      this.faz((m) => (this.aberto() ? m.tique() : m.executa("pausa")));
-      this.arma();
-    }, reprodutor.intervalo);
+      const inicio = performance.now();
+      this.faz((m) => (this.aberto() ? m.tique() : m.executa(this.modulo.ComandoDoReprodutor.Pausa)));
+      this.arma(performance.now() - inicio);
+    }, Math.max(0, reprodutor.intervalo() - gasto));
   }
 
   // Only what the model says has changed since it was last drawn.
@@ -104,165 +158,100 @@ export class PainelInspetor {
     const m = this.modelo;
     const mudancas = m.tomaMudancas();
     if (mudancas.buscas) this.mostraBuscas();
-    if (mudancas.busca) {
-      elemento<HTMLSelectElement>("buscas").selectedIndex = m.buscaEscolhida();
-      elemento("explicacao").textContent = m.explicacao();
-      elemento<HTMLInputElement>("escolha").max = String(Math.max(m.numEscolhas() - 1, 0));
-      elemento<HTMLInputElement>("tempo").max = String(m.reprodutor().tempoMaximo);
-      this.comparar.mostra();
-      this.mostraVerificacao();
+    if (mudancas.busca) this.mostraBusca();
+    if (mudancas.buscas || mudancas.busca) {
+      this.marcaALinhaEscolhida();
+      this.grafico.sincroniza();
     }
-    if (mudancas.buscas || mudancas.busca) this.desenhaGrafico();
-    if (mudancas.escolha) {
-      elemento<HTMLInputElement>("escolha").value = String(Math.max(m.reprodutor().escolha, 0));
-      elemento("descricao-escolha").textContent = m.descricaoDaEscolha();
-      this.mostraAbertos();
-      this.mostraCandidatos();
-    }
-    if (mudancas.camada) {
-      const t = m.reprodutor().tempo;
-      elemento<HTMLInputElement>("tempo").value = String(t);
-      elemento("tempo").previousElementSibling?.replaceChildren(`t = ${t}`);
-    }
+    if (mudancas.escolha) this.mostraEscolha();
+    if (mudancas.camada) this.mostraCamada();
     if (mudancas.camada || mudancas.marcas) elemento("resumo-camada").textContent = m.resumoDaCamada();
-    if (mudancas.marcas) this.desenhaCampo();
+    if (mudancas.marcas) {
+      this.campo.atualiza();
+      elemento("celula-inspetor").textContent = m.descricaoDaApontada();
+    }
     if (mudancas.reproducao) this.mostraReproducao();
+  }
+
+  private mostraBuscas(): void {
+    const linhas = Array.from({ length: this.modelo.numBuscas() }, (_, i) => {
+      const l = this.modelo.linha(i);
+      const tr = linha([l.ciclo, l.escolhas, l.desfecho, l.robo, l.abertos],
+        l.fim === this.modulo.FimDaBusca.Rota ? undefined : "sem-rota");
+      tr.title = l.explicacao;
+      return tr;
+    });
+    elemento("buscas").querySelector("tbody")?.replaceChildren(...linhas);
+  }
+
+  // The search's sentence, its refusals, and how far its picks and layers go.
+  private mostraBusca(): void {
+    const m = this.modelo;
+    const busca = m.buscaEscolhida();
+    const explicacao = m.explicacao();
+    const semRota = busca >= 0 && m.linha(busca).fim !== this.modulo.FimDaBusca.Rota;
+    elemento("explicacao").textContent = explicacao;
+    elemento("explicacao").classList.toggle("sem-rota", semRota);
+    elemento("explicacao-tabela").textContent = busca >= 0 ? explicacao : "";
+    preencheTabela("recusas", m.recusas().map((r) => ({ textos: [celulaEmTexto(r.celula), r.vezes, r.motivo] })));
+    const escolhas = m.numEscolhas();
+    elemento<HTMLFieldSetElement>("botoes-reprodutor").disabled = escolhas === 0;
+    elemento<HTMLInputElement>("escolha").max = String(Math.max(escolhas - 1, 0));
+    elemento<HTMLInputElement>("tempo").max = String(m.reprodutor().tempoMaximo());
+    this.comparar.mostra();
+    this.mostraVerificacao();
   }
 
   // The planner the match played, and the checker's finding and summary.
   private mostraVerificacao(): void {
-    elemento("planejador-inspetor").textContent = this.modelo.planejador();
-    const verificacao = this.modelo.verificacao();
-    elemento<HTMLButtonElement>("BtnProximoAchado").disabled = verificacao.lugares === 0;
-    elemento("achado").textContent = verificacao.achado;
+    const m = this.modelo;
+    elemento("planejador-inspetor").textContent = m.planejador();
+    const verificacao = m.verificacao();
+    elemento<HTMLButtonElement>("BtnProximoAchado").disabled = verificacao.lugares.length === 0;
+    elemento("achado").textContent = m.fraseDoAchado();
     elemento("resumo-verificacao").textContent = verificacao.resumo;
+  }
+
+  // The chosen search's row marked and brought into the table's view.
+  private marcaALinhaEscolhida(): void {
+    const busca = this.modelo.buscaEscolhida();
+    const corpo = elemento("buscas").querySelector("tbody");
+    for (const tr of corpo?.rows ?? []) {
+      const escolhida = tr.sectionRowIndex === busca;
+      tr.classList.toggle("escolhida", escolhida);
+      if (escolhida) tr.setAttribute("aria-current", "true");
+      else tr.removeAttribute("aria-current");
+    }
+    const rolagem = elemento("rolagem-buscas");
+    const escolhida = corpo?.rows[busca];
+    if (!escolhida) return;
+    const topo = escolhida.offsetTop;
+    if (topo < rolagem.scrollTop || topo + escolhida.offsetHeight > rolagem.scrollTop + rolagem.clientHeight)
+      rolagem.scrollTop = topo - rolagem.clientHeight / 2;
+  }
+
+  private mostraEscolha(): void {
+    const m = this.modelo;
+    elemento<HTMLInputElement>("escolha").value = String(Math.max(m.reprodutor().escolha(), 0));
+    elemento("descricao-escolha").textContent = m.numEscolhas() > 0 ? m.descricaoDaEscolha() : "";
+    preencheTabela("abertos", m.frenteDosAbertos().map((n) => ({ textos: [n.f, n.g, n.h, celulaEmTexto(n.celula)] })));
+    preencheTabela("candidatos", m.candidatos().map((c) => ({
+      textos: [celulaEmTexto(c.celula), c.texto], classe: c.mantido ? "mantido" : "sem-rota",
+    })));
+  }
+
+  private mostraCamada(): void {
+    const reprodutor = this.modelo.reprodutor();
+    elemento<HTMLInputElement>("tempo").value = String(reprodutor.tempo());
+    elemento("rotulo-tempo").textContent = `t = ${reprodutor.tempo()}`;
+    elemento<HTMLInputElement>("CBFixarCamada").checked = reprodutor.camadaFixa();
   }
 
   private mostraReproducao(): void {
     const reprodutor = this.modelo.reprodutor();
-    elemento("tocar").textContent = reprodutor.reproduzindo ? "❚❚ Pausar" : "▶ Tocar";
-    elemento<HTMLInputElement>("velocidade-tocar").value = String(reprodutor.velocidade);
-    elemento("rotulo-velocidade").textContent = reprodutor.rotuloDaVelocidade;
+    elemento("tocar").textContent = reprodutor.reproduzindo() ? "Pausar" : "Reproduzir";
+    elemento<HTMLInputElement>("velocidade-tocar").value = String(reprodutor.velocidade());
+    elemento("rotulo-velocidade").textContent = reprodutor.rotuloDaVelocidade();
     this.arma();
-  }
-
-  private mostraBuscas(): void {
-    const opcoes: HTMLOptionElement[] = [];
-    for (let i = 0; i < this.modelo.numBuscas(); ++i) {
-      const l = this.modelo.linha(i);
-      opcoes.push(new Option(`${l.ciclo.padEnd(7)} ${l.robo.padEnd(8)} ${String(l.escolhas).padStart(5)} ` +
-        `${String(l.abertos).padStart(5)}  ${l.desfecho}`));
-    }
-    const lista = elemento<HTMLSelectElement>("buscas");
-    lista.replaceChildren(...opcoes);
-    lista.selectedIndex = this.modelo.buscaEscolhida();
-  }
-
-  private mostraAbertos(): void {
-    const linhas = this.modelo.frenteDosAbertos().map((n) => {
-      const tr = document.createElement("tr");
-      for (const valor of [n.f, n.g, n.h, `${n.x},${n.y}`]) {
-        const td = document.createElement("td");
-        td.textContent = String(valor);
-        tr.append(td);
-      }
-      return tr;
-    });
-    elemento("abertos").querySelector("tbody")?.replaceChildren(...linhas);
-  }
-
-  private mostraCandidatos(): void {
-    const itens = this.modelo.candidatos().map((c) => {
-      const li = document.createElement("li");
-      li.textContent = `${c.x},${c.y}: ${c.texto}`;
-      li.className = c.mantido ? "mantido" : "recusado";
-      return li;
-    });
-    elemento("candidatos").replaceChildren(...itens);
-  }
-
-  private desenhaCampo(): void {
-    const tela = elemento<HTMLCanvasElement>("campo-inspetor");
-    const c = tela.getContext("2d");
-    if (!c) return;
-    const m = this.modelo.margem();
-    const largura = COLUNAS + 2 * m;
-    const lado = Math.floor(600 / largura);
-    tela.width = lado * largura;
-    tela.height = lado * (LINHAS + 2 * m);
-    const vistas = this.modelo.vistas();
-    vistas.forEach((v, i) => this.desenhaCelula(c, v, (i % largura) * lado, Math.floor(i / largura) * lado, lado,
-      i % largura < m || i % largura >= m + COLUNAS || Math.floor(i / largura) < m ||
-      Math.floor(i / largura) >= m + LINHAS));
-  }
-
-  private desenhaCelula(c: CanvasRenderingContext2D, v: Vista, x: number, y: number, lado: number, fora: boolean) {
-    c.fillStyle = fora ? "#c8c8c8" : v.gol ? "#000" : "#008000";
-    c.fillRect(x, y, lado, lado);
-    if (v.noh) {
-      c.fillStyle = v.noh === "fechado" ? "#ff9900" : "#ffff66";
-      c.fillRect(x + 2, y + 2, lado - 4, lado - 4);
-    } else if (v.alvo) {
-      c.fillStyle = "#00bfff";
-      c.fillRect(x + lado / 4, y + lado / 4, lado / 2, lado / 2);
-    }
-    const circulo = (cor: string, raio: number) => {
-      c.fillStyle = cor;
-      c.beginPath();
-      c.arc(x + lado / 2, y + lado / 2, lado * raio, 0, 2 * Math.PI);
-      c.fill();
-    };
-    if (v.adversario) circulo("#ff0000", 0.3);
-    if (v.goleiro) circulo("#800000", 0.3);
-    if (v.bola) circulo("#ffffff", 0.25);
-    if (v.robo) circulo("#0000ff", 0.3);
-    const borda = (cor: string, largura: number, tracejada = false) => {
-      c.strokeStyle = cor;
-      c.lineWidth = largura;
-      c.setLineDash(tracejada ? [3, 3] : []);
-      c.strokeRect(x + largura / 2, y + largura / 2, lado - largura, lado - largura);
-      c.setLineDash([]);
-    };
-    if (v.adversarioDepois) borda("#ff0000", 2, true);
-    if (v.rota) borda("#00ff00", 3);
-    if (v.caminho) borda("#ff00ff", 1, true);
-    if (v.candidato) borda(v.candidato === "mantido" ? "#00a0ff" : "#ff3030", 2);
-    if (v.escolhaAtual) borda("#ff00ff", 4);
-    // The checker's findings: a triangle down from the top's middle for each.
-    const achados = [v.naoAdmissivel ? "#6e00be" : "", v.naoConsistente ? "#0096be" : ""].filter((cor) => cor);
-    const largura = lado * 0.36;
-    achados.forEach((cor, i) => {
-      const esquerda = x + lado / 2 - (largura * achados.length) / 2 + i * largura;
-      c.fillStyle = cor;
-      c.beginPath();
-      c.moveTo(esquerda, y + 1);
-      c.lineTo(esquerda + largura, y + 1);
-      c.lineTo(esquerda + largura / 2, y + 1 + largura * 0.8);
-      c.fill();
-    });
-    if (v.noh) {
-      c.fillStyle = "#000";
-      c.font = `${Math.floor(lado / 2.4)}px sans-serif`;
-      c.textAlign = "center";
-      c.textBaseline = "middle";
-      c.fillText(String(v.f), x + lado / 2, y + lado / 2);
-    }
-  }
-
-  private desenhaGrafico(): void {
-    const tela = elemento<HTMLCanvasElement>("grafico");
-    const c = tela.getContext("2d");
-    if (!c) return;
-    c.clearRect(0, 0, tela.width, tela.height);
-    const n = this.modelo.numBuscas();
-    if (n === 0) return;
-    const linhas = Array.from({ length: n }, (_, i) => this.modelo.linha(i));
-    const maior = Math.max(1, ...linhas.map((l) => l.escolhas));
-    const largura = tela.width / n;
-    linhas.forEach((l, i) => {
-      const altura = (l.escolhas / maior) * (tela.height - 4);
-      c.fillStyle = i === this.modelo.buscaEscolhida() ? "#ff00ff" : l.rota ? "#2e8b57" : "#cc3333";
-      c.fillRect(i * largura + 1, tela.height - altura, Math.max(largura - 2, 1), altura);
-    });
   }
 }

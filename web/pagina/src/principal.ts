@@ -115,12 +115,12 @@ async function inicia(): Promise<void> {
   const modo = () =>
     (document.querySelector<HTMLInputElement>("input[name=modo]:checked")?.value ?? "mover") as Modo;
   // After an edit on the field (done or refused): the text, the boxes, the field.
-  const campo = new Campo(elemento<HTMLCanvasElement>("campo"), sessao, modo, () => {
+  const campo = new Campo(modulo, elemento<HTMLCanvasElement>("campo"), sessao, modo, () => {
     mostraTexto();
     mostraCaixas(sessao);
     mostraCampo();
   });
-  const inspetor = new PainelInspetor(sessao.inspetor());
+  const inspetor = new PainelInspetor(modulo, sessao.inspetor());
   const descricao = elemento<HTMLElement>("descricao-campo");
   function mostraCampo() {
     if (campo.desenha()) descricao.textContent = sessao.descricaoDoCampo();
@@ -135,7 +135,7 @@ async function inicia(): Promise<void> {
     if (rodando) return;
     rodando = true;
     try {
-      await conduz(sessao, mostraCampo, (esperando) => (proximo.disabled = !esperando));
+      await conduz(modulo, sessao, mostraCampo, (esperando) => (proximo.disabled = !esperando));
     } catch (erro) {
       if (!ehQuedaDoNucleo(erro)) throw erro;
       reinicia();
@@ -154,7 +154,7 @@ async function inicia(): Promise<void> {
       // Beside the field on a wide screen; under it, it is brought into view.
       const topo = painel.getBoundingClientRect().top;
       if (topo < 0 || topo > innerHeight / 2) painel.scrollIntoView();
-      elemento("buscas").focus({ preventScroll: true });
+      inspetor.foca();
     }
   };
   botaoInspetor.addEventListener("click", alternaInspetor);
@@ -175,7 +175,7 @@ async function inicia(): Promise<void> {
   };
 
   const link = sessao.abreLink(location.search);
-  if ("erro" in link) avisaNoLink(link.erro);
+  if (link.erro) avisaNoLink(link.erro);
   else if (link.cena !== null) memo.value = link.cena;
   const anterior = retomada();
   if (anterior) {
@@ -258,12 +258,12 @@ async function inicia(): Promise<void> {
     await abre(new Uint8Array(await escolhido.arrayBuffer()));
   });
   elemento("Button1").addEventListener("click", async () => {
-    const conteudo = sessao.arquivoParaSalvar(memo.value);
-    if (!conteudo.bytes) {
-      await mostraMensagem(conteudo.erro ?? "", true);
+    const bytes = sessao.arquivoParaSalvar(memo.value);
+    if (!bytes) {
+      await mostraMensagem(modulo.Sessao.textoNaoCabeEmArquivo(), true);
       return;
     }
-    const endereco = URL.createObjectURL(new Blob([conteudo.bytes], { type: "text/plain" }));
+    const endereco = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
     const ancora = document.createElement("a");
     ancora.href = endereco;
     ancora.download = "configuracao.txt";
@@ -281,7 +281,7 @@ async function inicia(): Promise<void> {
   elemento("BtnLink").addEventListener("click", () => {
     const link = sessao.link(location.origin + location.pathname, memo.value);
     const campoDoLink = elemento<HTMLInputElement>("link");
-    if ("erro" in link) {
+    if (link.erro) {
       campoDoLink.value = "";
       avisaNoLink(link.erro);
       return;

@@ -1,8 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The WebAssembly module built from web/ligacoes.cpp, as the page sees it.
+// The WebAssembly module built from web/ligacoes.cpp, web/ligacoes_inspetor.cpp and
+// web/ligacoes_imagens.cpp, as the page sees it. The test web_ligacoes_node checks
+// every declaration here against the module (kind, arity, the fields of what each call
+// returns) and every binding of the module against a declaration here.
+
+// A value of one of the core's enums: one of the module's own objects (modulo.FimDaBusca.Rota...),
+// compared by identity.
+export interface ValorDeEnum { readonly value: number }
+export interface TipoDeEspera extends ValorDeEnum {}
+export interface TipoEntidade extends ValorDeEnum {}
+export interface FimDaBusca extends ValorDeEnum {}
+export interface DestinoCandidato extends ValorDeEnum {}
+export interface EstadoDoNoh extends ValorDeEnum {}
+export interface AmostraDaLegenda extends ValorDeEnum {}
+export interface ComandoDoReprodutor extends ValorDeEnum {}
+export interface TipoDoAchado extends ValorDeEnum {}
+export interface FormaNaCelula extends ValorDeEnum {}
+export interface LugarDoTexto extends ValorDeEnum {}
+
+export interface Celula { x: number; y: number }
 
 export interface Espera {
-  tipo: "pausa" | "eventos" | "mensagem" | "erro";
+  tipo: TipoDeEspera;
   milissegundos: number;
   texto: string;
 }
@@ -18,9 +37,17 @@ export interface Exemplo {
 }
 
 export interface Entidade {
-  tipo: "robo" | "bola" | "goleiro" | "gol" | "adversario";
+  tipo: TipoEntidade;
   linha: number;
 }
+
+// An integer control of the window with its range and default.
+export interface FaixaDoControle { nome: string; minimo: number; maximo: number; padrao: number }
+
+// A link read: why it was not ("" when it was), and its scene's text, if any.
+export interface LinkLido { erro: string; cena: string | null }
+// A link written: its address, or why there is none.
+export interface LinkEscrito { endereco: string; erro: string }
 
 export interface Sessao {
   defineCaixa(nome: string, marcada: boolean): void;
@@ -46,7 +73,8 @@ export interface Sessao {
   continua(): Espera | null;
   emCurso(): boolean;
   fimDeJogo(): void;
-  arquivoParaSalvar(texto: string): { bytes?: Uint8Array<ArrayBuffer>; erro?: string };
+  // The file's bytes; null when a character cannot be held by an 8-bit file.
+  arquivoParaSalvar(texto: string): Uint8Array<ArrayBuffer> | null;
   redesenha(): string;
   aviso(): string;
   notas(): Nota[];
@@ -56,8 +84,8 @@ export interface Sessao {
   adicionaAdversario(x: number, y: number): boolean;
   removeAdversario(entidade: Entidade): boolean;
   defineVelocidade(entidade: Entidade, dx: number, dy: number): boolean;
-  abreLink(consulta: string): { erro: string } | { cena: string | null };
-  link(endereco: string, cena: string): { endereco: string } | { erro: string };
+  abreLink(consulta: string): LinkLido;
+  link(endereco: string, cena: string): LinkEscrito;
   poeGoleiro(x: number, y: number): boolean;
   removeGoleiro(): boolean;
   estendeGol(de: number, ate: number): boolean;
@@ -83,92 +111,176 @@ export interface Planejamento {
   erro: string; circunflexo: string; resumo: string;
 }
 
-export interface Vista {
-  gol: boolean; robo: boolean; bola: boolean; goleiro: boolean; adversario: boolean; adversarioDepois: boolean;
-  alvo: boolean; objetivo: boolean; rota: boolean; caminho: boolean; noh: "" | "fechado" | "aberto"; f: number;
-  escolhaAtual: boolean; calor: number; candidato: "" | "mantido" | "recusado";
-  naoAdmissivel: boolean; naoConsistente: boolean;
-}
-
-export interface Celula { x: number; y: number }
-
-// One planner's search of the chosen search's scene, in the "Comparar" view.
-export interface BuscaComparada {
-  nome: string;
-  escolhas: number;
-  passos: number | null;
-  rota: Celula[];
-  calor: (Celula & { escolhas: number })[];
-  calorMaximo: number;
-  encontro: (Celula & { tempo: number }) | null;
-  frase: string;
-}
-
-export interface Comparacao {
-  cena: { robo: Celula; bola: Celula; goleiro: Celula | null; adversarios: Celula[]; alvos: Celula[];
-    golX: number; golY1: number; golY2: number };
-  fraseManhattan: string;
-  buscas: BuscaComparada[];
-}
-
 // What changed since the page last drew the inspector.
 export interface Mudancas {
   buscas: boolean; busca: boolean; escolha: boolean; camada: boolean; marcas: boolean; reproducao: boolean;
 }
 
-export interface Reprodutor {
-  escolha: number;
-  tempo: number;
-  tempoMaximo: number;
-  velocidade: number;
-  velocidadeMinima: number;
-  velocidadeMaxima: number;
-  rotuloDaVelocidade: string;
-  reproduzindo: boolean;
-  // Milliseconds to wait before the next tique() while playing.
-  intervalo: number;
+export interface LinhaDeCiclo {
+  ciclo: string; robo: string; escolhas: number; abertos: number; desfecho: string; explicacao: string;
+  fim: FimDaBusca;
 }
 
-export type ComandoDoReprodutor = "primeira" | "anterior" | "proxima" | "ultima" | "reproduz" | "pausa";
+export interface NohRegistrado { celula: Celula; g: number; h: number; f: number }
+export interface CandidatoVisto { celula: Celula; mantido: boolean; destino: DestinoCandidato; texto: string }
+export interface RecusaVista { celula: Celula; destino: DestinoCandidato; vezes: number; motivo: string }
+
+// What a cell of an inspector's field shows.
+export interface Vista {
+  gol: boolean; robo: boolean; bola: boolean; goleiro: boolean; adversario: boolean; alvo: boolean;
+  objetivo: boolean; rota: boolean; rotaNoTempo: boolean; caminho: boolean; escolhaAtual: boolean;
+  candidato: boolean; adversarioDepois: boolean; naoAdmissivel: boolean; naoConsistente: boolean;
+  esperas: number; noh: EstadoDoNoh; f: number; calor: number; destino: DestinoCandidato;
+}
+
+// Every cell of a grid with its margin, column by column from (-margem, -margem).
+export interface VistasDaGrade { grade: { margem: number }; celulas: Vista[] }
+
+// One shape a cell draws, in pixels from the cell's upper left corner: a rectangle's
+// or a text's box, a circle's centre; the colours 0x00BBGGRR; an outline of width 0 is none.
+export interface PontoNaCelula { x: number; y: number }
+export interface Forma {
+  forma: FormaNaCelula; x: number; y: number; largura: number; altura: number; raio: number;
+  pontos: PontoNaCelula[]; preenchida: boolean; preenchimento: number; larguraDoTraco: number; traco: number;
+  tracejada: boolean; texto: string; pixels: number; lugar: LugarDoTexto; halo: boolean;
+}
+// A line over a grid of cells.
+export interface TracoNaGrade { cor: number; largura: number; opacidade: number; tracejada: boolean }
+
+export interface EntradaDaLegenda {
+  amostra: AmostraDaLegenda; vista: Vista; foraDoCampo: boolean; cor: number; texto: string;
+}
+export interface GrupoDaLegenda { titulo: string; entradas: EntradaDaLegenda[] }
+export interface LegendaDoInspetor { explicacao: string; grupos: GrupoDaLegenda[] }
+
+// The checker on the chosen search: a sentence for each finding, where each stands, the summary.
+export interface EstadoNoTempo { celula: Celula; tempo: number }
+export interface LugarDoAchado { tipo: TipoDoAchado; estado: EstadoNoTempo; escolha: number }
+export interface VerificacaoDaBusca { achados: string[]; lugares: LugarDoAchado[]; resumo: string }
+
+export interface EixoDasEscolhas { passo: number; topo: number }
+
+export interface Colisao { celula: Celula; adversario: number; cruzamento: boolean }
+export interface EncontroPrevisto { colisao: Colisao; tempo: number }
+
+// One planner's search of the chosen search's scene, in the "Comparar" view.
+export interface BuscaComparada {
+  nome: string;
+  descricao: string;
+  busca: { fim: FimDaBusca; rota: Celula[] };
+  passos: number | null;
+  vistas: VistasDaGrade;
+  foraDoCampo: number;
+  alemDaMargem: number;
+  encontro: EncontroPrevisto | null;
+  frase: string;
+}
+
+export interface ComparacaoBusca {
+  buscas: BuscaComparada[];
+  calorMaximo: number;
+  tituloDaEscala: string;
+  fraseManhattan: string;
+}
+
+// The model's player, read afresh at each change and each tick.
+export interface Reprodutor {
+  escolha(): number;
+  tempo(): number;
+  tempoMaximo(): number;
+  camadaFixa(): boolean;
+  velocidade(): number;
+  rotuloDaVelocidade(): string;
+  reproduzindo(): boolean;
+  // Milliseconds to wait before the next tique() while playing.
+  intervalo(): number;
+}
 
 export interface Inspetor {
   registroMudou(): void;
   tomaMudancas(): Mudancas;
   numBuscas(): number;
-  linha(busca: number): { ciclo: string; robo: string; escolhas: number; abertos: number; desfecho: string;
-    explicacao: string; rota: boolean };
-  rotuloCurto(busca: number): string;
+  linha(busca: number): LinhaDeCiclo;
+  rotuloNoGrafico(busca: number): string;
   buscaEscolhida(): number;
   escolheBusca(busca: number): void;
   explicacao(): string;
+  recusas(): RecusaVista[];
+  comparacao(): ComparacaoBusca | null;
   numEscolhas(): number;
   reprodutor(): Reprodutor;
   escolhePasso(escolha: number): void;
   escolheTempo(tempo: number): void;
+  fixaCamada(fixa: boolean): void;
   poeVelocidade(velocidade: number): void;
-  executa(comando: ComandoDoReprodutor): boolean;
-  // A key as KeyboardEvent.key names it; false for one the player gives no meaning.
-  tecla(tecla: string): boolean;
+  executa(comando: ComandoDoReprodutor): void;
+  // A key as KeyboardEvent.key names it, and whether Shift is down; false for one that means nothing.
+  tecla(tecla: string, shift: boolean): boolean;
   tique(): void;
   descricaoDaEscolha(): string;
-  frenteDosAbertos(): { x: number; y: number; g: number; h: number; f: number }[];
-  candidatos(): { x: number; y: number; mantido: boolean; texto: string }[];
-  margem(): number;
-  vistas(): Vista[];
+  frenteDosAbertos(): NohRegistrado[];
+  candidatos(): CandidatoVisto[];
+  mostraRotaFinal(mostra: boolean): void;
+  vistas(): VistasDaGrade;
+  calorMaximo(): number;
   descricaoDaCelula(x: number, y: number): string;
+  apontaCelula(x: number, y: number): void;
+  celulaApontada(): Celula | null;
+  descricaoDaApontada(): string;
   resumoDaCamada(): string;
-  comparacao(): Comparacao | null;
+  // The planner the match played, and what the next one will when that differs.
   planejador(): string;
-  verificacao(): { achado: string; resumo: string; temAchados: boolean; lugares: number };
+  verificacao(): VerificacaoDaBusca;
+  // The finding the player was taken to, or the first; "" without one.
+  fraseDoAchado(): string;
   proximoAchado(): void;
+  rota(): Celula[];
+  caminho(): Celula[];
 }
 
-// An integer control of the window with its range and default.
-export interface FaixaDoControle { nome: string; minimo: number; maximo: number; padrao: number }
-
 export interface ModuloTardomil {
-  Sessao: { new (): Sessao; controles(): FaixaDoControle[]; textoExemploNaoCarregou(arquivo: string): string;
-    textoNucleoReiniciado(): string };
+  Sessao: {
+    new (): Sessao;
+    controles(): FaixaDoControle[];
+    textoExemploNaoCarregou(arquivo: string): string;
+    textoNucleoReiniciado(): string;
+    textoNaoCabeEmArquivo(): string;
+  };
+  // Reached only through a session; the page never creates one.
+  Inspetor: { readonly prototype: Inspetor };
+  Reprodutor: { readonly prototype: Reprodutor; rotuloDe(velocidade: number): string };
+
+  TipoDeEspera: { Pausa: TipoDeEspera; Eventos: TipoDeEspera; Mensagem: TipoDeEspera; Erro: TipoDeEspera };
+  TipoEntidade: {
+    Robo: TipoEntidade; Bola: TipoEntidade; Goleiro: TipoEntidade; Gol: TipoEntidade; Adversario: TipoEntidade;
+  };
+  FimDaBusca: { Rota: FimDaBusca; Limite: FimDaBusca; Esgotada: FimDaBusca };
+  DestinoCandidato: {
+    Novo: DestinoCandidato; Objetivo: DestinoCandidato; Repetido: DestinoCandidato; RecusaBola: DestinoCandidato;
+    RecusaChegada: DestinoCandidato; RecusaCruzamento: DestinoCandidato;
+  };
+  EstadoDoNoh: { Nenhum: EstadoDoNoh; Fechado: EstadoDoNoh; Aberto: EstadoDoNoh };
+  AmostraDaLegenda: {
+    Celula: AmostraDaLegenda; Caminho: AmostraDaLegenda; Rota: AmostraDaLegenda; Calor: AmostraDaLegenda;
+    Cor: AmostraDaLegenda;
+  };
+  ComandoDoReprodutor: {
+    Primeira: ComandoDoReprodutor; Anterior: ComandoDoReprodutor; Proxima: ComandoDoReprodutor;
+    Ultima: ComandoDoReprodutor; Reproduz: ComandoDoReprodutor; Pausa: ComandoDoReprodutor;
+    CamadaAcima: ComandoDoReprodutor; CamadaAbaixo: ComandoDoReprodutor; ProximaRecusa: ComandoDoReprodutor;
+    ProximaCamada: ComandoDoReprodutor; Pai: ComandoDoReprodutor;
+  };
+  TipoDoAchado: { NaoAdmissivel: TipoDoAchado; NaoConsistente: TipoDoAchado; ForaDaFaixa: TipoDoAchado };
+  FormaNaCelula: { Retangulo: FormaNaCelula; Circulo: FormaNaCelula; Poligono: FormaNaCelula; Texto: FormaNaCelula };
+  LugarDoTexto: { EmbaixoAEsquerda: LugarDoTexto; EmbaixoADireita: LugarDoTexto; NoMeio: LugarDoTexto };
+
+  // The player's slowest speed, and the step past the fastest that plays "até o fim".
+  VELOCIDADE_MINIMA: number;
+  ATE_O_FIM: number;
+  // A dashed line's dash and gap, in widths of the line.
+  TRACEJADO_TRACO: number;
+  TRACEJADO_VAO: number;
+
   exemplos(): Exemplo[];
   // The pictures as SVG text; "" when there is none to draw (a cycle the latest match
   // did not reach, "Comparar" before a search is chosen).
@@ -176,6 +288,32 @@ export interface ModuloTardomil {
   imagemDoCiclo(sessao: Sessao, ciclo: number): string;
   imagemDoInspetor(sessao: Sessao): string;
   imagemDaComparacao(sessao: Sessao): string;
+  tituloDoGrafico(): string;
+  desfechosDoGrafico(): FimDaBusca[];
+  nomeDoDesfecho(fim: FimDaBusca): string;
+  corDoDesfecho(fim: FimDaBusca): number;
+  eixoDasEscolhas(maximo: number): EixoDasEscolhas;
+  // The searches whose bars get a label, in the order to draw them.
+  buscasRotuladas(total: number, barrasPorRotulo: number, escolhida: number): number[];
+  parteDoCalor(escolhas: number, maximo: number): number;
+  corDoCalor(escolhas: number, maximo: number): number;
+  corDaParteDoCalor(parte: number): number;
+  marcasDaEscala(maximo: number): number[];
+  corDoChao(gol: boolean, foraDoCampo: boolean): number;
+  // What a cell of lado pixels draws, bottom to top: its ground and what covers it
+  // whole (the node, or the heat up to calorMaximo), then what stands on it.
+  fundoDaCelula(vista: Vista, lado: number, foraDoCampo: boolean, calor: boolean, calorMaximo: number): Forma[];
+  frenteDaCelula(vista: Vista, lado: number, calor: boolean): Forma[];
+  // Through the cells' centres: the final route, or the dashed path to the current pick.
+  linhaPelasCelulas(lado: number, rota: boolean): TracoNaGrade;
+  linhasEntreCelulas(): TracoNaGrade;
+  bordaDoCampo(): TracoNaGrade;
+  // On one cell of a grid: where a route without time meets an opponent; the described cell.
+  anelDoEncontro(lado: number): Forma;
+  molduraDaApontada(lado: number): Forma;
+  legendaDoInspetor(): LegendaDoInspetor;
+  // How many of "Comparar"'s fields stand side by side where there is room.
+  colunasDaComparacao(comparacao: ComparacaoBusca): number;
 }
 
 export default function Tardomil(opcoes?: object): Promise<ModuloTardomil>;
