@@ -6,6 +6,8 @@
 #include "exercicios/arquivo_exercicio.h"
 #include "exercicios/opcoes_do_exercicio.h"
 #include "exercicios/sorteio_questoes.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 
 namespace tardomil {
 
@@ -19,8 +21,9 @@ std::variant<std::shared_ptr<const TExercicioPreparado>, std::string> TExercicio
     if (std::string erro = ConfereTamanhoDaPartida(exercicio.Opcoes); !erro.empty()) return erro;
     std::shared_ptr<TExercicioPreparado> preparado(new TExercicioPreparado(std::move(exercicio)));
     if (preparado->partida_.LongaDemais())
-        return "a partida passa de " + std::to_string(TPartidaDoExercicio::EscolhasGuardadas) +
-               " escolhas; um exercício precisa de uma partida mais curta (um timeout ou um limite de busca menor)";
+        return Formata(Tr("a partida passa de %1 escolhas; um exercício precisa de uma partida mais curta (um timeout "
+                          "ou um limite de busca menor)"),
+                       TPartidaDoExercicio::EscolhasGuardadas);
     auto questoes = ResolveQuestoes(preparado->partida_, preparado->exercicio_.Questoes, preparado->exercicio_.Semente);
     if (auto* erro = std::get_if<std::string>(&questoes)) return std::move(*erro);
     const auto& resolvidas = std::get<std::vector<TQuestao>>(questoes);
