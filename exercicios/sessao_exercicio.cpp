@@ -90,6 +90,14 @@ void TSessaoExercicio::Proxima() {
         if (!respostas_[i].Respondida) respostas_[i].Correcao = exercicio_->Corrige(static_cast<int32_t>(i), {});
 }
 
+void TSessaoExercicio::Retraduz() {
+    exercicio_ = exercicio_->NoIdiomaAtual();
+    for (size_t i = 0; i < respostas_.size(); ++i) {
+        TRespostaDada& dada = respostas_[i];
+        if (dada.Respondida || Terminada()) dada.Correcao = exercicio_->Corrige(static_cast<int32_t>(i), dada.Resposta);
+    }
+}
+
 std::optional<TPlacar> TSessaoExercicio::Placar() const {
     if (Modo() == ModoExercicio::Prova && !Terminada()) return std::nullopt;
     TPlacar placar;

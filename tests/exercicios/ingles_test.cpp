@@ -168,6 +168,27 @@ TEST_F(ExerciciosEmIngles, UmaSessaoInteiraSemPortugues) {
     }
 }
 
+// A learner who picks another language mid-way reads it from then on, answers kept.
+TEST_F(ExerciciosEmIngles, ASessaoMudaDeIdiomaNoMeio) {
+    DefineIdioma(TIdioma::Portugues);
+    TExercicio exercicio = BuscaTrabalhada({TQuestao::ProximaEscolha(0, 2), TQuestao::ComoTermina(0)});
+    exercicio.Modo = ModoExercicio::Prova;
+    TSessaoExercicio sessao = std::get<TSessaoExercicio>(TSessaoExercicio::Abre(std::move(exercicio)));
+    sessao.DefineNome("Ana");
+    sessao.Responde(TRespostaNoh{{3, 7}, 1}, 0);
+    sessao.Proxima();
+    sessao.Proxima();
+    const std::string resultado = sessao.ResultadoJson();
+    ASSERT_EQ(sessao.Correcao(0)->Frase.substr(0, 8), "Errado: ");
+    DefineIdioma(TIdioma::Ingles);
+    sessao.Retraduz();
+    EXPECT_EQ(sessao.Exercicio().Questao(0).Enunciado.substr(0, 30), "In search 0 (cycle 1), the sea");
+    EXPECT_EQ(sessao.Correcao(0)->Frase.substr(0, 7), "Wrong: ");
+    EXPECT_EQ(sessao.Correcao(1)->Frase.substr(0, 11), "No answer: ");
+    EXPECT_EQ(sessao.TextoDoPlacar(), "0 of 2 right");
+    EXPECT_EQ(sessao.ResultadoJson(), resultado);
+}
+
 TEST_F(ExerciciosEmIngles, OsArquivosEOHashNaoMudamComOIdioma) {
     for (const ModoExercicio modo : {ModoExercicio::Pratica, ModoExercicio::Prova}) {
         const TSessaoJogada ingles = Joga(modo);
