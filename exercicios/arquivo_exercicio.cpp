@@ -6,6 +6,8 @@
 
 #include "exercicios/leitura_json.h"
 #include "exercicios/opcoes_do_exercicio.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/sha256.h"
 #include "simulation/valor_de_opcao.h"
 #include "world/enumeracao.h"
@@ -66,11 +68,12 @@ void LeOpcoes(const json& valor, TOpcoesEscolhidas& opcoes) {
     for (const auto& [chave, dado] : Objeto(valor, "opcoes").items()) {
         const std::string onde = Dentro("opcoes", chave);
         const TOpcao* opcao = OpcaoDaLinhaDeComando("--" + chave);
-        if (!opcao) throw EFormato{onde + ": opção desconhecida"};
+        if (!opcao) throw EFormato{Formata(Tr("%1: opção desconhecida"), onde)};
         if (!VaiNasOpcoesDoExercicio(*opcao)) {
-            if (chave == "semente") throw EFormato{onde + ": a semente vai em \"semente\", fora de \"opcoes\""};
-            if (DefineOExercicio(*opcao)) throw EFormato{onde + ": o planejador vai em \"planejador\""};
-            throw EFormato{onde + ": opção do tardomil-sim, que um exercício não leva"};
+            if (chave == "semente")
+                throw EFormato{Formata(Tr("%1: a semente vai em \"semente\", fora de \"opcoes\""), onde)};
+            if (DefineOExercicio(*opcao)) throw EFormato{Formata(Tr("%1: o planejador vai em \"planejador\""), onde)};
+            throw EFormato{Formata(Tr("%1: opção do tardomil-sim, que um exercício não leva"), onde)};
         }
         if (!TomaValor(*opcao)) {
             if (Logico(dado, onde)) LigaChave(*opcao, opcoes);
@@ -82,9 +85,10 @@ void LeOpcoes(const json& valor, TOpcoesEscolhidas& opcoes) {
         else if (dado.is_number_integer())
             texto = dado.dump();
         else
-            throw EFormato{onde + ": esperado um texto"};
+            throw EFormato{Formata(Tr("%1: esperado um texto"), onde)};
         if (!DefineValor(*opcao, texto, opcoes))
-            throw EFormato{onde + ": valor inválido '" + texto + "' (" + PorQueRecusa(*opcao, texto).Motivo + ")"};
+            throw EFormato{
+                Formata(Tr("%1: valor inválido '%2' (%3)"), onde, texto, PorQueRecusa(*opcao, texto).Motivo)};
     }
 }
 
@@ -94,8 +98,8 @@ void LePlanejador(const json& valor, TVariantePlanejador& variante) {
     if (const json* heuristica = Opcional(valor, "heuristica")) {
         const std::string texto = Texto(*heuristica, 1000, "planejador.heuristica");
         if (const auto erro = DefineHeuristica(variante, texto))
-            throw EFormato{"planejador.heuristica: '" + texto + "' não é uma heurística (" +
-                           Enumera(NomesDasHeuristicas(), "ou") + ") nem uma expressão: " + erro->Texto()};
+            throw EFormato{Formata(Tr("planejador.heuristica: '%1' não é uma heurística (%2) nem uma expressão: %3"),
+                                   texto, Enumera(NomesDasHeuristicas(), Tr("ou")), erro->Texto())};
     }
     if (const json* planejador = Opcional(valor, "planejador"))
         variante.Planejador = *PlanejadorDoNome(Palavra(*planejador, NomesDosPlanejadores(), "planejador.planejador"));
@@ -154,14 +158,14 @@ TQuestao LeQuestao(const json& valor, const std::string& onde, size_t& total) {
         Campo(valor, "campo", onde);
     }
     total += static_cast<size_t>(std::max(questao.Quantas, 1));
-    if (total > kQuestoesMaximas) throw EFormato{"questoes: mais de " + std::to_string(kQuestoesMaximas) + " questões"};
+    if (total > kQuestoesMaximas) throw EFormato{Formata(Tr("questoes: mais de %1 questões"), kQuestoesMaximas)};
     return questao;
 }
 
 std::vector<std::string> LeCena(const json& valor) {
     const std::string texto = Texto(valor, kCenaMaxima, "cena");
     std::vector<std::string> linhas = DivideLinhas(texto);
-    if (linhas.size() > kLinhasDaCena) throw EFormato{"cena: mais de " + std::to_string(kLinhasDaCena) + " linhas"};
+    if (linhas.size() > kLinhasDaCena) throw EFormato{Formata(Tr("cena: mais de %1 linhas"), kLinhasDaCena)};
     return linhas;
 }
 
@@ -180,14 +184,14 @@ TExercicio Le(const json& raiz) {
     if (const json* opcoes = Opcional(raiz, "opcoes")) LeOpcoes(*opcoes, exercicio.Opcoes);
     if (const json* planejador = Opcional(raiz, "planejador")) LePlanejador(*planejador, exercicio.Opcoes.Variante);
     const json& questoes = Lista(Campo(raiz, "questoes", ""), "questoes", kQuestoesMaximas);
-    if (questoes.empty()) throw EFormato{"questoes: nenhuma questão"};
+    if (questoes.empty()) throw EFormato{std::string(Tr("questoes: nenhuma questão"))};
     size_t total = 0;
     for (size_t i = 0; i < questoes.size(); ++i)
         exercicio.Questoes.push_back(LeQuestao(questoes[i], Dentro("questoes", i), total));
     if (const json* hash = Opcional(raiz, "hash"); hash && Texto(*hash, 64, "hash") != HashDoExercicio(exercicio))
-        throw EFormato{
-            "hash: não confere com o conteúdo: a cena, as opções, a semente, o planejador ou as questões mudaram "
-            "depois que o exercício foi gravado (apague \"hash\" para aceitá-lo assim)"};
+        throw EFormato{std::string(
+            Tr("hash: não confere com o conteúdo: a cena, as opções, a semente, o planejador ou as questões mudaram "
+               "depois que o exercício foi gravado (apague \"hash\" para aceitá-lo assim)"))};
     return exercicio;
 }
 

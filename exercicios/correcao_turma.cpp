@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "inspecao/textos.h"
+#include "exercicios/textos_exercicio.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/csv_partidas.h"
 #include "relatos/tabela_texto.h"
 
@@ -11,25 +13,28 @@ namespace tardomil {
 
 namespace {
 
-std::string Alterado(const std::string& onde, const std::string& oQue) {
-    return onde + ": " + oQue + ": o resultado foi alterado depois de gravado";
-}
-
 // What the file says against what the grading found; empty when they agree.
 std::string ConfereVeredictos(const TResultado& resultado, const TResultadoCorrigido& corrigido) {
     for (size_t i = 0; i < resultado.Respostas.size(); ++i) {
         const std::optional<bool>& diz = resultado.Respostas[i].Certa;
         const bool certa = corrigido.Questoes[i].value_or(false);
         if (diz && *diz != certa)
-            return Alterado("respostas[" + std::to_string(i) + "]",
-                            *diz ? "marcada como certa, mas está errada" : "marcada como errada, mas está certa");
+            return Formata(
+                Tr(*diz ? "%1: marcada como certa, mas está errada: o resultado foi alterado depois de gravado"
+                        : "%1: marcada como errada, mas está certa: o resultado foi alterado depois de "
+                          "gravado"),
+                "respostas[" + std::to_string(i) + "]");
     }
     if (resultado.Certas && *resultado.Certas != corrigido.Certas())
-        return Alterado("certas", "o arquivo diz " + std::to_string(*resultado.Certas) + ", e a correção dá " +
-                                      std::to_string(corrigido.Certas()));
-    if (resultado.Total && *resultado.Total != static_cast<int32_t>(resultado.Respostas.size()))
-        return Alterado("total", "o arquivo diz " + std::to_string(*resultado.Total) + ", mas o exercício tem " +
-                                     std::to_string(resultado.Respostas.size()) + " questões");
+        return Formata(Tr("%1: o arquivo diz %2, e a correção dá %3: o resultado foi alterado depois de gravado"),
+                       "certas", *resultado.Certas, corrigido.Certas());
+    const size_t questoes = resultado.Respostas.size();
+    if (resultado.Total && *resultado.Total != static_cast<int32_t>(questoes))
+        return Formata(Tr(questoes == 1 ? "%1: o arquivo diz %2, mas o exercício tem %3 questão: o resultado foi "
+                                          "alterado depois de gravado"
+                                        : "%1: o arquivo diz %2, mas o exercício tem %3 questões: o resultado foi "
+                                          "alterado depois de gravado"),
+                       "total", *resultado.Total, questoes);
     return "";
 }
 
@@ -75,12 +80,13 @@ TResultadoCorrigido CorrigeResultado(const TExercicioPreparado& exercicio, std::
 }
 
 std::string TextoDoPlacar(int32_t certas, int32_t total) {
-    return std::to_string(certas) + " de " + std::to_string(total) + (total == 1 ? " certa" : " certas");
+    return Formata(Tr(total == 1 ? "%1 de %2 certa" : "%1 de %2 certas"), certas, total);
 }
 
 std::string TabelaDaTurma(const TExercicioPreparado& exercicio, const std::vector<TResultadoCorrigido>& resultados) {
     const int32_t total = exercicio.NumQuestoes();
-    std::vector<LinhaDeTabela> linhas(1, {"arquivo", "nome", "acertos"});
+    std::vector<LinhaDeTabela> linhas(
+        1, {std::string(Tr("arquivo")), std::string(Tr("nome")), std::string(Tr("acertos"))});
     for (int32_t q = 1; q <= total; ++q) linhas[0].push_back(std::to_string(q));
     std::vector<int32_t> certasPorQuestao(static_cast<size_t>(total), 0);
     const std::vector<const TResultadoCorrigido*> corrigidos = Corrigidos(resultados);
@@ -92,15 +98,19 @@ std::string TabelaDaTurma(const TExercicioPreparado& exercicio, const std::vecto
         }
         linhas.push_back(std::move(linha));
     }
-    LinhaDeTabela rodape = {"certas por questão", "", ""};
+    LinhaDeTabela rodape = {std::string(Tr("certas por questão")), "", ""};
     for (const int32_t certas : certasPorQuestao) rodape.push_back(std::to_string(certas));
     linhas.push_back(std::move(rodape));
-    std::string texto =
-        "Exercício " + exercicio.Hash().substr(0, 12) + "… (" + Contagem(total, "questão", "questões") +
-        "): " + Contagem(static_cast<int64_t>(corrigidos.size()), "resultado corrigido", "resultados corrigidos");
-    if (const size_t recusados = resultados.size() - corrigidos.size(); recusados > 0)
-        texto += ", " + Contagem(static_cast<int64_t>(recusados), "recusado", "recusados");
-    return texto + ".\n" + TabelaAlinhada(linhas);
+    const std::string hash = exercicio.Hash().substr(0, 12);
+    const std::string questoes = Contada(total, "%1 questão", "%1 questões");
+    const std::string corrigidas =
+        Contada(static_cast<int64_t>(corrigidos.size()), "%1 resultado corrigido", "%1 resultados corrigidos");
+    const size_t recusados = resultados.size() - corrigidos.size();
+    const std::string cabecalho =
+        recusados == 0 ? Formata(Tr("Exercício %1… (%2): %3."), hash, questoes, corrigidas)
+                       : Formata(Tr("Exercício %1… (%2): %3, %4."), hash, questoes, corrigidas,
+                                 Contada(static_cast<int64_t>(recusados), "%1 recusado", "%1 recusados"));
+    return cabecalho + "\n" + TabelaAlinhada(linhas);
 }
 
 std::string CabecalhoCsvDoResultado(int32_t questoes, bool comArquivo) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "exercicios/exercicio_preparado.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/explicacao.h"
 
 namespace tardomil {
@@ -76,20 +78,21 @@ std::vector<TQuestao> QuestoesDaBusca(const TBuscaNaPartida& entrada, int32_t bu
 std::variant<TExercicio, std::string> CriaExercicio(const TOrigemDaPartida& origem, const TRegistroPartida& registro,
                                                     int32_t busca, int32_t escolha) {
     if (busca < 0 || busca >= static_cast<int32_t>(registro.Buscas().size()))
-        return std::string("Escolha uma busca da partida para fazer dela um exercício.");
+        return std::string(Tr("Escolha uma busca da partida para fazer dela um exercício."));
     const TBuscaNaPartida& mostrada = registro.Buscas()[static_cast<size_t>(busca)];
     if (mostrada.DetalheDescartado || mostrada.Busca.Escolhas.empty())
-        return std::string("Esta busca não guardou suas escolhas; escolha uma busca mais recente.");
+        return std::string(Tr("Esta busca não guardou suas escolhas; escolha uma busca mais recente."));
     TExercicio exercicio = Base(origem);
-    exercicio.Titulo = "Busca " + std::to_string(busca) + " da partida";
+    exercicio.Titulo = Formata(Tr("Busca %1 da partida"), busca);
     exercicio.Questoes = QuestoesDaBusca(mostrada, busca, escolha);
     auto preparado = TExercicioPreparado::Prepara(std::move(exercicio));
-    if (auto* erro = std::get_if<std::string>(&preparado)) return "O exercício não pôde ser feito: " + *erro + ".";
+    if (auto* erro = std::get_if<std::string>(&preparado))
+        return Formata(Tr("O exercício não pôde ser feito: %1."), *erro);
     const auto& pronto = *std::get<std::shared_ptr<const TExercicioPreparado>>(preparado);
     if (busca >= pronto.Partida().NumBuscas() || !MesmaBusca(pronto.Partida().Busca(busca), mostrada))
         return std::string(
-            "A partida não se repete a partir da cena, das opções e da semente: os movimentos aleatórios dos "
-            "adversários não seriam os mesmos, e o exercício não perguntaria pela busca mostrada.");
+            Tr("A partida não se repete a partir da cena, das opções e da semente: os movimentos aleatórios dos "
+               "adversários não seriam os mesmos, e o exercício não perguntaria pela busca mostrada."));
     return pronto.Resolvido();
 }
 

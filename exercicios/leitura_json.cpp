@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "world/enumeracao.h"
 
 namespace tardomil::leitura_json {
@@ -29,11 +31,11 @@ std::string Tamanho(size_t bytes) {
 }  // namespace
 
 json Analisa(std::string_view texto, size_t maximo) {
-    if (texto.size() > maximo) Falha("", "o arquivo tem mais de " + Tamanho(maximo));
+    if (texto.size() > maximo) Falha("", Formata(Tr("o arquivo tem mais de %1"), Tamanho(maximo)));
     try {
         return json::parse(texto.begin(), texto.end());
     } catch (const json::parse_error& erro) {
-        Falha("", "não é JSON válido (erro de sintaxe perto do byte " + std::to_string(erro.byte) + ")");
+        Falha("", Formata(Tr("não é JSON válido (erro de sintaxe perto do byte %1)"), erro.byte));
     }
 }
 
@@ -48,25 +50,25 @@ std::string Dentro(std::string_view onde, size_t indice) {
 }
 
 const json& Objeto(const json& valor, std::string_view onde) {
-    if (!valor.is_object()) Falha(onde, "esperado um objeto JSON");
+    if (!valor.is_object()) Falha(onde, Tr("esperado um objeto JSON"));
     return valor;
 }
 
 const json& Lista(const json& valor, std::string_view onde, size_t maximo) {
-    if (!valor.is_array()) Falha(onde, "esperado uma lista");
-    if (valor.size() > maximo) Falha(onde, "mais de " + std::to_string(maximo) + " itens");
+    if (!valor.is_array()) Falha(onde, Tr("esperado uma lista"));
+    if (valor.size() > maximo) Falha(onde, Formata(Tr("mais de %1 itens"), maximo));
     return valor;
 }
 
 void SoChaves(const json& objeto, const std::vector<std::string_view>& chaves, std::string_view onde) {
     for (const auto& [chave, valor] : objeto.items())
         if (std::find(chaves.begin(), chaves.end(), chave) == chaves.end())
-            Falha(onde, "chave desconhecida \"" + chave + "\" (esperado " + Enumera(chaves, "ou") + ")");
+            Falha(onde, Formata(Tr("chave desconhecida \"%1\" (esperado %2)"), chave, Enumera(chaves, Tr("ou"))));
 }
 
 const json& Campo(const json& objeto, std::string_view chave, std::string_view onde) {
     const json* valor = Opcional(objeto, chave);
-    if (!valor) Falha(onde, "falta \"" + std::string(chave) + "\"");
+    if (!valor) Falha(onde, Formata(Tr("falta \"%1\""), chave));
     return *valor;
 }
 
@@ -76,7 +78,7 @@ const json* Opcional(const json& objeto, std::string_view chave) {
 }
 
 int64_t Inteiro(const json& valor, int64_t minimo, int64_t maximo, std::string_view onde) {
-    const std::string esperado = "esperado um inteiro de " + std::to_string(minimo) + " a " + std::to_string(maximo);
+    const std::string esperado = Formata(Tr("esperado um inteiro de %1 a %2"), minimo, maximo);
     if (valor.is_number_unsigned()) {
         const auto n = valor.get<uint64_t>();
         if (n > static_cast<uint64_t>(maximo) || static_cast<int64_t>(n) < minimo) Falha(onde, esperado);
@@ -89,19 +91,19 @@ int64_t Inteiro(const json& valor, int64_t minimo, int64_t maximo, std::string_v
 }
 
 double Numero(const json& valor, std::string_view onde) {
-    if (!valor.is_number() || !std::isfinite(valor.get<double>())) Falha(onde, "esperado um número");
+    if (!valor.is_number() || !std::isfinite(valor.get<double>())) Falha(onde, Tr("esperado um número"));
     return valor.get<double>();
 }
 
 bool Logico(const json& valor, std::string_view onde) {
-    if (!valor.is_boolean()) Falha(onde, "esperado true ou false");
+    if (!valor.is_boolean()) Falha(onde, Tr("esperado true ou false"));
     return valor.get<bool>();
 }
 
 std::string Texto(const json& valor, size_t maximo, std::string_view onde) {
-    if (!valor.is_string()) Falha(onde, "esperado um texto");
+    if (!valor.is_string()) Falha(onde, Tr("esperado um texto"));
     const auto& texto = valor.get_ref<const std::string&>();
-    if (Caracteres(texto) > maximo) Falha(onde, "texto de mais de " + std::to_string(maximo) + " caracteres");
+    if (Caracteres(texto) > maximo) Falha(onde, Formata(Tr("texto de mais de %1 caracteres"), maximo));
     return texto;
 }
 
@@ -109,13 +111,13 @@ std::string Palavra(const json& valor, const std::vector<std::string_view>& acei
     constexpr size_t kPalavraMaxima = 100;
     std::string palavra = Texto(valor, kPalavraMaxima, onde);
     if (std::find(aceitas.begin(), aceitas.end(), palavra) == aceitas.end())
-        Falha(onde, "'" + palavra + "' (esperado " + Enumera(aceitas, "ou") + ")");
+        Falha(onde, Formata(Tr("'%1' (esperado %2)"), palavra, Enumera(aceitas, Tr("ou"))));
     return palavra;
 }
 
 void ConfereFormato(const json& raiz, std::string_view formato, int64_t versao) {
     if (const json* dado = Opcional(raiz, "formato"); dado && *dado != formato)
-        Falha("formato", "esperado \"" + std::string(formato) + "\"");
+        Falha("formato", Formata(Tr("esperado \"%1\""), formato));
     if (const json* dada = Opcional(raiz, "versao")) Inteiro(*dada, versao, versao, "versao");
 }
 

@@ -3,6 +3,8 @@
 
 #include "exercicios/arquivo_exercicio.h"
 #include "exercicios/base64url.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 
 namespace tardomil {
 
@@ -16,21 +18,22 @@ TLinkEscrito EscreveLinkDoExercicio(std::string_view endereco, const TExercicio&
     std::string link(endereco);
     (link += '?') += kChave;
     link += CodificaBase64Url(ExercicioCompacto(exercicio));
-    if (link.size() > LimiteDoLink) return {"", "O exercício não cabe num link (mais de 16 KB); grave-o num arquivo."};
+    if (link.size() > LimiteDoLink)
+        return {"", std::string(Tr("O exercício não cabe num link (mais de 16 KB); grave-o num arquivo."))};
     return {std::move(link), ""};
 }
 
 std::variant<TExercicio, std::string> LeLinkDoExercicio(std::string_view consulta) {
-    if (consulta.size() > LimiteDoLink) return std::string("O link tem mais de 16 KB e não foi lido.");
+    if (consulta.size() > LimiteDoLink) return std::string(Tr("O link tem mais de 16 KB e não foi lido."));
     if (consulta.starts_with('?')) consulta.remove_prefix(1);
     if (!consulta.starts_with(kChave) || consulta.find('&') != std::string_view::npos)
-        return std::string("O link de um exercício leva só \"exercicio=\" e o exercício.");
+        return std::string(Tr("O link de um exercício leva só \"exercicio=\" e o exercício."));
     const auto texto = DecodificaBase64Url(consulta.substr(kChave.size()));
     if (!texto)
-        return std::string("O link do exercício está malformado (um caractere fora do base64url) e não foi lido.");
+        return std::string(Tr("O link do exercício está malformado (um caractere fora do base64url) e não foi lido."));
     auto exercicio = LeExercicio(*texto);
     if (auto* erro = std::get_if<std::string>(&exercicio))
-        return "O exercício do link não pôde ser lido: " + *erro + ".";
+        return Formata(Tr("O exercício do link não pôde ser lido: %1."), *erro);
     return exercicio;
 }
 

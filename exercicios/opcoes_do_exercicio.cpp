@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercicios/opcoes_do_exercicio.h"
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "world/erro.h"
 #include "world/tokens.h"
 
@@ -17,15 +19,17 @@ bool DefineOExercicio(const TOpcao& opcao) {
 
 std::string ConfereTamanhoDaPartida(const TOpcoesEscolhidas& opcoes) {
     const std::string timeout = opcoes.Timeout.value_or(std::string(TimeoutDaTabela().Padrao));
-    const std::string deveSer = "opcoes.timeout: num exercício, um inteiro até " + std::to_string(kCiclosDoExercicio);
     try {
-        if (StrToInt(timeout) > kCiclosDoExercicio) return deveSer + " (o exercício traz " + timeout + ")";
+        if (StrToInt(timeout) > kCiclosDoExercicio)
+            return Formata(Tr("opcoes.timeout: num exercício, um inteiro até %1 (o exercício traz %2)"),
+                           kCiclosDoExercicio, timeout);
     } catch (const EErro&) {
-        return deveSer + " (o exercício traz '" + timeout + "')";
+        return Formata(Tr("opcoes.timeout: num exercício, um inteiro até %1 (o exercício traz '%2')"),
+                       kCiclosDoExercicio, timeout);
     }
     if (opcoes.LimiteBusca > kLimiteBuscaDoExercicio)
-        return "opcoes.limite-busca: num exercício, no máximo " + std::to_string(kLimiteBuscaDoExercicio) +
-               " escolhas por busca (o exercício traz " + std::to_string(opcoes.LimiteBusca) + ")";
+        return Formata(Tr("opcoes.limite-busca: num exercício, no máximo %1 escolhas por busca (o exercício traz %2)"),
+                       kLimiteBuscaDoExercicio, opcoes.LimiteBusca);
     return "";
 }
 

@@ -3,6 +3,8 @@
 
 #include "exercicios/textos_exercicio.h"
 #include "exercicios/tipos_de_questao.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/textos.h"
 #include "planner/noh.h"
 #include "planner/regras_movimento.h"
@@ -38,19 +40,20 @@ DestinoDoMovimento Categoria(DestinoCandidato destino) {
     return DestinoDoMovimento::Cruzamento;
 }
 
-std::string TextoDaAlternativa(DestinoDoMovimento destino, bool semTempo) {
+std::string_view TextoDaAlternativa(DestinoDoMovimento destino, bool semTempo) {
     switch (destino) {
-        case DestinoDoMovimento::Mantido: return "Mantido: vira um nó aberto (ou é a célula objetivo)";
+        case DestinoDoMovimento::Mantido: return Tr("Mantido: vira um nó aberto (ou é a célula objetivo)");
         case DestinoDoMovimento::Repetido:
-            return semTempo ? "Repetido: a célula já estava na busca"
-                            : "Repetido: o estado (célula, G) já estava na busca";
+            return Tr(semTempo ? "Repetido: a célula já estava na busca"
+                               : "Repetido: o estado (célula, G) já estava na busca");
         case DestinoDoMovimento::Chegada:
-            return semTempo ? "Recusado pela chegada: a célula de um adversário é parede"
-                            : "Recusado pela chegada: um adversário previsto na célula nesse tempo";
-        case DestinoDoMovimento::Cruzamento: return "Recusado pelo cruzamento: trocaria de célula com um adversário";
+            return Tr(semTempo ? "Recusado pela chegada: a célula de um adversário é parede"
+                               : "Recusado pela chegada: um adversário previsto na célula nesse tempo");
+        case DestinoDoMovimento::Cruzamento:
+            return Tr("Recusado pelo cruzamento: trocaria de célula com um adversário");
         case DestinoDoMovimento::Bola: break;
     }
-    return "Recusado pela regra da bola: só se entra na bola a partir de uma posição de chute";
+    return Tr("Recusado pela regra da bola: só se entra na bola a partir de uma posição de chute");
 }
 
 // The opponent whose rule refused the move, where the planner saw it as the step
@@ -90,41 +93,47 @@ std::string Razao(const TPartidaDoExercicio& partida, const TQuestao& questao, c
     switch (m.Candidato.Destino) {
         case DestinoCandidato::Novo: {
             const double h = partida.MedidaDaBusca(questao.Busca).Mede(m.Candidato.Celula, tDepois);
-            return "o movimento é mantido: nenhuma regra o recusa e o estado " +
-                   TextoDoNoh(m.Candidato.Celula, depois) + " não estava na busca, então vira um nó aberto com F = " +
-                   TextoDeMilesimos(depois * 1000 + TNOH::EmMilesimos(h)) + ".";
+            return Formata(Tr("o movimento é mantido: nenhuma regra o recusa e o estado %1 não estava na busca, então "
+                              "vira um nó aberto com F = %2."),
+                           TextoDoNoh(m.Candidato.Celula, depois),
+                           TextoDeMilesimos(depois * 1000 + TNOH::EmMilesimos(h)));
         }
         case DestinoCandidato::Objetivo:
-            return "o movimento é mantido: " + destino + " é a célula objetivo, e a busca termina ao gerá-la.";
+            return Formata(Tr("o movimento é mantido: %1 é a célula objetivo, e a busca termina ao gerá-la."), destino);
         case DestinoCandidato::Repetido:
-            if (m.SemTempo) return "o movimento é repetido: a célula " + destino + " já estava na busca.";
-            return "o movimento é repetido: o estado " + TextoDoNoh(m.Candidato.Celula, depois) +
-                   " já estava na busca, e o nó que já existia fica em seu lugar.";
+            if (m.SemTempo) return Formata(Tr("o movimento é repetido: a célula %1 já estava na busca."), destino);
+            return Formata(
+                Tr("o movimento é repetido: o estado %1 já estava na busca, e o nó que já existia fica em seu lugar."),
+                TextoDoNoh(m.Candidato.Celula, depois));
         case DestinoCandidato::RecusaBola:
             for (const TEstado& alvo : m.Cena.Alvos) marcas.push_back({TipoMarca::PosicaoChute, alvo, -1});
-            return "o movimento é recusado pela regra da bola: " + destino + " é a célula da bola, e " + origem +
-                   " não é uma posição de chute.";
+            return Formata(
+                Tr("o movimento é recusado pela regra da bola: %1 é a célula da bola, e %2 não é uma posição "
+                   "de chute."),
+                destino, origem);
         case DestinoCandidato::RecusaChegada:
         case DestinoCandidato::RecusaCruzamento: break;
     }
     const TQuemRecusa quem = QuemRecusa(m);
-    if (quem.Indice < 0) return "o movimento é recusado por um adversário.";
-    const std::string adversario = "o adversário " + std::to_string(quem.Indice + 1);
+    if (quem.Indice < 0) return std::string(Tr("o movimento é recusado por um adversário."));
+    const int32_t adversario = quem.Indice + 1;
     const TAdversario& a = m.Cena.Adversarios[static_cast<size_t>(quem.Indice)];
     if (m.Candidato.Destino == DestinoCandidato::RecusaChegada) {
         marcas.push_back({TipoMarca::Adversario, EmCelula(quem.Chegada), m.SemTempo ? -1 : tDepois});
         if (m.SemTempo)
-            return "o movimento é recusado pela chegada: " + adversario + " está em " + destino +
-                   ", e sem tempo o planejador toma a célula de cada adversário como parede.";
-        return "o movimento é recusado pela chegada: " + adversario + ", em " + TextoDaCelula(a.X, a.Y) +
-               " com velocidade (" + std::to_string(a.Dx) + ", " + std::to_string(a.Dy) + "), estará em " +
-               Celula(quem.Chegada) + " no tempo " + std::to_string(depois) + ".";
+            return Formata(Tr("o movimento é recusado pela chegada: o adversário %1 está em %2, e sem tempo o "
+                              "planejador toma a célula de cada adversário como parede."),
+                           adversario, destino);
+        return Formata(Tr("o movimento é recusado pela chegada: o adversário %1, em %2 com velocidade (%3, %4), estará "
+                          "em %5 no tempo %6."),
+                       adversario, TextoDaCelula(a.X, a.Y), a.Dx, a.Dy, Celula(quem.Chegada), depois);
     }
     marcas.push_back({TipoMarca::Adversario, EmCelula(quem.Agora), static_cast<int32_t>(m.T())});
     marcas.push_back({TipoMarca::Adversario, EmCelula(quem.Chegada), tDepois});
-    return "o movimento é recusado pelo cruzamento: " + adversario + " passa de " + Celula(quem.Agora) + " para " +
-           Celula(quem.Chegada) + " entre os tempos " + std::to_string(m.T()) + " e " + std::to_string(depois) +
-           ", enquanto o robô faria o caminho inverso.";
+    return Formata(
+        Tr("o movimento é recusado pelo cruzamento: o adversário %1 passa de %2 para %3 entre os tempos %4 e "
+           "%5, enquanto o robô faria o caminho inverso."),
+        adversario, Celula(quem.Agora), Celula(quem.Chegada), m.T(), depois);
 }
 
 }  // namespace
@@ -133,13 +142,14 @@ TQuestaoPreparada PreparaCandidato(const TPartidaDoExercicio& partida, const TQu
     TQuestaoPreparada preparada;
     preparada.Questao = questao;
     const TMovimento m = Movimento(partida, questao);
-    preparada.Enunciado = "Na " + NomeDaBusca(partida, questao.Busca) + ", a escolha " +
-                          std::to_string(questao.Escolha) + " expande " + TextoDoNoh(m.Escolha.Noh.Celula, m.T()) +
-                          ". O movimento para " + TextoDaCelula(m.Candidato.Celula) +
-                          " (marcado), que chegaria em t = " + std::to_string(m.T() + 1) + ": o que acontece com ele?";
+    preparada.Enunciado =
+        Formata(Tr("Na %1, a escolha %2 expande %3. O movimento para %4 (marcado), que chegaria "
+                   "em t = %5: o que acontece com ele?"),
+                NomeDaBusca(partida, questao.Busca), questao.Escolha, TextoDoNoh(m.Escolha.Noh.Celula, m.T()),
+                TextoDaCelula(m.Candidato.Celula), m.T() + 1);
     for (const std::string_view palavra : PalavrasDosDestinosDoMovimento()) {
         const DestinoDoMovimento destino = *DestinoDoMovimentoDaPalavra(palavra);
-        preparada.Alternativas.push_back({std::string(palavra), TextoDaAlternativa(destino, m.SemTempo)});
+        preparada.Alternativas.push_back({std::string(palavra), std::string(TextoDaAlternativa(destino, m.SemTempo))});
     }
     TVistaDaQuestao& vista = preparada.Vista;
     vista.Busca = questao.Busca;
@@ -164,7 +174,7 @@ TCorrecao CorrigeCandidato(const TPartidaDoExercicio& partida, const TQuestaoPre
     correcao.Vista.Tempo = static_cast<int32_t>(m.T());
     correcao.Vista.Marcas.push_back({TipoMarca::Pergunta, m.Candidato.Celula, static_cast<int32_t>(m.T() + 1)});
     correcao.Frase = Veredito(dada != nullptr, correcao.Certa, Razao(partida, q, m, correcao.Vista.Marcas));
-    correcao.RespostaCerta = PalavraDoDestinoDoMovimento(certo);
+    correcao.RespostaCerta = TextoDaAlternativa(certo, m.SemTempo);
     return correcao;
 }
 

@@ -3,6 +3,8 @@
 
 #include "exercicios/textos_exercicio.h"
 #include "exercicios/tipos_de_questao.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/caminho.h"
 #include "inspecao/explicacao.h"
 #include "simulation/gerador_aleatorio.h"
@@ -74,7 +76,7 @@ void Embaralha(std::vector<T>& itens, TGeradorAleatorio& gerador) {
 TQuestaoPreparada PreparaDesfecho(const TPartidaDoExercicio& partida, const TQuestao& questao, uint32_t sorteio) {
     TQuestaoPreparada preparada;
     preparada.Questao = questao;
-    preparada.Enunciado = "Como termina a " + NomeDaBusca(partida, questao.Busca) + "?";
+    preparada.Enunciado = Formata(Tr("Como termina a %1?"), NomeDaBusca(partida, questao.Busca));
     const std::string certa = ExplicaBusca(partida.Busca(questao.Busca));
     std::vector<std::string> frases = Distratores(partida, questao.Busca, certa);
     TGeradorAleatorio gerador;
@@ -105,8 +107,8 @@ TCorrecao CorrigeDesfecho(const TPartidaDoExercicio& partida, const TQuestaoPrep
 
     TCorrecao correcao;
     correcao.Certa = dada && dada->Indice == questao.AlternativaCerta;
-    correcao.Frase =
-        Veredito(dada != nullptr, correcao.Certa, correcao.Certa ? certa : "a busca termina assim: " + certa);
+    correcao.Frase = Veredito(dada != nullptr, correcao.Certa,
+                              correcao.Certa ? certa : Formata(Tr("a busca termina assim: %1"), certa));
     correcao.RespostaCerta = certa;
     TVistaDaQuestao& vista = correcao.Vista;
     vista.Busca = q.Busca;

@@ -1,36 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercicios/textos_exercicio.h"
 #include "exercicios/tipos_de_questao.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 
 namespace tardomil {
 
 namespace {
 
 std::string SemGol(const TPartidaDoExercicio& partida) {
-    const std::string ciclo = " no ciclo " + std::to_string(partida.Ciclos());
+    std::string_view modelo;
     switch (partida.Fim()) {
-        case ResultadoPartida::Vazia: return "a cena está vazia e não há partida";
-        case ResultadoPartida::Invalida: return "a configuração é inválida: a bola não tem posição de chute";
-        case ResultadoPartida::Defesa: return "o goleiro defende" + ciclo;
-        case ResultadoPartida::Tempo: return "o tempo se esgota" + ciclo;
-        case ResultadoPartida::Parada: return "a partida é interrompida" + ciclo;
-        case ResultadoPartida::Erro: return "um erro encerra a partida" + ciclo;
-        case ResultadoPartida::Gol: break;
+        case ResultadoPartida::Vazia: return std::string(Tr("a cena está vazia e não há partida"));
+        case ResultadoPartida::Invalida:
+            return std::string(Tr("a configuração é inválida: a bola não tem posição de chute"));
+        case ResultadoPartida::Defesa: modelo = "o goleiro defende no ciclo %1"; break;
+        case ResultadoPartida::Tempo: modelo = "o tempo se esgota no ciclo %1"; break;
+        case ResultadoPartida::Parada: modelo = "a partida é interrompida no ciclo %1"; break;
+        case ResultadoPartida::Erro: modelo = "um erro encerra a partida no ciclo %1"; break;
+        case ResultadoPartida::Gol: return "";
     }
-    return "";
+    return Formata(Tr(modelo), partida.Ciclos());
 }
 
 std::string Razao(const TPartidaDoExercicio& partida, const TRespostaPartida* dada) {
-    const std::string ciclo = std::to_string(partida.Ciclos());
+    const int32_t ciclo = partida.Ciclos();
     if (!partida.Gol()) {
-        std::string texto = "o robô não marca: " + SemGol(partida) + ".";
-        if (dada && dada->Gol) texto += " Você disse que marcaria no ciclo " + std::to_string(dada->Ciclo) + ".";
+        std::string texto = Formata(Tr("o robô não marca: %1."), SemGol(partida));
+        if (dada && dada->Gol) (texto += ' ') += Formata(Tr("Você disse que marcaria no ciclo %1."), dada->Ciclo);
         return texto;
     }
-    std::string texto = "o robô marca no ciclo " + ciclo;
-    if (dada && !dada->Gol) texto += "; você disse que não marcaria";
-    if (dada && dada->Gol && dada->Ciclo != partida.Ciclos()) texto += ", não no ciclo " + std::to_string(dada->Ciclo);
-    return texto + ".";
+    if (dada && !dada->Gol) return Formata(Tr("o robô marca no ciclo %1; você disse que não marcaria."), ciclo);
+    if (dada && dada->Gol && dada->Ciclo != ciclo)
+        return Formata(Tr("o robô marca no ciclo %1, não no ciclo %2."), ciclo, dada->Ciclo);
+    return Formata(Tr("o robô marca no ciclo %1."), ciclo);
 }
 
 }  // namespace
@@ -39,8 +42,8 @@ TQuestaoPreparada PreparaPartida(const TPartidaDoExercicio&, const TQuestao& que
     TQuestaoPreparada preparada;
     preparada.Questao = questao;
     preparada.Enunciado =
-        "A partida inteira, a partir desta cena e com estas opções: o robô marca gol? Se marcar, em que ciclo "
-        "(contando do 1)?";
+        Tr("A partida inteira, a partir desta cena e com estas opções: o robô marca gol? Se marcar, em que ciclo "
+           "(contando do 1)?");
     preparada.Vista.Busca = -1;
     preparada.Vista.MostraExplicacao = false;
     return preparada;
@@ -52,7 +55,7 @@ TCorrecao CorrigePartida(const TPartidaDoExercicio& partida, const TQuestaoPrepa
     correcao.Certa = dada && dada->Gol == partida.Gol() && (!dada->Gol || dada->Ciclo == partida.Ciclos());
     correcao.Frase = Veredito(dada != nullptr, correcao.Certa, Razao(partida, dada));
     correcao.RespostaCerta =
-        partida.Gol() ? "gol no ciclo " + std::to_string(partida.Ciclos()) : std::string("sem gol");
+        partida.Gol() ? Formata(Tr("gol no ciclo %1"), partida.Ciclos()) : std::string(Tr("sem gol"));
     TVistaDaQuestao& vista = correcao.Vista;
     vista.Busca = partida.NumBuscas() - 1;
     if (vista.Busca >= 0) {

@@ -2,24 +2,27 @@
 #include "exercicios/questao_preparada.h"
 
 #include "exercicios/tipos_de_questao.h"
-#include "inspecao/textos.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 
 namespace tardomil {
 
 namespace {
 
-std::string Intervalo(int32_t quantos, std::string_view singular, std::string_view plural) {
-    if (quantos == 0) return "nenhuma " + std::string(singular);
-    return Contagem(quantos, singular, plural) + " (de 0 a " + std::to_string(quantos - 1) + ")";
+// "nenhuma busca", "8 buscas (de 0 a 7)".
+std::string Intervalo(int32_t quantos, std::string_view nenhum, std::string_view um, std::string_view varios) {
+    if (quantos == 0) return std::string(Tr(nenhum));
+    return Formata(Tr(quantos == 1 ? um : varios), quantos, quantos - 1);
 }
 
 std::string ConfereBusca(const TPartidaDoExercicio& partida, int32_t busca) {
     if (busca < 0 || busca >= partida.NumBuscas())
-        return "busca " + std::to_string(busca) + " fora do intervalo: a partida fez " +
-               Intervalo(partida.NumBuscas(), "busca", "buscas");
+        return Formata(
+            Tr("busca %1 fora do intervalo: a partida fez %2"), busca,
+            Intervalo(partida.NumBuscas(), "nenhuma busca", "%1 busca (de 0 a %2)", "%1 buscas (de 0 a %2)"));
     if (partida.Busca(busca).DetalheDescartado)
-        return "a busca " + std::to_string(busca) + " não guardou suas escolhas: a partida passou de " +
-               std::to_string(TPartidaDoExercicio::EscolhasGuardadas) + " escolhas";
+        return Formata(Tr("a busca %1 não guardou suas escolhas: a partida passou de %2 escolhas"), busca,
+                       TPartidaDoExercicio::EscolhasGuardadas);
     return "";
 }
 
@@ -27,18 +30,17 @@ std::string ConfereEscolha(const TPartidaDoExercicio& partida, const TQuestao& q
     const auto& escolhas = partida.Busca(questao.Busca).Busca.Escolhas;
     const auto quantas = static_cast<int32_t>(escolhas.size());
     if (questao.Escolha < 0 || questao.Escolha >= quantas)
-        return "escolha " + std::to_string(questao.Escolha) + " fora do intervalo: a busca " +
-               std::to_string(questao.Busca) + " tem " + Intervalo(quantas, "escolha", "escolhas");
+        return Formata(Tr("escolha %1 fora do intervalo: a busca %2 tem %3"), questao.Escolha, questao.Busca,
+                       Intervalo(quantas, "nenhuma escolha", "%1 escolha (de 0 a %2)", "%1 escolhas (de 0 a %2)"));
     if (questao.Tipo == TipoQuestao::ProximaEscolha && questao.Escolha == 0)
-        return "a escolha 0 é sempre o nó inicial; pergunte a partir da escolha 1";
+        return std::string(Tr("a escolha 0 é sempre o nó inicial; pergunte a partir da escolha 1"));
     if (questao.Tipo != TipoQuestao::Candidato) return "";
     const auto& movimentos = escolhas[static_cast<size_t>(questao.Escolha)].Candidatos;
     if (movimentos.empty())
-        return "a escolha " + std::to_string(questao.Escolha) + " da busca " + std::to_string(questao.Busca) +
-               " não tem movimentos: a busca terminou nela";
+        return Formata(Tr("a escolha %1 da busca %2 não tem movimentos: a busca terminou nela"), questao.Escolha,
+                       questao.Busca);
     if (questao.Movimento < 0 || questao.Movimento >= static_cast<int32_t>(movimentos.size()))
-        return "movimento " + std::to_string(questao.Movimento) + " fora do intervalo (de 0 a " +
-               std::to_string(movimentos.size() - 1) + ")";
+        return Formata(Tr("movimento %1 fora do intervalo (de 0 a %2)"), questao.Movimento, movimentos.size() - 1);
     return "";
 }
 

@@ -39,7 +39,8 @@ struct TCorrecao {
     bool Certa = false;
     // "Certo: ..." or "Errado: ...", with the reason.
     std::string Frase;
-    // The right answer in a few words: "(4, 6), t = 2", "7", "recusado pela chegada".
+    // The right answer in a few words: "(4, 6), t = 2", "7"; for a question answered by
+    // choosing, the text of the right choice.
     std::string RespostaCerta;
     // Where the inspector shows the reason, with its marks.
     TVistaDaQuestao Vista;

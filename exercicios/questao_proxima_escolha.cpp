@@ -4,8 +4,9 @@
 #include "exercicios/abertos_antes.h"
 #include "exercicios/textos_exercicio.h"
 #include "exercicios/tipos_de_questao.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/caminho.h"
-#include "inspecao/textos.h"
 #include "planner/noh.h"
 
 namespace tardomil {
@@ -42,61 +43,67 @@ bool FoiEscolhidoAntes(const TSituacao& s, int32_t escolha, const TEstado& celul
 }
 
 std::string ComValores(const TNohAberto& noh) {
-    return "F = " + TextoDeMilesimos(noh.FMilesimos) + " = G " + std::to_string(noh.G) + " + H " +
-           TextoDeMilesimos(noh.HMilesimos);
-}
-
-// How the textbook's order took the pick among the nodes of least F.
-std::string DesempateDoLivro(const TSituacao& s, const TNohAberto& escolhido) {
-    const auto mesmoH = std::count_if(s.Empatados.begin(), s.Empatados.end(),
-                                      [&](const TNohAberto& n) { return n.HMilesimos == escolhido.HMilesimos; });
-    std::string texto = "; entre os " + std::to_string(s.Empatados.size()) +
-                        " de F = " + TextoDeMilesimos(escolhido.FMilesimos) + ", é o de menor H";
-    if (mesmoH > 1)
-        texto += " e, entre os " + std::to_string(mesmoH) + " de mesmo H, o primeiro a entrar na lista aberta";
-    return texto;
+    return Formata("F = %1 = G %2 + H %3", TextoDeMilesimos(noh.FMilesimos), noh.G, TextoDeMilesimos(noh.HMilesimos));
 }
 
 std::string RazaoDoCerto(const TSituacao& s, const TNohAberto& escolhido, bool exato) {
     const std::string escolha = TextoDoNoh(s.Escolhido.Celula, s.Escolhido.G);
     if (!exato)
-        return TextoDoNoh(escolhido.Celula, escolhido.G) + " tem o menor F (" + TextoDeMilesimos(escolhido.FMilesimos) +
-               "), mas o programa desempatou de outro modo e escolheu " + escolha + ".";
-    std::string texto = escolha + " é o nó aberto de menor F (" + ComValores(escolhido) + ")";
-    if (s.Empatados.size() > 1) {
-        if (s.Livro)
-            texto += DesempateDoLivro(s, escolhido);
-        else
-            texto +=
-                "; " + std::to_string(s.Empatados.size()) + " nós empatavam nesse F, e a ordem do programa tomou este";
-    }
-    return texto + ".";
+        return Formata(Tr("%1 tem o menor F (%2), mas o programa desempatou de outro modo e escolheu %3."),
+                       TextoDoNoh(escolhido.Celula, escolhido.G), TextoDeMilesimos(escolhido.FMilesimos), escolha);
+    const std::string valores = ComValores(escolhido);
+    if (s.Empatados.size() <= 1) return Formata(Tr("%1 é o nó aberto de menor F (%2)."), escolha, valores);
+    if (!s.Livro)
+        return Formata(Tr("%1 é o nó aberto de menor F (%2); %3 nós empatavam nesse F, e a ordem do programa tomou "
+                          "este."),
+                       escolha, valores, s.Empatados.size());
+    // How the textbook's order took the pick among the nodes of least F.
+    const auto mesmoH = std::count_if(s.Empatados.begin(), s.Empatados.end(),
+                                      [&](const TNohAberto& n) { return n.HMilesimos == escolhido.HMilesimos; });
+    const std::string f = TextoDeMilesimos(escolhido.FMilesimos);
+    if (mesmoH <= 1)
+        return Formata(Tr("%1 é o nó aberto de menor F (%2); entre os %3 de F = %4, é o de menor H."), escolha, valores,
+                       s.Empatados.size(), f);
+    return Formata(Tr("%1 é o nó aberto de menor F (%2); entre os %3 de F = %4, é o de menor H e, entre os %5 de "
+                      "mesmo H, o primeiro a entrar na lista aberta."),
+                   escolha, valores, s.Empatados.size(), f, mesmoH);
 }
 
 std::string RazaoDoErrado(const TSituacao& s, int32_t escolha, const TRespostaNoh* resposta,
                           const TNohAberto& escolhido) {
     const std::string certa = TextoDoNoh(s.Escolhido.Celula, s.Escolhido.G);
     const std::string menor = TextoDeMilesimos(escolhido.FMilesimos);
-    if (!resposta) return "a busca escolhe " + certa + ", de " + ComValores(escolhido) + ".";
+    if (!resposta) return Formata(Tr("a busca escolhe %1, de %2."), certa, ComValores(escolhido));
     const std::string dada = TextoDoNoh(resposta->Celula, resposta->T);
     const TNohAberto* aberto = Procura(s.Abertos, resposta->Celula, resposta->T);
     if (!aberto) {
-        const std::string porque = FoiEscolhidoAntes(s, escolha, resposta->Celula, resposta->T)
-                                       ? " já foi escolhido antes: é um nó fechado"
-                                       : " não está na lista aberta";
-        return dada + porque + ". A busca escolhe " + certa + ", de F = " + menor + ", o menor entre os " +
-               Contagem(static_cast<int64_t>(s.Abertos.size()), "nó aberto", "nós abertos") + ".";
+        const bool fechado = FoiEscolhidoAntes(s, escolha, resposta->Celula, resposta->T);
+        const bool um = s.Abertos.size() == 1;
+        const std::string_view modelo =
+            fechado ? (um ? "%1 já foi escolhido antes: é um nó fechado. A busca escolhe %2, de F = %3, o menor entre "
+                            "os %4 nó aberto."
+                          : "%1 já foi escolhido antes: é um nó fechado. A busca escolhe %2, de F = %3, o menor entre "
+                            "os %4 nós abertos.")
+                    : (um ? "%1 não está na lista aberta. A busca escolhe %2, de F = %3, o menor entre os %4 nó aberto."
+                          : "%1 não está na lista aberta. A busca escolhe %2, de F = %3, o menor entre os %4 nós "
+                            "abertos.");
+        return Formata(Tr(modelo), dada, certa, menor, s.Abertos.size());
     }
     if (aberto->FMilesimos != escolhido.FMilesimos)
-        return dada + " está aberto com F = " + TextoDeMilesimos(aberto->FMilesimos) + ", mas " +
-               Contagem(static_cast<int64_t>(s.Empatados.size()), "nó aberto tem", "nós abertos têm") +
-               " F = " + menor + " (marcados), e o A* escolhe sempre um nó de F mínimo: " + certa + ".";
+        return Formata(Tr(s.Empatados.size() == 1
+                              ? "%1 está aberto com F = %2, mas %3 nó aberto tem F = %4 (marcados), e o A* escolhe "
+                                "sempre um nó de F mínimo: %5."
+                              : "%1 está aberto com F = %2, mas %3 nós abertos têm F = %4 (marcados), e o A* escolhe "
+                                "sempre um nó de F mínimo: %5."),
+                       dada, TextoDeMilesimos(aberto->FMilesimos), s.Empatados.size(), menor, certa);
     if (aberto->HMilesimos != escolhido.HMilesimos)
-        return dada + " empata em F = " + menor + ", mas o desempate do livro prefere o menor H: " + certa +
-               " tem H = " + TextoDeMilesimos(escolhido.HMilesimos) + ", e " + dada +
-               " tem H = " + TextoDeMilesimos(aberto->HMilesimos) + ".";
-    return dada + " empata em F = " + menor + " e H = " + TextoDeMilesimos(aberto->HMilesimos) +
-           ", e o desempate do livro toma o que entrou primeiro na lista aberta: " + certa + ".";
+        return Formata(Tr("%1 empata em F = %2, mas o desempate do livro prefere o menor H: %3 tem H = %4, e %1 tem "
+                          "H = %5."),
+                       dada, menor, certa, TextoDeMilesimos(escolhido.HMilesimos),
+                       TextoDeMilesimos(aberto->HMilesimos));
+    return Formata(Tr("%1 empata em F = %2 e H = %3, e o desempate do livro toma o que entrou primeiro na lista "
+                      "aberta: %4."),
+                   dada, menor, TextoDeMilesimos(aberto->HMilesimos), certa);
 }
 
 }  // namespace
@@ -107,12 +114,17 @@ TQuestaoPreparada PreparaProximaEscolha(const TPartidaDoExercicio& partida, cons
     const TBuscaNaPartida& entrada = partida.Busca(questao.Busca);
     const TEscolhaRegistrada& anterior = entrada.Busca.Escolhas[static_cast<size_t>(questao.Escolha - 1)];
     const bool livro = partida.Variante().Desempate == TipoDesempate::Livro;
-    preparada.Enunciado = "Na " + NomeDaBusca(partida, questao.Busca) + ", a busca já tomou " +
-                          Contagem(questao.Escolha, "escolha", "escolhas") + ", a última " +
-                          TextoDoNoh(anterior.Noh.Celula, anterior.Noh.G) +
-                          ". Qual nó ela escolhe agora? Dê a célula e a camada de tempo t " +
-                          (livro ? "(desempate do livro: menor F, depois menor H, depois o primeiro a entrar)."
-                                 : "(entre nós de mesmo F, qualquer um de F mínimo vale).");
+    // What the search did so far, then what it is asked: two sentences, each whole.
+    const std::string feito =
+        Formata(Tr(questao.Escolha == 1 ? "Na %1, a busca já tomou %2 escolha, a última %3."
+                                        : "Na %1, a busca já tomou %2 escolhas, a última %3."),
+                NomeDaBusca(partida, questao.Busca), questao.Escolha, TextoDoNoh(anterior.Noh.Celula, anterior.Noh.G));
+    preparada.Enunciado =
+        feito + " " +
+        std::string(Tr(livro ? "Qual nó ela escolhe agora? Dê a célula e a camada de tempo t (desempate do livro: "
+                               "menor F, depois menor H, depois o primeiro a entrar)."
+                             : "Qual nó ela escolhe agora? Dê a célula e a camada de tempo t (entre nós de mesmo F, "
+                               "qualquer um de F mínimo vale)."));
     preparada.Vista.Busca = questao.Busca;
     preparada.Vista.Escolha = questao.Escolha - 1;
     preparada.Vista.Tempo = static_cast<int32_t>(anterior.Noh.G);
@@ -128,10 +140,10 @@ TCorrecao CorrigeProximaEscolha(const TPartidaDoExercicio& partida, const TQuest
     const TNohAberto* achado = Procura(s.Abertos, s.Escolhido.Celula, s.Escolhido.G);
     // The record and the open list rebuilt from it agree on every pick; the pick's own
     // values stand in should they not.
-    const TNohAberto escolhido =
-        achado ? *achado
-               : TNohAberto{s.Escolhido.Celula, s.Escolhido.G, TNOH::EmMilesimos(s.Escolhido.H),
-                            TNOH::EmMilesimos(s.Escolhido.F)};
+    const TNohAberto escolhido = achado
+                                     ? *achado
+                                     : TNohAberto{s.Escolhido.Celula, s.Escolhido.G, TNOH::EmMilesimos(s.Escolhido.H),
+                                                  TNOH::EmMilesimos(s.Escolhido.F)};
     const auto* noh = std::get_if<TRespostaNoh>(&resposta);
     const bool exato = noh && noh->Celula == s.Escolhido.Celula && noh->T == s.Escolhido.G;
     const TNohAberto* dado = noh ? Procura(s.Abertos, noh->Celula, noh->T) : nullptr;

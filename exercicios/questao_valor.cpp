@@ -6,6 +6,8 @@
 
 #include "exercicios/textos_exercicio.h"
 #include "exercicios/tipos_de_questao.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/caminho.h"
 #include "inspecao/textos.h"
 #include "planner/noh.h"
@@ -71,17 +73,17 @@ TOrigem OrigemDoH(const TPartidaDoExercicio& partida, const TQuestao& questao, c
     const TBuscaNaPartida& entrada = partida.Busca(questao.Busca);
     const TVariantePlanejador& variante = partida.Variante();
     const TEstado& celula = v.Noh.Celula;
-    const std::string h = "H = " + TextoDeMilesimos(v.HMilesimos);
+    const std::string h = TextoDeMilesimos(v.HMilesimos);
     switch (variante.Heuristica) {
-        case TipoHeuristica::Zero: return {h + ": a heurística zero não estima nada.", std::nullopt};
+        case TipoHeuristica::Zero: return {Formata(Tr("H = %1: a heurística zero não estima nada."), h), std::nullopt};
         case TipoHeuristica::Expressao: {
             const TOrigemDoH origem =
                 partida.MedidaDaBusca(questao.Busca).Origem(celula, static_cast<int32_t>(v.Noh.G));
             if (entrada.Cena.Alvos.empty() &&
                 entrada.Cena.Objetivo == TEstado{entrada.Cena.Bola.X, entrada.Cena.Bola.Y})
-                return {h + ": a cena não tem posição de chute.", std::nullopt};
-            return {h + ": o menor valor da expressão " + variante.Expressao->Texto() + ", medida até " +
-                        TextoDaCelula(origem.Destino) + ", é " + TextoDoNumero(origem.Valor) + ".",
+                return {Formata(Tr("H = %1: a cena não tem posição de chute."), h), std::nullopt};
+            return {Formata(Tr("H = %1: o menor valor da expressão %2, medida até %3, é %4."), h,
+                            variante.Expressao->Texto(), TextoDaCelula(origem.Destino), TextoDoValor(origem.Valor)),
                     origem.Destino};
         }
         case TipoHeuristica::Manhattan:
@@ -89,28 +91,26 @@ TOrigem OrigemDoH(const TPartidaDoExercicio& partida, const TQuestao& questao, c
     }
     const bool rei = variante.Heuristica == TipoHeuristica::Chebyshev;
     const std::optional<TEstado> destino = Destino(entrada.Cena, celula, rei);
-    if (!destino || v.HMilesimos == 10000 * 1000) return {h + ": não há para onde medir.", destino};
-    const std::string oQue = rei ? "passos de rei até " : "colunas mais linhas até ";
+    if (!destino || v.HMilesimos == 10000 * 1000) return {Formata(Tr("H = %1: não há para onde medir."), h), destino};
     const bool objetivo = rei && entrada.Cena.Objetivo != TEstado{entrada.Cena.Bola.X, entrada.Cena.Bola.Y};
-    const std::string aonde = objetivo ? "a célula objetivo " : "a posição de chute mais próxima, ";
-    return {"H = " + Diferencas(celula, *destino, rei) + " = " + TextoDeMilesimos(v.HMilesimos) + ": " + oQue + aonde +
-                TextoDaCelula(*destino) + ".",
-            destino};
+    const std::string_view modelo = !rei ? "H = %1 = %2: colunas mais linhas até a posição de chute mais próxima, %3."
+                                    : objetivo ? "H = %1 = %2: passos de rei até a célula objetivo %3."
+                                               : "H = %1 = %2: passos de rei até a posição de chute mais próxima, %3.";
+    return {Formata(Tr(modelo), Diferencas(celula, *destino, rei), h, TextoDaCelula(*destino)), destino};
 }
 
 std::string RazaoDoG(const TPartidaDoExercicio& partida, const TQuestao& questao, const TValores& v) {
     const int32_t esperas = PassosDeEspera(CaminhoAte(partida.Busca(questao.Busca).Busca, questao.Escolha));
-    std::string texto =
-        "G = " + std::to_string(v.Noh.G) + ": o nó está " + Contagem(v.Noh.G, "passo", "passos") + " depois do início";
-    if (esperas > 0) texto += ", " + (esperas == 1 ? std::string("um") : std::to_string(esperas)) + " deles de espera";
-    return texto + ".";
-}
-
-// "F", "G", "H".
-std::string Rotulo(CampoDoNoh campo) {
-    std::string rotulo(PalavraDoCampo(campo));
-    for (char& c : rotulo) c = static_cast<char>(c - 'a' + 'A');
-    return rotulo;
+    const bool um = v.Noh.G == 1;
+    if (esperas == 0)
+        return Formata(
+            Tr(um ? "G = %1: o nó está %1 passo depois do início." : "G = %1: o nó está %1 passos depois do início."),
+            v.Noh.G);
+    if (esperas == 1)
+        return Formata(Tr(um ? "G = %1: o nó está %1 passo depois do início, um deles de espera."
+                             : "G = %1: o nó está %1 passos depois do início, um deles de espera."),
+                       v.Noh.G);
+    return Formata(Tr("G = %1: o nó está %1 passos depois do início, %2 deles de espera."), v.Noh.G, esperas);
 }
 
 }  // namespace
@@ -120,24 +120,29 @@ TQuestaoPreparada PreparaValor(const TPartidaDoExercicio& partida, const TQuesta
     preparada.Questao = questao;
     const TNohRegistrado& noh = partida.Busca(questao.Busca).Busca.Escolhas[static_cast<size_t>(questao.Escolha)].Noh;
     const CampoDoNoh campo = questao.Campo.value_or(CampoDoNoh::F);
-    const std::string inicio =
-        "Na " + NomeDaBusca(partida, questao.Busca) + ", a escolha " + std::to_string(questao.Escolha) + " toma o nó ";
     TVistaDaQuestao& vista = preparada.Vista;
     vista.Busca = questao.Busca;
     vista.Escolha = questao.Escolha;
     vista.MostraValores = false;
     vista.MostraFrente = false;
+    const std::string busca = NomeDaBusca(partida, questao.Busca);
     if (campo == CampoDoNoh::G) {
         // The layer would tell G; the path the inspector draws to the pick tells it too,
         // once counted.
-        preparada.Enunciado = inicio + "em " + TextoDaCelula(noh.Celula) +
-                              " (marcado). Qual é o seu G, os passos desde o início contando as esperas?";
+        preparada.Enunciado = Formata(
+            Tr("Na %1, a escolha %2 toma o nó em %3 (marcado). Qual é o seu G, os passos desde o início contando as "
+               "esperas?"),
+            busca, questao.Escolha, TextoDaCelula(noh.Celula));
         vista.Tempo = 0;
         vista.Marcas.push_back({TipoMarca::Pergunta, noh.Celula, -1});
     } else {
+        const std::string no = TextoDoNoh(noh.Celula, noh.G);
         preparada.Enunciado =
-            inicio + TextoDoNoh(noh.Celula, noh.G) + " (marcado). Qual é o seu " + Rotulo(campo) +
-            (campo == CampoDoNoh::F ? " = G + H?" : ", com a heurística " + NomeDaHeuristica(partida.Variante()) + "?");
+            campo == CampoDoNoh::F
+                ? Formata(Tr("Na %1, a escolha %2 toma o nó %3 (marcado). Qual é o seu F = G + H?"), busca,
+                          questao.Escolha, no)
+                : Formata(Tr("Na %1, a escolha %2 toma o nó %3 (marcado). Qual é o seu H, com a heurística %4?"), busca,
+                          questao.Escolha, no, NomeDaHeuristica(partida.Variante()));
         vista.Tempo = static_cast<int32_t>(noh.G);
         vista.Marcas.push_back({TipoMarca::Pergunta, noh.Celula, static_cast<int32_t>(noh.G)});
     }
@@ -158,13 +163,14 @@ TCorrecao CorrigeValor(const TPartidaDoExercicio& partida, const TQuestaoPrepara
     std::string razao;
     switch (campo) {
         case CampoDoNoh::F:
-            razao = "F = G + H = " + std::to_string(v.Noh.G) + " + " + TextoDeMilesimos(v.HMilesimos) + " = " +
-                    TextoDeMilesimos(certo) + ". " + origem.Razao;
+            razao = Formata("F = G + H = %1 + %2 = %3. ", v.Noh.G, TextoDeMilesimos(v.HMilesimos),
+                            TextoDeMilesimos(certo)) +
+                    origem.Razao;
             break;
         case CampoDoNoh::H: razao = origem.Razao; break;
         case CampoDoNoh::G: razao = RazaoDoG(partida, q, v); break;
     }
-    if (valor && !certa) razao += " Você respondeu " + TextoDoNumero(valor->Valor) + ".";
+    if (valor && !certa) (razao += ' ') += Formata(Tr("Você respondeu %1."), TextoDoValor(valor->Valor));
 
     TCorrecao correcao;
     correcao.Certa = certa;

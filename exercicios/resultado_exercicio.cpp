@@ -6,6 +6,8 @@
 
 #include "exercicios/arquivo_exercicio.h"
 #include "exercicios/leitura_json.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "world/texto_configuracao.h"
 
 namespace tardomil {
@@ -64,7 +66,8 @@ TResposta LeResposta(const json& valor, const TQuestaoPreparada& questao, const 
     }
     const bool gol = Logico(Campo(valor, "gol", onde), Dentro(onde, "gol"));
     const json* ciclo = Opcional(valor, "ciclo");
-    if (!gol && ciclo && !ciclo->is_null()) throw EFormato{Dentro(onde, "ciclo") + ": sem gol não há ciclo"};
+    if (!gol && ciclo && !ciclo->is_null())
+        throw EFormato{Formata(Tr("%1: sem gol não há ciclo"), Dentro(onde, "ciclo"))};
     return TRespostaPartida{gol, gol ? inteiro("ciclo", 1, INT32_MAX) : 0};
 }
 
@@ -89,15 +92,18 @@ TResultado Le(const json& raiz, const TExercicioPreparado& exercicio) {
     TResultado resultado;
     resultado.Exercicio = Texto(Campo(raiz, "exercicio", ""), 64, "exercicio");
     if (resultado.Exercicio != exercicio.Hash())
-        throw EFormato{"exercicio: o resultado foi feito para outro exercício (hash " +
-                       resultado.Exercicio.substr(0, 12) + "…, e este é " + exercicio.Hash().substr(0, 12) + "…)"};
+        throw EFormato{Formata(Tr("exercicio: o resultado foi feito para outro exercício (hash %1…, e este é %2…)"),
+                               resultado.Exercicio.substr(0, 12), exercicio.Hash().substr(0, 12))};
     const TNomeConferido nome = ConfereNome(Texto(Campo(raiz, "nome", ""), kNomeMaximo, "nome"));
     if (!nome.Erro.empty()) throw EFormato{"nome: " + nome.Erro};
     resultado.Nome = nome.Nome;
     const json& respostas = Lista(Campo(raiz, "respostas", ""), "respostas", kQuestoesMaximas);
     if (respostas.size() != static_cast<size_t>(exercicio.NumQuestoes()))
-        throw EFormato{"respostas: o exercício tem " + std::to_string(exercicio.NumQuestoes()) +
-                       " questões, e o resultado traz " + std::to_string(respostas.size()) + " respostas"};
+        throw EFormato{Formata(
+            Tr(exercicio.NumQuestoes() == 1 ? "respostas: o exercício tem %1 questão, e o resultado traz %2 respostas"
+               : respostas.size() == 1      ? "respostas: o exercício tem %1 questões, e o resultado traz %2 resposta"
+                                       : "respostas: o exercício tem %1 questões, e o resultado traz %2 respostas"),
+            exercicio.NumQuestoes(), respostas.size())};
     for (size_t i = 0; i < respostas.size(); ++i)
         resultado.Respostas.push_back(
             LeRespostaRegistrada(respostas[i], exercicio.Questao(static_cast<int32_t>(i)), Dentro("respostas", i)));
@@ -114,14 +120,14 @@ TResultado Le(const json& raiz, const TExercicioPreparado& exercicio) {
 TNomeConferido ConfereNome(std::string_view nome) {
     while (!nome.empty() && (nome.front() == ' ' || nome.front() == '\t')) nome.remove_prefix(1);
     while (!nome.empty() && (nome.back() == ' ' || nome.back() == '\t')) nome.remove_suffix(1);
-    if (nome.empty()) return {"", "o nome está vazio"};
-    if (!EhUtf8(nome)) return {"", "o nome não é texto UTF-8"};
+    if (nome.empty()) return {"", std::string(Tr("o nome está vazio"))};
+    if (!EhUtf8(nome)) return {"", std::string(Tr("o nome não é texto UTF-8"))};
     if (std::any_of(nome.begin(), nome.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-        return {"", "o nome tem um caractere de controle"};
+        return {"", std::string(Tr("o nome tem um caractere de controle"))};
     const auto caracteres =
         std::count_if(nome.begin(), nome.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     if (static_cast<size_t>(caracteres) > kNomeMaximo)
-        return {"", "o nome tem mais de " + std::to_string(kNomeMaximo) + " caracteres"};
+        return {"", Formata(Tr("o nome tem mais de %1 caracteres"), kNomeMaximo)};
     return {std::string(nome), ""};
 }
 

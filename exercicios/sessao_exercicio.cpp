@@ -6,6 +6,8 @@
 
 #include "exercicios/correcao_turma.h"
 #include "exercicios/instante.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 
 namespace tardomil {
 
@@ -32,12 +34,13 @@ TTipoDaResposta TipoDaResposta(TipoQuestao tipo) {
 std::string NaoCabeNoResultado(const TResposta& resposta, const TQuestaoPreparada& questao) {
     if (const auto* r = std::get_if<TRespostaAlternativa>(&resposta);
         r && (r->Indice < 0 || r->Indice >= static_cast<int32_t>(questao.Alternativas.size())))
-        return "não há essa frase entre as oferecidas";
-    if (const auto* r = std::get_if<TRespostaNoh>(&resposta); r && r->T < 0) return "a camada de tempo t conta do 0";
+        return std::string(Tr("não há essa frase entre as oferecidas"));
+    if (const auto* r = std::get_if<TRespostaNoh>(&resposta); r && r->T < 0)
+        return std::string(Tr("a camada de tempo t conta do 0"));
     if (const auto* r = std::get_if<TRespostaValor>(&resposta); r && !std::isfinite(r->Valor))
-        return "esta questão pede um número";
+        return std::string(Tr("esta questão pede um número"));
     if (const auto* r = std::get_if<TRespostaPartida>(&resposta); r && r->Gol && r->Ciclo < 1)
-        return "os ciclos contam do 1";
+        return std::string(Tr("os ciclos contam do 1"));
     return "";
 }
 
@@ -58,17 +61,15 @@ std::string TSessaoExercicio::DefineNome(std::string_view nome) {
     return conferido.Erro;
 }
 
-std::string TSessaoExercicio::Cabecalho() const {
-    return "Questão " + std::to_string(atual_ + 1) + " de " + std::to_string(NumQuestoes());
-}
+std::string TSessaoExercicio::Cabecalho() const { return Formata(Tr("Questão %1 de %2"), atual_ + 1, NumQuestoes()); }
 
 std::string TSessaoExercicio::Responde(const TResposta& resposta, int64_t instanteMs) {
-    if (Terminada()) return "o exercício já terminou";
+    if (Terminada()) return std::string(Tr("o exercício já terminou"));
     TRespostaDada& dada = respostas_[static_cast<size_t>(atual_)];
-    if (dada.Respondida) return "esta questão já foi respondida";
+    if (dada.Respondida) return std::string(Tr("esta questão já foi respondida"));
     const TQuestaoPreparada& questao = Questao();
     const TTipoDaResposta tipo = TipoDaResposta(questao.Questao.Tipo);
-    if (resposta.index() != tipo.Indice) return std::string(tipo.Pede);
+    if (resposta.index() != tipo.Indice) return std::string(Tr(tipo.Pede));
     if (std::string erro = NaoCabeNoResultado(resposta, questao); !erro.empty()) return erro;
     dada = {true, resposta, exercicio_->Corrige(atual_, resposta), instanteMs};
     return "";
@@ -87,6 +88,14 @@ void TSessaoExercicio::Proxima() {
     // The questions left unanswered are told their answer too.
     for (size_t i = 0; i < respostas_.size(); ++i)
         if (!respostas_[i].Respondida) respostas_[i].Correcao = exercicio_->Corrige(static_cast<int32_t>(i), {});
+}
+
+void TSessaoExercicio::Retraduz() {
+    exercicio_ = exercicio_->NoIdiomaAtual();
+    for (size_t i = 0; i < respostas_.size(); ++i) {
+        TRespostaDada& dada = respostas_[i];
+        if (dada.Respondida || Terminada()) dada.Correcao = exercicio_->Corrige(static_cast<int32_t>(i), dada.Resposta);
+    }
 }
 
 std::optional<TPlacar> TSessaoExercicio::Placar() const {

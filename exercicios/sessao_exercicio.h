@@ -62,6 +62,9 @@ public:
     const TCorrecao* Correcao(int32_t questao) const;
     // Moves on to the next question, answered or not.
     void Proxima();
+    // Every question and what the learner was told of it, again in the current
+    // language, once the learner picked another; the answers stay as they were.
+    void Retraduz();
 
     // In practice the score so far; in a test only once it is over.
     std::optional<TPlacar> Placar() const;

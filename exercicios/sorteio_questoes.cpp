@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "exercicios/questao_preparada.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "simulation/gerador_aleatorio.h"
 
 namespace tardomil {
@@ -57,15 +59,16 @@ std::vector<std::vector<TQuestao>> Possiveis(const TPartidaDoExercicio& partida,
 std::variant<std::vector<TQuestao>, std::string> Sorteia(const TPartidaDoExercicio& partida, const TQuestao& pedido,
                                                          TGeradorAleatorio& gerador) {
     if (pedido.Tipo == TipoQuestao::Partida) {
-        if (pedido.Quantas > 1) return std::string("só há uma partida para perguntar");
+        if (pedido.Quantas > 1) return std::string(Tr("só há uma partida para perguntar"));
         return std::vector<TQuestao>{TQuestao::Partida()};
     }
     std::vector<std::vector<TQuestao>> grupos = Possiveis(partida, pedido);
     size_t possiveis = 0;
     for (const auto& grupo : grupos) possiveis += grupo.size();
     if (possiveis < static_cast<size_t>(pedido.Quantas))
-        return "pedidas " + std::to_string(pedido.Quantas) + " questões de " + std::string(PalavraDoTipo(pedido.Tipo)) +
-               ", mas a partida só tem " + std::to_string(possiveis);
+        return Formata(Tr(pedido.Quantas == 1 ? "pedida %1 questão de %2, mas a partida só tem %3"
+                                              : "pedidas %1 questões de %2, mas a partida só tem %3"),
+                       pedido.Quantas, PalavraDoTipo(pedido.Tipo), possiveis);
     std::vector<TQuestao> sorteadas;
     while (sorteadas.size() < static_cast<size_t>(pedido.Quantas)) {
         const size_t g = gerador.Sorteia(static_cast<uint32_t>(grupos.size()));
