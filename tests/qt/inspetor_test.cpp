@@ -98,7 +98,7 @@ TEST_F(Inspetor, MenuDeContextoDoCampoAbreAJanela) {
     QStringList textos;
     for (const QAction* acao : menu->actions()) textos << acao->text();
     EXPECT_EQ(textos, QStringList({"Inspecionar Busca…", "Planejamento…", "", "Salvar imagem do campo…",
-                                   "Salvar animação da partida…"}));
+                                   "Salvar animação da partida…", "", "Idioma"}));
     // Chosen with the keyboard: newer Qt menus take no synthetic click that a real
     // pointer movement did not lead up to.
     QTest::keyClick(menu, Qt::Key_Down);
