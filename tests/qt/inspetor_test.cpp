@@ -4,7 +4,6 @@
 // model.
 #include <QAction>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,9 +90,7 @@ TEST_F(Inspetor, F2AbreAJanelaSemModoESemMudarAPrincipal) {
 }
 
 TEST_F(Inspetor, MenuDeContextoDoCampoAbreAJanela) {
-    QContextMenuEvent clique(QContextMenuEvent::Mouse, {20, 20}, janela.Campo().mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(&janela.Campo(), &clique);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = AbreMenuDoCampo(janela);
     ASSERT_NE(menu, nullptr) << "the menu is up once the click has been handled";
     QStringList textos;
     for (const QAction* acao : menu->actions()) textos << acao->text();

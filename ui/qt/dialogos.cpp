@@ -83,12 +83,15 @@ QFileDialog* CriaDialogo(QWidget& pai, const QString& nome, const QString& titul
 }  // namespace
 
 QFileDialog* CriaDialogoParaAbrir(QWidget& pai) {
-    return CriaDialogo(pai, QStringLiteral("OpenDialog1"), QCoreApplication::translate("tardomil::Dialogos", "Abrir"), QFileDialog::AcceptOpen,
-                       {QCoreApplication::translate("tardomil::Dialogos", "Arquivos Texto (*.txt)"), QCoreApplication::translate("tardomil::Dialogos", "Todos os Arquivos (*.*)")});
+    return CriaDialogo(pai, QStringLiteral("OpenDialog1"), QCoreApplication::translate("tardomil::Dialogos", "Abrir"),
+                       QFileDialog::AcceptOpen,
+                       {QCoreApplication::translate("tardomil::Dialogos", "Arquivos Texto (*.txt)"),
+                        QCoreApplication::translate("tardomil::Dialogos", "Todos os Arquivos (*.*)")});
 }
 
 QFileDialog* CriaDialogoParaSalvar(QWidget& pai) {
-    return CriaDialogo(pai, QStringLiteral("SaveDialog1"), QCoreApplication::translate("tardomil::Dialogos", "Salvar Como"), QFileDialog::AcceptSave,
+    return CriaDialogo(pai, QStringLiteral("SaveDialog1"),
+                       QCoreApplication::translate("tardomil::Dialogos", "Salvar Como"), QFileDialog::AcceptSave,
                        {QCoreApplication::translate("tardomil::Dialogos", "Arquivo Texto (*.txt)")});
 }
 

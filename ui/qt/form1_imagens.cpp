@@ -21,7 +21,8 @@ namespace {
 GradeDoCampo GradeNaTela(const TCampo& campo) {
     GradeDoCampo grade;
     for (int32_t x = 0; x < TJanela::Colunas; ++x)
-        for (int32_t y = 0; y < TJanela::Linhas; ++y) grade[static_cast<size_t>(x)][static_cast<size_t>(y)] = campo.Cor(x, y);
+        for (int32_t y = 0; y < TJanela::Linhas; ++y)
+            grade[static_cast<size_t>(x)][static_cast<size_t>(y)] = campo.Cor(x, y);
     return grade;
 }
 
@@ -45,8 +46,8 @@ void TForm1::LigaImagens() {
     auto* menu = campo_->findChild<QMenu*>(QStringLiteral("MenuDoCampo"));
     QAction* imagem = Acao(campo_, "AcaoSalvarImagemDoCampo");
     connect(imagem, &QAction::triggered, this, [this] {
-        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoImagemDoCampo"),
-                                        tr("Salvar imagem do campo"), TipoDeImagem::Quadro),
+        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoImagemDoCampo"), tr("Salvar imagem do campo"),
+                                        TipoDeImagem::Quadro),
                     &TForm1::SalvaImagemDoCampo);
     });
     QAction* animacao = Acao(campo_, "AcaoSalvarAnimacao");
@@ -57,8 +58,8 @@ void TForm1::LigaImagens() {
                                         .toStdString()));
             return;
         }
-        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoAnimacao"),
-                                        tr("Salvar animação da partida"), TipoDeImagem::Animacao),
+        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoAnimacao"), tr("Salvar animação da partida"),
+                                        TipoDeImagem::Animacao),
                     &TForm1::SalvaAnimacao);
     });
     menu->addSeparator();
@@ -84,13 +85,16 @@ void TForm1::ComecaFilme() {
 
 void TForm1::Filma(int32_t X, int32_t Y, TColor cor) { filme_->CelulaPintada(X, Y, cor); }
 
-void TForm1::SalvaImagemDoCampo(const QString& arquivo) { Grava(GravaImagem(arquivo, SvgDoCampo(GradeNaTela(*campo_)))); }
+void TForm1::SalvaImagemDoCampo(const QString& arquivo) {
+    Grava(GravaImagem(arquivo, SvgDoCampo(GradeNaTela(*campo_))));
+}
 
 void TForm1::SalvaAnimacao(const QString& arquivo) {
     Grava(GravaBytes(arquivo, GifDoFilme(filme_->Quadros())));
     if (filme_->Cortado())
-        condutor_.Executa(
-            Aviso(tr("A animação tem só os primeiros %1 quadros da partida.").arg(TFilmeDoCampo::QuadrosMaximos).toStdString()));
+        condutor_.Executa(Aviso(tr("A animação tem só os primeiros %1 quadros da partida.")
+                                    .arg(TFilmeDoCampo::QuadrosMaximos)
+                                    .toStdString()));
 }
 
 void TForm1::Grava(const std::optional<std::string>& erro) {
