@@ -172,6 +172,9 @@ struct JanelaAVer {
     bool textosDoNucleo = false;
 };
 
+// Its name in a failure's report.
+void PrintTo(const JanelaAVer& janela, std::ostream* saida) { *saida << janela.nome; }
+
 QWidget& Mostrado(QWidget* janela) {
     janela->show();
     return *janela;
