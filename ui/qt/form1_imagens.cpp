@@ -21,8 +21,7 @@ namespace {
 GradeDoCampo GradeNaTela(const TCampo& campo) {
     GradeDoCampo grade;
     for (int32_t x = 0; x < TJanela::Colunas; ++x)
-        for (int32_t y = 0; y < TJanela::Linhas; ++y)
-            grade[static_cast<size_t>(x)][static_cast<size_t>(y)] = campo.Cor(x, y);
+        for (int32_t y = 0; y < TJanela::Linhas; ++y) grade[static_cast<size_t>(x)][static_cast<size_t>(y)] = campo.Cor(x, y);
     return grade;
 }
 
@@ -85,9 +84,7 @@ void TForm1::ComecaFilme() {
 
 void TForm1::Filma(int32_t X, int32_t Y, TColor cor) { filme_->CelulaPintada(X, Y, cor); }
 
-void TForm1::SalvaImagemDoCampo(const QString& arquivo) {
-    Grava(GravaImagem(arquivo, SvgDoCampo(GradeNaTela(*campo_))));
-}
+void TForm1::SalvaImagemDoCampo(const QString& arquivo) { Grava(GravaImagem(arquivo, SvgDoCampo(GradeNaTela(*campo_)))); }
 
 void TForm1::SalvaAnimacao(const QString& arquivo) {
     Grava(GravaBytes(arquivo, GifDoFilme(filme_->Quadros())));

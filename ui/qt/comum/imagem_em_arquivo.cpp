@@ -67,8 +67,8 @@ std::optional<std::string> GravaBytes(const QString& caminho, const std::string&
     const auto tamanho = static_cast<qint64>(bytes.size());
     // Unbuffered, so that a disk filling up shows as a short write here; leaving
     // without commit() keeps the old file.
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        arquivo.write(bytes.data(), tamanho) != tamanho || !arquivo.commit())
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || arquivo.write(bytes.data(), tamanho) != tamanho ||
+        !arquivo.commit())
         return ErroDeGravacao(caminho);
     return std::nullopt;
 }
