@@ -4,7 +4,6 @@
 // model.
 #include <QAction>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,14 +90,12 @@ TEST_F(Inspetor, F2AbreAJanelaSemModoESemMudarAPrincipal) {
 }
 
 TEST_F(Inspetor, MenuDeContextoDoCampoAbreAJanela) {
-    QContextMenuEvent clique(QContextMenuEvent::Mouse, {20, 20}, janela.Campo().mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(&janela.Campo(), &clique);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = AbreMenuDoCampo(janela);
     ASSERT_NE(menu, nullptr) << "the menu is up once the click has been handled";
     QStringList textos;
     for (const QAction* acao : menu->actions()) textos << acao->text();
     EXPECT_EQ(textos, QStringList({"Inspecionar Busca…", "Planejamento…", "", "Salvar imagem do campo…",
-                                   "Salvar animação da partida…"}));
+                                   "Salvar animação da partida…", "", "Idioma"}));
     // Chosen with the keyboard: newer Qt menus take no synthetic click that a real
     // pointer movement did not lead up to.
     QTest::keyClick(menu, Qt::Key_Down);

@@ -129,17 +129,6 @@ TEST_F(JanelaPrincipal, CaixasDeOpcaoComTextoEValorInicial) {
     }
 }
 
-// The caption's own width plus what the style draws beside it: the check mark and
-// its gap for a check box, the bevel's margins for a button.
-int LarguraNecessaria(const QAbstractButton& botao) {
-    const QStyle& estilo = *botao.style();
-    const int texto = botao.fontMetrics().horizontalAdvance(botao.text());
-    if (qobject_cast<const QCheckBox*>(&botao))
-        return texto + estilo.pixelMetric(QStyle::PM_IndicatorWidth) +
-               estilo.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    return texto + 2 * estilo.pixelMetric(QStyle::PM_ButtonMargin);
-}
-
 TEST_F(JanelaPrincipal, TextosCabemNosBotoesECaixas) {
     for (auto* botao : janela.findChildren<QAbstractButton*>())
         EXPECT_LE(LarguraNecessaria(*botao), botao->width()) << botao->objectName().toStdString();

@@ -2,11 +2,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <ostream>
 
@@ -26,6 +31,25 @@ Tipo& Controle(QWidget& janela, const char* nome) {
     auto* controle = janela.findChild<Tipo*>(QString::fromLatin1(nome));
     if (!controle) throw std::runtime_error(std::string("controle ausente: ") + nome);
     return *controle;
+}
+
+// The caption's own width plus what the style draws beside it: the check mark and
+// its gap for a check box, the bevel's margins for a button.
+inline int LarguraNecessaria(const QAbstractButton& botao) {
+    const QStyle& estilo = *botao.style();
+    const int texto = botao.fontMetrics().horizontalAdvance(botao.text());
+    if (qobject_cast<const QCheckBox*>(&botao))
+        return texto + estilo.pixelMetric(QStyle::PM_IndicatorWidth) +
+               estilo.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    return texto + 2 * estilo.pixelMetric(QStyle::PM_ButtonMargin);
+}
+
+// The field's context menu, as a right click on the field brings it up; none when
+// it did not come up.
+inline QMenu* AbreMenuDoCampo(TForm1& janela) {
+    QContextMenuEvent clique(QContextMenuEvent::Mouse, {20, 20}, janela.Campo().mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(&janela.Campo(), &clique);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 // A command made of a single wait, as the logic hands one to the window.

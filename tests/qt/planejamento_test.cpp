@@ -4,7 +4,6 @@
 // chosen, and the planner stated in the field's tooltip and the inspector's header,
 // with the checker's findings under the player.
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,9 +49,7 @@ protected:
 };
 
 TEST_F(Planejamento, MenuDoCampoAbreAJanela) {
-    QContextMenuEvent clique(QContextMenuEvent::Mouse, {20, 20}, janela.Campo().mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(&janela.Campo(), &clique);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = AbreMenuDoCampo(janela);
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/arquivo_configuracao.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -30,9 +31,10 @@ void GravaArquivoDeConfiguracao(const QString& caminho, const QString& texto) {
     const std::optional<std::string> conteudo =
         ConteudoDoArquivo(DivideLinhas(texto.toStdString(), QuebraFinal::AbreUmaLinha));
     if (!conteudo)
-        throw EErro(
-            "A configuração tem um caractere que um arquivo de texto de 8 bits não comporta; "
-            "o arquivo não foi gravado");
+        throw EErro(QCoreApplication::translate("tardomil::ArquivoDeConfiguracao",
+                                                "A configuração tem um caractere que um arquivo de texto de 8 bits "
+                                                "não comporta; o arquivo não foi gravado")
+                        .toStdString());
     QSaveFile arquivo(caminho);
     const auto tamanho = static_cast<qint64>(conteudo->size());
     // Unbuffered, so that a disk filling up shows as a short write here: QSaveFile

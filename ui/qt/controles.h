@@ -15,12 +15,11 @@ Controle* Cria(QWidget* pai, const char* nome, int esquerda, int topo, int largu
     return controle;
 }
 
-// A label as wide as its caption.
-inline QLabel* CriaRotulo(QWidget* pai, const char* nome, int esquerda, int topo, const QString& texto) {
-    auto* rotulo = new QLabel(texto, pai);
+// A label that takes its caption's size whenever its caption is given.
+inline QLabel* CriaRotulo(QWidget* pai, const char* nome, int esquerda, int topo) {
+    auto* rotulo = new QLabel(pai);
     rotulo->setObjectName(QString::fromLatin1(nome));
     rotulo->move(esquerda, topo);
-    rotulo->adjustSize();
     return rotulo;
 }
 

@@ -46,7 +46,7 @@ QString TextoQueCabe(const QString& texto) {
 }  // namespace
 
 QMessageBox* CriaCaixaDeMensagem(QWidget& pai, const QString& texto, QMessageBox::Icon icone) {
-    auto* caixa = new QMessageBox(icone, TituloDaAplicacao, TextoQueCabe(texto), QMessageBox::NoButton, &pai);
+    auto* caixa = new QMessageBox(icone, TituloNoIdioma(), TextoQueCabe(texto), QMessageBox::NoButton, &pai);
     caixa->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QObject::connect(caixa, &QDialog::finished, caixa, &QObject::deleteLater);
     return caixa;
@@ -83,13 +83,16 @@ QFileDialog* CriaDialogo(QWidget& pai, const QString& nome, const QString& titul
 }  // namespace
 
 QFileDialog* CriaDialogoParaAbrir(QWidget& pai) {
-    return CriaDialogo(pai, QStringLiteral("OpenDialog1"), QStringLiteral("Abrir"), QFileDialog::AcceptOpen,
-                       {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Todos os Arquivos (*.*)")});
+    return CriaDialogo(pai, QStringLiteral("OpenDialog1"), QCoreApplication::translate("tardomil::Dialogos", "Abrir"),
+                       QFileDialog::AcceptOpen,
+                       {QCoreApplication::translate("tardomil::Dialogos", "Arquivos Texto (*.txt)"),
+                        QCoreApplication::translate("tardomil::Dialogos", "Todos os Arquivos (*.*)")});
 }
 
 QFileDialog* CriaDialogoParaSalvar(QWidget& pai) {
-    return CriaDialogo(pai, QStringLiteral("SaveDialog1"), QStringLiteral("Salvar Como"), QFileDialog::AcceptSave,
-                       {QStringLiteral("Arquivo Texto (*.txt)")});
+    return CriaDialogo(pai, QStringLiteral("SaveDialog1"),
+                       QCoreApplication::translate("tardomil::Dialogos", "Salvar Como"), QFileDialog::AcceptSave,
+                       {QCoreApplication::translate("tardomil::Dialogos", "Arquivo Texto (*.txt)")});
 }
 
 std::optional<QString> ArquivoEscolhido(QFileDialog& dialogo) {

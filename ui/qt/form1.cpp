@@ -36,7 +36,6 @@ namespace tardomil {
 
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(TituloDaAplicacao);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(756, 488);
@@ -45,6 +44,8 @@ TForm1::TForm1() {
     CriaControles();
     LigaInspetor();
     LigaImagens();
+    LigaIdioma();
+    Traduz();
     FormCreate();
     form2_ = std::make_unique<TForm2>(this);
 }

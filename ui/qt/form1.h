@@ -67,6 +67,8 @@ public:
 protected:
     void PintaCelulaDoCampo(int32_t X, int32_t Y, TColor cor) override;
     void closeEvent(QCloseEvent* evento) override;
+    // A new language: every text of the window is given again in it.
+    void changeEvent(QEvent* evento) override;
 
 private:
     void FormCreate();
@@ -82,7 +84,12 @@ private:
     void CriaConfiguracao();
     void CriaBotoes();
     void OrdenaTabulacao();
+    // Every caption, title, tooltip and menu item, in the current language.
+    void Traduz();
     void LigaInspetor();
+    // The field's menu "Idioma": each language in its own name, the current one checked.
+    void LigaIdioma();
+    void TraduzIdioma();
     // The field's tooltip, with the planner chosen when it is not the program's.
     void DizPlanejamentoNoCampo();
     // The field's pictures: "Salvar imagem do campo…" and "Salvar animação da partida…"
@@ -97,7 +104,7 @@ private:
     // Where a field update keeps its scene: not the record a running match is filling.
     TRegistroPartida* RegistroDaAtualizacao();
     // Named, and checked or not, as the options table says.
-    QCheckBox* CriaCaixa(QWidget* grupo, Caixa caixa, int topo, int largura, int altura, const QString& texto);
+    QCheckBox* CriaCaixa(QWidget* grupo, Caixa caixa, int topo, int largura, int altura);
 
     TCampo* campo_ = nullptr;
     std::map<Caixa, QCheckBox*> caixas_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's layout: every control at its place, with its caption and default.
+// The main window's layout: every control at its place, with its default (the
+// captions are form1_textos.cpp's).
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -21,20 +22,6 @@ namespace tardomil {
 
 namespace {
 
-QGroupBox* CriaGrupo(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int altura,
-                     const QString& titulo) {
-    auto* grupo = Cria<QGroupBox>(pai, nome, esquerda, topo, largura, altura);
-    grupo->setTitle(titulo);
-    return grupo;
-}
-
-QPushButton* CriaBotao(QWidget* pai, const char* nome, int esquerda, int topo, int largura, int altura,
-                       const QString& texto) {
-    auto* botao = Cria<QPushButton>(pai, nome, esquerda, topo, largura, altura);
-    botao->setText(texto);
-    return botao;
-}
-
 // Named, with the range and the position the options table gives the control.
 TBarraDeRolagem* CriaBarra(QWidget* pai, Controle controle, int esquerda, int topo, int largura) {
     const TNoControle& faixa = ControleDaTabela(controle);
@@ -46,29 +33,13 @@ TBarraDeRolagem* CriaBarra(QWidget* pai, Controle controle, int esquerda, int to
     return barra;
 }
 
-void CriaAmostra(QWidget* legenda, const char* painel, int topo, TColor cor, const char* rotulo, int esquerdaRotulo,
-                 const QString& texto) {
+void CriaAmostra(QWidget* legenda, const char* painel, int topo, TColor cor, const char* rotulo, int esquerdaRotulo) {
     auto* amostra = Cria<QFrame>(legenda, painel, 8, topo, 25, 25);
     amostra->setFrameStyle(QFrame::Panel | QFrame::Raised);
     amostra->setAutoFillBackground(true);
     DefineCor(amostra, QPalette::Window, CorQt(cor));
-    CriaRotulo(legenda, rotulo, esquerdaRotulo, topo + 4, texto);
+    CriaRotulo(legenda, rotulo, esquerdaRotulo, topo + 4);
 }
-
-// The syntax reminder of the configuration format; never read by the program.
-const QStringList LinhasDaSintaxe = {
-    QStringLiteral("(Número de Adversários)"),
-    QStringLiteral("(Robo.X) (Robo.Y)"),
-    QStringLiteral("(Bola.X) (Bola.Y)"),
-    QStringLiteral("(Goleiro.X) (Goleiro.Y)"),
-    QStringLiteral("(Gol.X) (Gol.Y) (Gol.size)"),
-    QStringLiteral("(Adv1.X) (Adv1.Y) (Adv1.Dx) (Adv1.Dy)"),
-    QStringLiteral(".."),
-    QStringLiteral(".."),
-    QStringLiteral(".."),
-    QStringLiteral("(AdvN.X) (AdvN.Y) (AdvN.Dx) "),
-    QStringLiteral("(AdvN.Dy)"),
-};
 
 // Where Tab goes next, control after control.
 const char* const OrdemDeTabulacao[] = {
@@ -81,10 +52,9 @@ const char* const OrdemDeTabulacao[] = {
 
 }  // namespace
 
-QCheckBox* TForm1::CriaCaixa(QWidget* grupo, Caixa caixa, int topo, int largura, int altura, const QString& texto) {
+QCheckBox* TForm1::CriaCaixa(QWidget* grupo, Caixa caixa, int topo, int largura, int altura) {
     const TNaCaixa& daTabela = CaixaDaTabela(caixa);
     auto* controle = Cria<QCheckBox>(grupo, std::string(daTabela.Nome).c_str(), 8, topo, largura, altura);
-    controle->setText(texto);
     controle->setChecked(daTabela.Padrao);
     caixas_[caixa] = controle;
     return controle;
@@ -101,52 +71,51 @@ void TForm1::CriaControles() {
 }
 
 void TForm1::CriaLegenda() {
-    auto* legenda = CriaGrupo(this, "GroupBox1", 392, 8, 121, 185, QStringLiteral("Legenda"));
+    auto* legenda = Cria<QGroupBox>(this, "GroupBox1", 392, 8, 121, 185);
     legenda->setFont(Fonte(13));
-    CriaAmostra(legenda, "Panel2", 24, clRed, "Label2", 39, QStringLiteral("Adversário"));
-    CriaAmostra(legenda, "Panel3", 56, clBlue, "Label3", 39, QStringLiteral("Robô"));
-    CriaAmostra(legenda, "Panel4", 88, clBlack, "Label4", 41, QStringLiteral("Gol"));
-    CriaAmostra(legenda, "Panel5", 120, clMaroon, "Label9", 41, QStringLiteral("Goleiro"));
-    CriaAmostra(legenda, "Panel7", 152, clWhite, "Label5", 40, QStringLiteral("Bola"));
+    CriaAmostra(legenda, "Panel2", 24, clRed, "Label2", 39);
+    CriaAmostra(legenda, "Panel3", 56, clBlue, "Label3", 39);
+    CriaAmostra(legenda, "Panel4", 88, clBlack, "Label4", 41);
+    CriaAmostra(legenda, "Panel5", 120, clMaroon, "Label9", 41);
+    CriaAmostra(legenda, "Panel7", 152, clWhite, "Label5", 40);
 }
 
 void TForm1::CriaOpcoes() {
-    auto* opcoes = CriaGrupo(this, "GroupBox2", 8, 240, 377, 241, QStringLiteral("Opções"));
+    auto* opcoes = Cria<QGroupBox>(this, "GroupBox2", 8, 240, 377, 241);
 
-    auto* rastros = CriaGrupo(opcoes, "GroupBox3", 8, 16, 185, 89, QStringLiteral("Rastros"));
-    CriaCaixa(rastros, Caixa::CBRastroBola, 16, 137, 17, QStringLiteral("Deixar Rastros da Bola"));
-    CriaCaixa(rastros, Caixa::CBRastroRobo, 32, 145, 17, QStringLiteral("Deixar Rastros do Robô"));
-    CriaCaixa(rastros, Caixa::CBRastroAdversario, 48, 169, 17, QStringLiteral("Deixar Rastros dos Adversários"));
-    CriaCaixa(rastros, Caixa::CBRastroGoleiro, 64, 169, 17, QStringLiteral("Deixar Rastros do Goleiro"));
+    auto* rastros = Cria<QGroupBox>(opcoes, "GroupBox3", 8, 16, 185, 89);
+    CriaCaixa(rastros, Caixa::CBRastroBola, 16, 137, 17);
+    CriaCaixa(rastros, Caixa::CBRastroRobo, 32, 145, 17);
+    CriaCaixa(rastros, Caixa::CBRastroAdversario, 48, 169, 17);
+    CriaCaixa(rastros, Caixa::CBRastroGoleiro, 64, 169, 17);
 
-    auto* velocidade = CriaGrupo(opcoes, "GBVelocidade", 200, 16, 169, 81, QStringLiteral("Velocidade de Execução"));
-    CriaCaixa(velocidade, Caixa::CBPassoAPasso, 16, 145, 17, QStringLiteral("Execução Passo-a-Passo"));
+    auto* velocidade = Cria<QGroupBox>(opcoes, "GBVelocidade", 200, 16, 169, 81);
+    CriaCaixa(velocidade, Caixa::CBPassoAPasso, 16, 145, 17);
     ScrollBarVelocidade = CriaBarra(velocidade, Controle::ScrollBarVelocidade, 8, 40, 137);
-    CriaRotulo(velocidade, "Label11", 8, 64, QStringLiteral("Rápido"));
-    CriaRotulo(velocidade, "Label10", 120, 64, QStringLiteral("Lento"));
+    CriaRotulo(velocidade, "Label11", 8, 64);
+    CriaRotulo(velocidade, "Label10", 120, 64);
 
-    auto* comportamento =
-        CriaGrupo(opcoes, "GroupBox4", 8, 112, 185, 73, QStringLiteral("Comportamento do Time Adversário"));
-    CriaCaixa(comportamento, Caixa::CBProtetor, 16, 97, 17, QStringLiteral("Protetor"));
-    CriaCaixa(comportamento, Caixa::CBAtaque, 32, 97, 17, QStringLiteral("Ataque"));
-    CriaCaixa(comportamento, Caixa::CBAdversario, 48, 145, 17, QStringLiteral("Movimento Aleatório"));
+    auto* comportamento = Cria<QGroupBox>(opcoes, "GroupBox4", 8, 112, 185, 73);
+    CriaCaixa(comportamento, Caixa::CBProtetor, 16, 97, 17);
+    CriaCaixa(comportamento, Caixa::CBAtaque, 32, 97, 17);
+    CriaCaixa(comportamento, Caixa::CBAdversario, 48, 145, 17);
 
-    auto* planejamento = CriaGrupo(opcoes, "GBPlan", 200, 104, 169, 65, QStringLiteral("Planejamento de Rotas"));
-    CriaCaixa(planejamento, Caixa::CBPlan, 16, 137, 17, QStringLiteral("Mostrar Rota Planejada"));
-    CriaCaixa(planejamento, Caixa::CBPoschute, 32, 153, 25, QStringLiteral("Replanejamento Pós-Chute"));
+    auto* planejamento = Cria<QGroupBox>(opcoes, "GBPlan", 200, 104, 169, 65);
+    CriaCaixa(planejamento, Caixa::CBPlan, 16, 137, 17);
+    CriaCaixa(planejamento, Caixa::CBPoschute, 32, 153, 25);
 
-    auto* bola = CriaGrupo(opcoes, "GroupBox5", 200, 176, 169, 57, QStringLiteral("Velocidade da Bola"));
+    auto* bola = Cria<QGroupBox>(opcoes, "GroupBox5", 200, 176, 169, 57);
     ScrollBola = CriaBarra(bola, Controle::ScrollBola, 10, 16, 135);
-    CriaRotulo(bola, "Label8", 8, 40, QStringLiteral("Fraco"));
-    CriaRotulo(bola, "Label7", 64, 40, QStringLiteral("Médio"));
-    CriaRotulo(bola, "Label6", 120, 40, QStringLiteral("Forte"));
+    CriaRotulo(bola, "Label8", 8, 40);
+    CriaRotulo(bola, "Label7", 64, 40);
+    CriaRotulo(bola, "Label6", 120, 40);
 
-    auto* goleiro = CriaGrupo(opcoes, "GroupBox6", 8, 192, 185, 41, QStringLiteral("Goleiro"));
-    CriaCaixa(goleiro, Caixa::CBGoleiro, 16, 145, 17, QStringLiteral("Ativar Goleiro"));
+    auto* goleiro = Cria<QGroupBox>(opcoes, "GroupBox6", 8, 192, 185, 41);
+    CriaCaixa(goleiro, Caixa::CBGoleiro, 16, 145, 17);
 }
 
 void TForm1::CriaConfiguracao() {
-    auto* config = CriaGrupo(this, "GBConfig", 520, 8, 225, 473, QStringLiteral("Configuração Inicial do Jogo"));
+    auto* config = Cria<QGroupBox>(this, "GBConfig", 520, 8, 225, 473);
 
     Memo1 = Cria<QPlainTextEdit>(config, "Memo1", 8, 24, 209, 137);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -155,18 +124,16 @@ void TForm1::CriaConfiguracao() {
     // configuration would only break its numbers.
     Memo1->setTabChangesFocus(true);
 
-    Liga(CriaBotao(config, "BtnSalvar", 56, 168, 113, 25, QStringLiteral("Atualizar Campo")), &TForm1::BtnSalvarClick);
-    Liga(CriaBotao(config, "BtnAbrir", 6, 200, 107, 25, QStringLiteral("Abrir de um Arquivo")), &TForm1::BtnAbrirClick);
-    Liga(CriaBotao(config, "Button1", 112, 200, 105, 25, QStringLiteral("Salvar para Arquivo")), &TForm1::Button1Click);
+    Liga(Cria<QPushButton>(config, "BtnSalvar", 56, 168, 113, 25), &TForm1::BtnSalvarClick);
+    Liga(Cria<QPushButton>(config, "BtnAbrir", 6, 200, 107, 25), &TForm1::BtnAbrirClick);
+    Liga(Cria<QPushButton>(config, "Button1", 112, 200, 105, 25), &TForm1::Button1Click);
 
+    // A bold caption a little wider than the layout's box: it takes its caption's size.
     auto* sintaxe = Cria<QLabel>(config, "LabelSintaxe", 24, 272, 170, 16);
-    sintaxe->setText(QStringLiteral("Sintaxe da Configuração"));
     sintaxe->setFont(Fonte(15, true));
-    sintaxe->adjustSize();  // a bold caption a little wider than the layout's box
     DefineCor(sintaxe, QPalette::WindowText, CorQt(clRed));
 
     auto* lembrete = Cria<QPlainTextEdit>(config, "Memo2", 16, 296, 193, 161);
-    lembrete->setPlainText(LinhasDaSintaxe.join(QLatin1Char('\n')));
     lembrete->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lembrete->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette paleta = lembrete->palette();
@@ -177,15 +144,17 @@ void TForm1::CriaConfiguracao() {
 }
 
 void TForm1::CriaBotoes() {
-    auto* iniciar = CriaBotao(this, "BStart", 392, 200, 121, 41, QStringLiteral("Iniciar Simulação"));
+    auto* iniciar = Cria<QPushButton>(this, "BStart", 392, 200, 121, 41);
     iniciar->setFont(Fonte(15));
     Liga(iniciar, &TForm1::BStartClick);
-    Liga(CriaBotao(this, "BtnSobre", 392, 296, 121, 41, QStringLiteral("About This")), &TForm1::BtnSobreClick);
-    Liga(CriaBotao(this, "BtnFim", 392, 248, 121, 41, QStringLiteral("Fim de Jogo")), &TForm1::BtnFimClick);
+    auto* sobre = Cria<QPushButton>(this, "BtnSobre", 392, 296, 121, 41);
+    sobre->setText(QStringLiteral("About This"));  // in English whatever the language
+    Liga(sobre, &TForm1::BtnSobreClick);
+    Liga(Cria<QPushButton>(this, "BtnFim", 392, 248, 121, 41), &TForm1::BtnFimClick);
 
-    CriaRotulo(this, "Label1", 392, 352, QStringLiteral("Timeout (iterações)"));
+    CriaRotulo(this, "Label1", 392, 352);
     TimeOutEdit = Cria<QLineEdit>(this, "TimeOutEdit", 392, 368, 121, 21);
-    CriaRotulo(this, "Label12", 392, 400, QStringLiteral("Área do Goleiro (espaços)"));
+    CriaRotulo(this, "Label12", 392, 400);
     const TNoControle& area = ControleDaTabela(Controle::SpinEdit1);
     SpinEdit1 = Cria<TCampoNumerico>(this, std::string(area.Nome).c_str(), 392, 416, 121, 22);
     SpinEdit1->setRange(area.Minimo, area.Maximo);

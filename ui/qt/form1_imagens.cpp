@@ -32,8 +32,8 @@ TComando<void> Aviso(std::string texto) { co_await Mensagem(texto); }
 // cppcheck-suppress passedByValue
 TComando<void> Falha(std::string texto) { co_await MostraErro(texto); }
 
-QAction* Acao(QWidget* dono, const char* nome, const QString& texto) {
-    auto* acao = new QAction(texto, dono);
+QAction* Acao(QWidget* dono, const char* nome) {
+    auto* acao = new QAction(dono);
     acao->setObjectName(QString::fromLatin1(nome));
     return acao;
 }
@@ -43,21 +43,22 @@ QAction* Acao(QWidget* dono, const char* nome, const QString& texto) {
 void TForm1::LigaImagens() {
     filme_ = std::make_unique<TFilmeDoCampo>();
     auto* menu = campo_->findChild<QMenu*>(QStringLiteral("MenuDoCampo"));
-    QAction* imagem = Acao(campo_, "AcaoSalvarImagemDoCampo", QStringLiteral("Salvar imagem do campo…"));
+    QAction* imagem = Acao(campo_, "AcaoSalvarImagemDoCampo");
     connect(imagem, &QAction::triggered, this, [this] {
-        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoImagemDoCampo"),
-                                        QStringLiteral("Salvar imagem do campo"), TipoDeImagem::Quadro),
+        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoImagemDoCampo"), tr("Salvar imagem do campo"),
+                                        TipoDeImagem::Quadro),
                     &TForm1::SalvaImagemDoCampo);
     });
-    QAction* animacao = Acao(campo_, "AcaoSalvarAnimacao", QStringLiteral("Salvar animação da partida…"));
+    QAction* animacao = Acao(campo_, "AcaoSalvarAnimacao");
     connect(animacao, &QAction::triggered, this, [this] {
         if (filme_->Vazio()) {
-            condutor_.Executa(Aviso("Nenhuma partida foi jogada ainda: a animação é a da última partida, "
-                                    "gravada enquanto ela é jogada."));
+            condutor_.Executa(Aviso(tr("Nenhuma partida foi jogada ainda: a animação é a da última partida, "
+                                       "gravada enquanto ela é jogada.")
+                                        .toStdString()));
             return;
         }
-        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoAnimacao"),
-                                        QStringLiteral("Salvar animação da partida"), TipoDeImagem::Animacao),
+        PedeArquivo(CriaDialogoDeImagem(*this, QStringLiteral("DialogoAnimacao"), tr("Salvar animação da partida"),
+                                        TipoDeImagem::Animacao),
                     &TForm1::SalvaAnimacao);
     });
     menu->addSeparator();
@@ -88,8 +89,9 @@ void TForm1::SalvaImagemDoCampo(const QString& arquivo) { Grava(GravaImagem(arqu
 void TForm1::SalvaAnimacao(const QString& arquivo) {
     Grava(GravaBytes(arquivo, GifDoFilme(filme_->Quadros())));
     if (filme_->Cortado())
-        condutor_.Executa(Aviso("A animação tem só os primeiros " + std::to_string(TFilmeDoCampo::QuadrosMaximos) +
-                                " quadros da partida."));
+        condutor_.Executa(Aviso(tr("A animação tem só os primeiros %1 quadros da partida.")
+                                    .arg(TFilmeDoCampo::QuadrosMaximos)
+                                    .toStdString()));
 }
 
 void TForm1::Grava(const std::optional<std::string>& erro) {

@@ -19,13 +19,13 @@ void TForm1::LigaInspetor() {
     sinais_ = std::make_unique<TSinaisDoRegistro>(*registro_, nullptr);
     planejamento_ = std::make_unique<TJanelaPlanejamento>();
     connect(planejamento_.get(), &TJanelaPlanejamento::Mudou, this, &TForm1::DizPlanejamentoNoCampo);
-    auto* inspecionar = new QAction(QStringLiteral("Inspecionar Busca…"), campo_);
+    auto* inspecionar = new QAction(campo_);
     inspecionar->setObjectName(QStringLiteral("AcaoInspecionarBusca"));
     inspecionar->setShortcut(Qt::Key_F2);
     inspecionar->setShortcutContext(Qt::WindowShortcut);
     connect(inspecionar, &QAction::triggered, this, &TForm1::AbreInspetor);
     campo_->addAction(inspecionar);
-    auto* planejar = new QAction(QStringLiteral("Planejamento…"), campo_);
+    auto* planejar = new QAction(campo_);
     planejar->setObjectName(QStringLiteral("AcaoPlanejamento"));
     connect(planejar, &QAction::triggered, planejamento_.get(), &TJanelaPlanejamento::Abre);
     // A popup, not QMenu::exec: the window never runs an event loop of its own.
@@ -36,12 +36,10 @@ void TForm1::LigaInspetor() {
     campo_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(campo_, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& ponto) { menu->popup(campo_->mapToGlobal(ponto)); });
-    DizPlanejamentoNoCampo();
 }
 
 void TForm1::DizPlanejamentoNoCampo() {
-    QString dica =
-        QStringLiteral("F2 ou o botão direito do mouse (\"Inspecionar Busca…\") mostram a busca A* de cada ciclo.");
+    QString dica = tr("F2 ou o botão direito do mouse (\"Inspecionar Busca…\") mostram a busca A* de cada ciclo.");
     if (const std::string nota = planejamento_->Escolha().NotaDoCampo(); !nota.empty())
         dica += QLatin1Char('\n') + QString::fromStdString(nota);
     campo_->setToolTip(dica);

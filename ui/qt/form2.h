@@ -6,7 +6,7 @@ namespace tardomil {
 
 // The about window: what the program is and how it came about. Created once at
 // start-up, shown any number of times, window-modal on its owner, always with the
-// same content.
+// same content (in the current language).
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -21,6 +21,10 @@ protected:
     // The close box hides the window as "Fechar" does.
     void closeEvent(QCloseEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void Traduz();
 
 signals:
     // The window was closed, whichever way.

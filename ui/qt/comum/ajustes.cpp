@@ -12,6 +12,7 @@ const QString ChaveDoEstado = QStringLiteral("dialogos/estado");
 const QString ChaveDaGeometria = QStringLiteral("inspetor/geometria");
 const QString ChaveDasDivisoes = QStringLiteral("inspetor/divisoes");
 const QString ChaveDaVelocidade = QStringLiteral("inspetor/escolhas_por_segundo");
+const QString ChaveDoIdioma = QStringLiteral("janelas/idioma");
 
 }  // namespace
 
@@ -43,5 +44,15 @@ void TAjustes::LembraInspetor(const QByteArray& geometria, const QByteArray& div
 int TAjustes::EscolhasPorSegundo(int padrao) const { return arquivo_.value(ChaveDaVelocidade, padrao).toInt(); }
 
 void TAjustes::LembraEscolhasPorSegundo(int escolhas) { arquivo_.setValue(ChaveDaVelocidade, escolhas); }
+
+// Kept as its code ("pt", "en"), so that the file reads plainly.
+std::optional<TIdioma> TAjustes::Idioma() const {
+    return LeIdioma(arquivo_.value(ChaveDoIdioma).toString().toStdString());
+}
+
+void TAjustes::LembraIdioma(TIdioma idioma) {
+    const std::string_view codigo = CodigoDoIdioma(idioma);
+    arquivo_.setValue(ChaveDoIdioma, QString::fromLatin1(codigo.data(), static_cast<qsizetype>(codigo.size())));
+}
 
 }  // namespace tardomil

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <optional>
+
+#include "idioma/idioma.h"
 
 namespace tardomil {
 
@@ -27,6 +30,10 @@ public:
     void LembraInspetor(const QByteArray& geometria, const QByteArray& divisoes);
     int EscolhasPorSegundo(int padrao) const;
     void LembraEscolhasPorSegundo(int escolhas);
+
+    // The language last picked in the windows; nothing before any was picked.
+    std::optional<TIdioma> Idioma() const;
+    void LembraIdioma(TIdioma idioma);
 
 private:
     QSettings arquivo_;

@@ -2,12 +2,11 @@
 #include "ui/qt/comum/aplicacao.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QSettings>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include "ui/qt/comum/icone.h"
+#include "ui/qt/comum/idioma_das_janelas.h"
 
 namespace tardomil {
 
@@ -39,11 +38,9 @@ void ConfiguraAplicacao(QApplication& aplicacao) {
     aplicacao.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     aplicacao.setFont(Fonte(11));
     aplicacao.setWindowIcon(IconeDoTardomil());
-    // Qt's own texts (the file dialogs' buttons and labels) in Portuguese, where
-    // the system has Qt's translations; in English otherwise.
-    auto* traducao = new QTranslator(&aplicacao);
-    if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traducao);
+    // Portuguese until the program is told otherwise, Qt's own texts (the file dialogs'
+    // buttons and labels) included where the system has Qt's translations.
+    DefineIdiomaDasJanelas(TIdioma::Portugues);
 }
 
 }  // namespace tardomil

@@ -2,6 +2,7 @@
 #include "ui/qt/comum/imagem_em_arquivo.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,9 +16,9 @@ namespace tardomil {
 
 namespace {
 
-const QString FiltroPng = QStringLiteral("Imagem PNG (*.png)");
-const QString FiltroSvg = QStringLiteral("Imagem SVG (*.svg)");
-const QString FiltroGif = QStringLiteral("Animação GIF (*.gif)");
+QString FiltroPng() { return QCoreApplication::translate("tardomil::ImagemEmArquivo", "Imagem PNG (*.png)"); }
+QString FiltroSvg() { return QCoreApplication::translate("tardomil::ImagemEmArquivo", "Imagem SVG (*.svg)"); }
+QString FiltroGif() { return QCoreApplication::translate("tardomil::ImagemEmArquivo", "Animação GIF (*.gif)"); }
 
 // Where the next picture's dialog opens; empty until one was saved.
 QString& PastaDasImagens() {
@@ -39,14 +40,15 @@ QFileDialog* CriaDialogoDeImagem(QWidget& pai, const QString& nome, const QStrin
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
     if (tipo == TipoDeImagem::Animacao) {
-        dialogo->setNameFilters({FiltroGif});
+        dialogo->setNameFilters({FiltroGif()});
         dialogo->setDefaultSuffix(QStringLiteral("gif"));
     } else {
-        dialogo->setNameFilters({FiltroPng, FiltroSvg});
+        dialogo->setNameFilters({FiltroPng(), FiltroSvg()});
         dialogo->setDefaultSuffix(QStringLiteral("png"));
-        QObject::connect(dialogo, &QFileDialog::filterSelected, dialogo, [dialogo](const QString& filtro) {
-            dialogo->setDefaultSuffix(filtro == FiltroSvg ? QStringLiteral("svg") : QStringLiteral("png"));
-        });
+        QObject::connect(dialogo, &QFileDialog::filterSelected, dialogo,
+                         [dialogo, svg = FiltroSvg()](const QString& filtro) {
+                             dialogo->setDefaultSuffix(filtro == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+                         });
     }
     QString pasta = PastaDasImagens();
     if (pasta.isEmpty()) pasta = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

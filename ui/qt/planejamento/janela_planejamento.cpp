@@ -2,6 +2,7 @@
 #include "ui/qt/planejamento/janela_planejamento.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "idioma/idioma.h"
 #include "simulation/valor_de_opcao.h"
 #include "ui/qt/comum/aplicacao.h"
 
@@ -19,11 +21,18 @@ namespace {
 
 QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
+// The core's texts, kept in Portuguese in its tables, in the current language.
+QString Traduzido(std::string_view texto) { return Texto(Tr(texto)); }
+
 QComboBox* Lista(const char* nome, std::span<const TItemDoPlanejamento> itens) {
     auto* lista = new QComboBox;
     lista->setObjectName(QString::fromLatin1(nome));
-    for (const TItemDoPlanejamento& item : itens) lista->addItem(Texto(item.Rotulo), Texto(item.Valor));
+    for (const TItemDoPlanejamento& item : itens) lista->addItem(QString(), Texto(item.Valor));
     return lista;
+}
+
+void TraduzLista(QComboBox& lista, std::span<const TItemDoPlanejamento> itens) {
+    for (size_t i = 0; i < itens.size(); ++i) lista.setItemText(static_cast<int>(i), Traduzido(itens[i].Rotulo));
 }
 
 void Seleciona(QComboBox& lista, std::string_view valor) {
@@ -45,7 +54,6 @@ QLabel* Rotulo(const char* nome, bool quebra) {
 
 TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("JanelaPlanejamento"));
-    setWindowTitle(Texto(TEscolhaDoPlanejador::Titulo));
     // Closing the main window still ends the program while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Fonte(13));
@@ -63,8 +71,7 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
     circunflexo_->setFont(fixa);
     erro_ = Rotulo("ErroDaExpressao", true);
     erro_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    auto* ajuda = Rotulo("AjudaDaExpressao", true);
-    ajuda->setText(Texto(TEscolhaDoPlanejador::AjudaDaExpressao()));
+    ajuda_ = Rotulo("AjudaDaExpressao", true);
     planejador_ = Lista("ListaPlanejador", TEscolhaDoPlanejador::Planejadores());
     desempate_ = Lista("ListaDesempate", TEscolhaDoPlanejador::Desempates());
     resumo_ = Rotulo("ResumoDoPlanejamento", true);
@@ -73,8 +80,10 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
     resumo_->setFont(negrito);
 
     auto* formulario = new QFormLayout;
-    auto linha = [formulario](std::string_view rotulo, QWidget* controle) {
-        formulario->addRow(Texto(rotulo) + QLatin1Char(':'), controle);
+    auto linha = [this, formulario](std::string_view rotulo, QWidget* controle) {
+        auto* nome = new QLabel;
+        rotulos_.push_back({nome, rotulo});
+        formulario->addRow(nome, controle);
     };
     // The expression's field with its caret and its error under it, in lines kept for
     // them whether they say something or not, so that nothing below moves as one types.
@@ -85,7 +94,7 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
     abaixo->setContentsMargins(0, 0, 0, 0);
     abaixo->setSpacing(2);
     for (QWidget* parte : {static_cast<QWidget*>(expressao_), static_cast<QWidget*>(circunflexo_),
-                           static_cast<QWidget*>(erro_), static_cast<QWidget*>(ajuda)})
+                           static_cast<QWidget*>(erro_), static_cast<QWidget*>(ajuda_)})
         abaixo->addWidget(parte);
     linha(TEscolhaDoPlanejador::RotuloDaHeuristica, heuristica_);
     linha(TEscolhaDoPlanejador::RotuloDaExpressao, expressao);
@@ -106,7 +115,23 @@ TJanelaPlanejamento::TJanelaPlanejamento(QWidget* pai) : QWidget(pai, Qt::Window
     connect(desempate_, &QComboBox::currentIndexChanged, this,
             [this] { Faz([this](TEscolhaDoPlanejador& e) { e.EscolheDesempate(Valor(*desempate_)); }); });
     setMinimumWidth(560);
+    Traduz();
+}
+
+void TJanelaPlanejamento::Traduz() {
+    setWindowTitle(Traduzido(TEscolhaDoPlanejador::Titulo));
+    for (const auto& [rotulo, texto] : rotulos_) rotulo->setText(Traduzido(texto) + QLatin1Char(':'));
+    TraduzLista(*heuristica_, TEscolhaDoPlanejador::Heuristicas());
+    TraduzLista(*planejador_, TEscolhaDoPlanejador::Planejadores());
+    TraduzLista(*desempate_, TEscolhaDoPlanejador::Desempates());
+    ajuda_->setText(Traduzido(TEscolhaDoPlanejador::AjudaDaExpressao()));
+    // The texts the model composes, in the language it now gives them in.
     Mostra();
+}
+
+void TJanelaPlanejamento::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) Traduz();
 }
 
 void TJanelaPlanejamento::Abre() {

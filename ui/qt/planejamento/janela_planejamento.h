@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "simulation/escolha_do_planejador.h"
 
@@ -28,11 +31,16 @@ signals:
     // The choice changed.
     void Mudou();
 
+protected:
+    // A new language: every text is given again in it.
+    void changeEvent(QEvent* evento) override;
+
 private:
     // Has the model take what the user did, then shows it.
     template <typename Acao>
     void Faz(Acao acao);
     void Mostra();
+    void Traduz();
 
     TEscolhaDoPlanejador escolha_;
     QComboBox* heuristica_ = nullptr;
@@ -42,6 +50,9 @@ private:
     QComboBox* planejador_ = nullptr;
     QComboBox* desempate_ = nullptr;
     QLabel* resumo_ = nullptr;
+    QLabel* ajuda_ = nullptr;
+    // The name of each line of the form, with the model's text it shows.
+    std::vector<std::pair<QLabel*, std::string_view>> rotulos_;
 };
 
 }  // namespace tardomil
