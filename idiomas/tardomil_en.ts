@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>nem %1, nem uma expressão: %2</source>
-        <translation>neither %1 nor an expression: %2</translation>
+        <translation>neither %1, nor an expression: %2</translation>
     </message>
     <message>
         <source>ou</source>
@@ -737,7 +737,7 @@ given: a table of the class and, with --csv, a spreadsheet</translation>
     </message>
     <message>
         <source>%1 indo %2</source>
-        <translation>%1 going %2</translation>
+        <translation>%1 with velocity %2</translation>
     </message>
     <message>
         <source>Adversário: %1.</source>
@@ -1251,11 +1251,11 @@ then left as it was.
     </message>
     <message>
         <source>A repetição difere do traço %1: %2 no traço, %3 na repetição.</source>
-        <translation>The repetition differs from the trace %1: %2 in the trace, %3 in the repetition.</translation>
+        <translation>The replay differs from the trace %1: %2 in the trace, %3 in the replay.</translation>
     </message>
     <message>
         <source>A repetição deu os mesmos eventos: %1 buscas, fim %2, eventos com SHA-256 %3.</source>
-        <translation>The repetition gave the same events: %1 searches, end %2, events with SHA-256 %3.</translation>
+        <translation>The replay gave the same events: %1 searches, end %2, events with SHA-256 %3.</translation>
     </message>
     <message>
         <source>%1 iria para '%2', que é um dos cenários; escolha outro nome</source>
@@ -1275,7 +1275,7 @@ then left as it was.
     </message>
     <message>
         <source>--varrer: '%1' não é uma opção que se varre (varrem-se %2)</source>
-        <translation>--varrer: '%1' is not an option that can be swept (%2 can)</translation>
+        <translation>--varrer: '%1' is not an option that can be swept (those are %2)</translation>
     </message>
     <message>
         <source>--varrer %1: valor inválido '%2' (%3)</source>

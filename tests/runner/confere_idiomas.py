@@ -95,7 +95,7 @@ class AjudaEErros(unittest.TestCase):
         # Said in the language asked for, even of an option that comes before it.
         feito = roda("--heuristica", "max(adx,", "--idioma", "en", "x.txt")
         self.assertEqual(feito.returncode, 2)
-        self.assertIn("(neither manhattan, chebyshev or zero nor an expression: column 9: expected a number",
+        self.assertIn("(neither manhattan, chebyshev or zero, nor an expression: column 9: expected a number",
                       feito.stderr.decode("utf-8"))
 
     def test_um_idioma_desconhecido_e_recusado(self):
