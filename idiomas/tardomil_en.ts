@@ -15,15 +15,930 @@
 </context>
 <context>
     <name>tardomil/planejador</name>
+    <message>
+        <source>coluna %1: %2</source>
+        <translation>column %1: %2</translation>
+    </message>
+    <message>
+        <source>expressão longa demais: no máximo %1 caracteres</source>
+        <translation>expression too long: at most %1 characters</translation>
+    </message>
+    <message>
+        <source>expressão vazia</source>
+        <translation>empty expression</translation>
+    </message>
+    <message>
+        <source>')' sem '(' correspondente</source>
+        <translation>')' without a matching '('</translation>
+    </message>
+    <message>
+        <source>esperado um operador (+, -, *, /) ou o fim da expressão</source>
+        <translation>expected an operator (+, -, *, /) or the end of the expression</translation>
+    </message>
+    <message>
+        <source>caractere inesperado '%1'</source>
+        <translation>unexpected character '%1'</translation>
+    </message>
+    <message>
+        <source>expressão aninhada demais: no máximo %1 níveis</source>
+        <translation>expression nested too deep: at most %1 levels</translation>
+    </message>
+    <message>
+        <source>esperado ')'</source>
+        <translation>expected ')'</translation>
+    </message>
+    <message>
+        <source>esperado um algarismo antes do ponto</source>
+        <translation>expected a digit before the point</translation>
+    </message>
+    <message>
+        <source>esperado um número, um nome ou '('</source>
+        <translation>expected a number, a name or '('</translation>
+    </message>
+    <message>
+        <source>esperado um algarismo depois do ponto</source>
+        <translation>expected a digit after the point</translation>
+    </message>
+    <message>
+        <source>nome desconhecido '%1': use dx, dy, adx, ady, t, x, y, min, max, abs ou sqrt</source>
+        <translation>unknown name '%1': use dx, dy, adx, ady, t, x, y, min, max, abs or sqrt</translation>
+    </message>
+    <message>
+        <source>esperado '(' depois de '%1'</source>
+        <translation>expected '(' after '%1'</translation>
+    </message>
+    <message>
+        <source>esperado ',' ou ')'</source>
+        <translation>expected ',' or ')'</translation>
+    </message>
+    <message>
+        <source>'%1' recebe pelo menos dois argumentos</source>
+        <translation>'%1' takes at least two arguments</translation>
+    </message>
+    <message>
+        <source>'%1' recebe um só argumento</source>
+        <translation>'%1' takes one argument only</translation>
+    </message>
+    <message>
+        <source>novo nó</source>
+        <translation>new node</translation>
+    </message>
+    <message>
+        <source>célula objetivo</source>
+        <translation>goal cell</translation>
+    </message>
+    <message>
+        <source>estado (célula, G) já mantido</source>
+        <translation>state (cell, G) already kept</translation>
+    </message>
+    <message>
+        <source>bola só a partir de uma posição de chute</source>
+        <translation>ball only from a kick position</translation>
+    </message>
+    <message>
+        <source>adversário previsto nesta célula neste tempo</source>
+        <translation>opponent predicted on this cell at this time</translation>
+    </message>
+    <message>
+        <source>cruzaria com um adversário</source>
+        <translation>would cross an opponent</translation>
+    </message>
+    <message>
+        <source>tempo</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>%1 × %2, desempate do %3</source>
+        <translation>%1 × %2, %3 tie-break</translation>
+    </message>
 </context>
 <context>
     <name>tardomil/simulacao</name>
+    <message>
+        <source>Rota Mostrada em Verde Claro</source>
+        <translation>Route Shown in Light Green</translation>
+    </message>
+    <message>
+        <source>Próximo Passo!</source>
+        <translation>Next Step!</translation>
+    </message>
+    <message>
+        <source>Goleiro Defendeu</source>
+        <translation>Goalkeeper Saved</translation>
+    </message>
+    <message>
+        <source>rota</source>
+        <translation>route</translation>
+    </message>
+    <message>
+        <source>espera</source>
+        <translation>wait</translation>
+    </message>
+    <message>
+        <source>chute_parado</source>
+        <translation>standing kick</translation>
+    </message>
+    <message>
+        <source>voo</source>
+        <translation>flight</translation>
+    </message>
+    <message>
+        <source>Configuração Inválida.</source>
+        <translation>Invalid Configuration.</translation>
+    </message>
+    <message>
+        <source>Manhattan: colunas + linhas (a do programa)</source>
+        <translation>Manhattan: columns + rows (the program's)</translation>
+    </message>
+    <message>
+        <source>Chebyshev: passos de rei</source>
+        <translation>Chebyshev: king's moves</translation>
+    </message>
+    <message>
+        <source>Zero: sem estimativa (Dijkstra)</source>
+        <translation>Zero: no estimate (Dijkstra)</translation>
+    </message>
+    <message>
+        <source>Expressão…</source>
+        <translation>Expression…</translation>
+    </message>
+    <message>
+        <source>Tempo: prevê os adversários (o do programa)</source>
+        <translation>Time: predicts the opponents (the program's)</translation>
+    </message>
+    <message>
+        <source>Sem tempo: adversários como paredes</source>
+        <translation>Without time: opponents as walls</translation>
+    </message>
+    <message>
+        <source>Do programa: a ordem do quicksort</source>
+        <translation>The program's: the order of the quicksort</translation>
+    </message>
+    <message>
+        <source>Do livro: menor F, depois menor H, depois o primeiro</source>
+        <translation>The textbook's: lowest F, then lowest H, then the first</translation>
+    </message>
+    <message>
+        <source>H em dx, dy (do nó até o objetivo, com sinal), adx, ady (sem sinal), t (o tempo do nó), x, y; números como 0.5; + - * / e parênteses; min, max, abs, sqrt. Ex.: max(adx, ady)</source>
+        <translation>H in dx, dy (from the node to the goal, signed), adx, ady (unsigned), t (the node's time), x, y; numbers such as 0.5; + - * / and brackets; min, max, abs, sqrt. E.g.: max(adx, ady)</translation>
+    </message>
+    <message>
+        <source>%1. Enquanto houver erro, as partidas usam %2.</source>
+        <translation>%1. While there is an error, the matches use %2.</translation>
+    </message>
+    <message>
+        <source>As próximas partidas usam %1.</source>
+        <translation>The next matches use %1.</translation>
+    </message>
+    <message>
+        <source>Planejamento: %1.</source>
+        <translation>Planning: %1.</translation>
+    </message>
+    <message>
+        <source>Planejamento</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Heurística</source>
+        <translation>Heuristic</translation>
+    </message>
+    <message>
+        <source>Expressão</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Planejador</source>
+        <translation>Planner</translation>
+    </message>
+    <message>
+        <source>Desempate</source>
+        <translation>Tie-break</translation>
+    </message>
+    <message>
+        <source>Exemplo: dois adversários</source>
+        <translation>Example: two opponents</translation>
+    </message>
+    <message>
+        <source>Adversários atacantes</source>
+        <translation>Attacking opponents</translation>
+    </message>
+    <message>
+        <source>Adversários protetores</source>
+        <translation>Protecting opponents</translation>
+    </message>
+    <message>
+        <source>Chute bloqueado</source>
+        <translation>Blocked kick</translation>
+    </message>
+    <message>
+        <source>Defesa do goleiro</source>
+        <translation>Goalkeeper's save</translation>
+    </message>
+    <message>
+        <source>Configuração inválida</source>
+        <translation>Invalid configuration</translation>
+    </message>
+    <message>
+        <source>%1: opção do tardomil-sim, que um link não leva</source>
+        <translation>%1: an option of tardomil-sim, which a link does not carry</translation>
+    </message>
+    <message>
+        <source>opção desconhecida no link: '%1'</source>
+        <translation>unknown option in the link: '%1'</translation>
+    </message>
+    <message>
+        <source>%1: não leva valor (o link traz '%2')</source>
+        <translation>%1: takes no value (the link has '%2')</translation>
+    </message>
+    <message>
+        <source>%1: falta o valor</source>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>%1: valor inválido '%2' (%3)</source>
+        <translation>%1: invalid value '%2' (%3)</translation>
+    </message>
+    <message>
+        <source>%1: valor inválido '%2' (esperado um inteiro de %3 a %4, o que a página comporta)</source>
+        <translation>%1: invalid value '%2' (expected an integer from %3 to %4, what the page can hold)</translation>
+    </message>
+    <message>
+        <source>O link tem mais de 16 KB e não foi lido; a cena ficou vazia.</source>
+        <translation>The link is longer than 16 KB and was not read; the scene was left empty.</translation>
+    </message>
+    <message>
+        <source>O link está malformado (um caractere mal codificado) e não foi lido; a cena ficou vazia.</source>
+        <translation>The link is malformed (a badly encoded character) and was not read; the scene was left empty.</translation>
+    </message>
+    <message>
+        <source>As opções do link não foram lidas e a cena ficou vazia: %1</source>
+        <translation>The link's options were not read and the scene was left empty: %1</translation>
+    </message>
+    <message>
+        <source>A cena não cabe num link (mais de 16 KB); salve-a num arquivo.</source>
+        <translation>The scene does not fit in a link (more than 16 KB); save it to a file.</translation>
+    </message>
+    <message>
+        <source>Configuração Inválida</source>
+        <translation>Invalid Configuration</translation>
+    </message>
+    <message>
+        <source>Fim de Jogo (Tempo Esgotado)</source>
+        <translation>Game Over (Time Up)</translation>
+    </message>
+    <message>
+        <source>nem %1, nem uma expressão: %2</source>
+        <translation>neither %1, nor an expression: %2</translation>
+    </message>
+    <message>
+        <source>ou</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>TEXTO</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>texto do campo &quot;Timeout (iterações)&quot; (padrão {padrao})</source>
+        <translation>text of the field &quot;Timeout (iterations)&quot; (default {padrao})</translation>
+    </message>
+    <message>
+        <source>velocidade da bola, {faixa} (padrão {padrao})</source>
+        <translation>ball speed, {faixa} (default {padrao})</translation>
+    </message>
+    <message>
+        <source>área do goleiro em colunas, {faixa} (padrão {padrao})</source>
+        <translation>goalkeeper's area in columns, {faixa} (default {padrao})</translation>
+    </message>
+    <message>
+        <source>desmarca &quot;Ativar Goleiro&quot;</source>
+        <translation>unchecks &quot;Enable Goalkeeper&quot;</translation>
+    </message>
+    <message>
+        <source>desmarca &quot;Replanejamento Pós-Chute&quot;</source>
+        <translation>unchecks &quot;Replan After Kick&quot;</translation>
+    </message>
+    <message>
+        <source>adversários em &quot;Movimento Aleatório&quot;</source>
+        <translation>opponents in &quot;Random Movement&quot;</translation>
+    </message>
+    <message>
+        <source>adversários protegem a bola</source>
+        <translation>opponents protect the ball</translation>
+    </message>
+    <message>
+        <source>adversários atacam o robô</source>
+        <translation>opponents attack the robot</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>uniforme, aleatorio, protetor ou ataque: marca só essa
+caixa de comportamento (uniforme: nenhuma)</source>
+        <translation>uniforme, aleatorio, protetor or ataque: checks only that
+behaviour box (uniforme: none)</translation>
+    </message>
+    <message>
+        <source>deixam rastros no campo</source>
+        <translation>leave trails on the field</translation>
+    </message>
+    <message>
+        <source>mostra a rota planejada a cada passo</source>
+        <translation>shows the planned route at every step</translation>
+    </message>
+    <message>
+        <source>execução passo a passo (as mensagens são aceitas na hora)</source>
+        <translation>step-by-step run (the messages are accepted at once)</translation>
+    </message>
+    <message>
+        <source>o relógio começa em N ms ({faixa}) e avança 1 ms
+a cada leitura; sem ela, começa na hora do dia</source>
+        <translation>the clock starts at N ms ({faixa}) and
+moves on 1 ms at every read; without it, it starts at
+the time of day</translation>
+    </message>
+    <message>
+        <source>escolhas após as quais uma busca desiste (padrão {padrao})</source>
+        <translation>picks after which a search gives up (default {padrao})</translation>
+    </message>
+    <message>
+        <source>atualiza o campo em vez de jogar uma partida</source>
+        <translation>updates the field instead of playing a match</translation>
+    </message>
+    <message>
+        <source>clica em &quot;Fim de Jogo&quot; no N-ésimo processamento de eventos</source>
+        <translation>clicks &quot;End Game&quot; at the Nth processing of events</translation>
+    </message>
+    <message>
+        <source>imprime o registro de eventos em vez do relato</source>
+        <translation>prints the event log instead of the report</translation>
+    </message>
+    <message>
+        <source>ARQUIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>grava cada busca da partida em JSON, com o que basta
+para repeti-la (- para a saída padrão, que então leva
+só o traço)</source>
+        <translation>writes every search of the match as JSON, with all it
+takes to play it again (- for standard output, which
+then holds the trace alone)</translation>
+    </message>
+    <message>
+        <source>CICLO:ARQUIVO.svg</source>
+        <translation>CYCLE:FILE.svg</translation>
+    </message>
+    <message>
+        <source>grava em SVG o campo no fim do ciclo CICLO (0: a cena
+carregada, antes do primeiro passo); pode ser repetida</source>
+        <translation>writes the field at the end of cycle CYCLE as SVG (0: the
+scene loaded, before the first step); may be repeated</translation>
+    </message>
+    <message>
+        <source>TRACO</source>
+        <translation>TRACE</translation>
+    </message>
+    <message>
+        <source>joga de novo a partida de um traço gravado por --traco,
+só a partir dele, e diz se dá os mesmos eventos (sem
+arquivo de cenário nem outras opções)</source>
+        <translation>plays again the match of a trace written by --traco,
+from it alone, and says whether it gives the same events
+(no scenario file, no other option)</translation>
+    </message>
+    <message>
+        <source>pt ou en: a língua dos textos; sem ela, a de LANGUAGE ou
+LANG (o registro de eventos, o traço e o CSV não mudam)</source>
+        <translation>pt or en: the language of the texts; without it, that of
+LANGUAGE or LANG (the event log, the trace and the CSV
+stay the same)</translation>
+    </message>
+    <message>
+        <source>mostra este texto</source>
+        <translation>shows this text</translation>
+    </message>
+    <message>
+        <source>mostra a versão do programa</source>
+        <translation>shows the program's version</translation>
+    </message>
+    <message>
+        <source>joga N partidas de cada arquivo; a partida k (de 0) usa
+a semente S+k, com S a de --semente ou a hora do dia</source>
+        <translation>plays N matches of each file; match k (from 0) uses
+the seed S+k, S being that of --semente or the time of day</translation>
+    </message>
+    <message>
+        <source>partidas jogadas ao mesmo tempo (padrão: uma por núcleo)</source>
+        <translation>matches played at once (default: one per core)</translation>
+    </message>
+    <message>
+        <source>uma linha por partida em CSV (- para a saída padrão);
+com --corrigir, uma por resultado</source>
+        <translation>one CSV line per match (- for standard output);
+with --corrigir, one per result</translation>
+    </message>
+    <message>
+        <source>uma linha JSON por busca de cada partida (- para a
+saída padrão)</source>
+        <translation>one JSON line per search of every match (- for
+standard output)</translation>
+    </message>
+    <message>
+        <source>NOME=V1,V2,...</source>
+        <translation>NAME=V1,V2,...</translation>
+    </message>
+    <message>
+        <source>joga as partidas com cada valor da opção NOME, nas
+mesmas sementes; repetida, com cada combinação. NOME é
+{varriveis}</source>
+        <translation>plays the matches with each value of the option NAME, on
+the same seeds; repeated, with every combination. NAME is
+{varriveis}</translation>
+    </message>
+    <message>
+        <source>manhattan (distância em colunas e linhas até a posição de
+chute mais próxima), chebyshev (passos de rei até o
+objetivo da busca), zero (busca de custo uniforme) ou uma
+expressão em dx, dy, adx, ady, t, x e y, como 'max(adx, ady)'</source>
+        <translation>manhattan (distance in columns and rows to the nearest
+kick position), chebyshev (king's moves to the search's
+goal), zero (uniform-cost search) or an expression in
+dx, dy, adx, ady, t, x and y, such as 'max(adx, ady)'</translation>
+    </message>
+    <message>
+        <source>planejador</source>
+        <translation>planner</translation>
+    </message>
+    <message>
+        <source>tempo (prevê os adversários a cada passo) ou sem-tempo
+(as células atuais dos adversários viram paredes)</source>
+        <translation>tempo (predicts the opponents at every step) or sem-tempo
+(the opponents' present cells become walls)</translation>
+    </message>
+    <message>
+        <source>entre nós de mesmo F: programa (a ordem do programa) ou
+livro (menor H, depois o que entrou primeiro)</source>
+        <translation>among nodes of equal F: programa (the program's order) or
+livro (lowest H, then the one that came in first)</translation>
+    </message>
+    <message>
+        <source>em vez do relato, verifica a heurística em cada busca da
+partida: diz onde ela passa dos passos que faltam e onde
+cai mais que o passo; sai com 1 quando acha algum</source>
+        <translation>instead of the report, checks the heuristic on every
+search of the match: says where it exceeds the steps
+left and where it drops by more than a step; exits
+with 1 when it finds any</translation>
+    </message>
+    <message>
+        <source>com --partidas: joga cada arquivo com tempo × manhattan,
+chebyshev e zero e com sem-tempo × manhattan, nas mesmas
+sementes, e compara numa tabela</source>
+        <translation>with --partidas: plays every file with tempo × manhattan,
+chebyshev and zero and with sem-tempo × manhattan, on the
+same seeds, and compares them in one table</translation>
+    </message>
+    <message>
+        <source>escreve em JSON um exercício de N questões sobre a próxima
+escolha, sorteadas pela semente entre as buscas da partida</source>
+        <translation>writes as JSON an exercise of N questions on the next
+pick, drawn by the seed among the match's searches</translation>
+    </message>
+    <message>
+        <source>EXERCICIO</source>
+        <translation>EXERCISE</translation>
+    </message>
+    <message>
+        <source>corrige de novo, pelo exercício, os arquivos de resultado
+dados: uma tabela da turma e, com --csv, uma planilha</source>
+        <translation>grades again, against the exercise, the result files
+given: a table of the class and, with --csv, a spreadsheet</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>um inteiro de %1</source>
+        <translation>an integer from %1</translation>
+    </message>
+    <message>
+        <source>um texto</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>esperado %1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <source>A bola voou 1000 passos sem chegar à coluna do gol: a partida termina aqui.</source>
+        <translation>The ball flew 1000 steps without reaching the goal column: the match ends here.</translation>
+    </message>
 </context>
 <context>
     <name>tardomil/inspecao</name>
 </context>
 <context>
     <name>tardomil/relatos</name>
+    <message>
+        <source>%1 com %2</source>
+        <translation>%1 with %2</translation>
+    </message>
+    <message>
+        <source>Atenção: em %1, %2 das buscas pararam no limite de %3 escolhas: essa linha mede o limite, não o planejador (um --limite-busca maior mostra se há rota a achar).</source>
+        <translation>Warning: in %1, %2 of the searches stopped at the bound of %3 picks: that row measures the bound, not the planner (a larger --limite-busca shows whether there is a route to find).</translation>
+    </message>
+    <message>
+        <source>heurística</source>
+        <translation>heuristic</translation>
+    </message>
+    <message>
+        <source>partidas</source>
+        <translation>matches</translation>
+    </message>
+    <message>
+        <source>gols</source>
+        <translation>goals</translation>
+    </message>
+    <message>
+        <source>IC 95%</source>
+        <translation>95% CI</translation>
+    </message>
+    <message>
+        <source>ciclos</source>
+        <translation>cycles</translation>
+    </message>
+    <message>
+        <source>escolhas</source>
+        <translation>picks</translation>
+    </message>
+    <message>
+        <source>p95</source>
+        <translation>p95</translation>
+    </message>
+    <message>
+        <source>passos/rota</source>
+        <translation>steps/route</translation>
+    </message>
+    <message>
+        <source>colisões</source>
+        <translation>collisions</translation>
+    </message>
+    <message>
+        <source>no limite</source>
+        <translation>at bound</translation>
+    </message>
+    <message>
+        <source>Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: escolhas e no limite; passos por rota achada)</source>
+        <translation>Comparison of planners (same seeds; per match: cycles and collisions; per search: picks and at bound; steps per route found)</translation>
+    </message>
+    <message>
+        <source>chegada</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>cruzamento</source>
+        <translation>crossing</translation>
+    </message>
+    <message>
+        <source>campo</source>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>robô</source>
+        <translation>robot</translation>
+    </message>
+    <message>
+        <source>bola</source>
+        <translation>ball</translation>
+    </message>
+    <message>
+        <source>adversário</source>
+        <translation>opponent</translation>
+    </message>
+    <message>
+        <source>goleiro</source>
+        <translation>goalkeeper</translation>
+    </message>
+    <message>
+        <source>gol</source>
+        <translation>goal</translation>
+    </message>
+    <message>
+        <source>rota planejada</source>
+        <translation>planned route</translation>
+    </message>
+    <message>
+        <source>rastro do robô</source>
+        <translation>robot's trail</translation>
+    </message>
+    <message>
+        <source>rastro de adversário</source>
+        <translation>opponent's trail</translation>
+    </message>
+    <message>
+        <source>rastro da bola</source>
+        <translation>ball's trail</translation>
+    </message>
+    <message>
+        <source>rastro do goleiro</source>
+        <translation>goalkeeper's trail</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>campo atualizado.</source>
+        <translation>field updated.</translation>
+    </message>
+    <message>
+        <source>texto de configuração vazio, nada a fazer.</source>
+        <translation>empty configuration text, nothing to do.</translation>
+    </message>
+    <message>
+        <source>invalida</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>configuração inválida, sem posição de chute.</source>
+        <translation>invalid configuration, no kick position.</translation>
+    </message>
+    <message>
+        <source>gol!</source>
+        <translation>goal!</translation>
+    </message>
+    <message>
+        <source>defesa</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>o goleiro defendeu.</source>
+        <translation>the goalkeeper saved.</translation>
+    </message>
+    <message>
+        <source>tempo esgotado.</source>
+        <translation>time up.</translation>
+    </message>
+    <message>
+        <source>parada</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>partida interrompida (Fim de Jogo).</source>
+        <translation>match stopped (End Game).</translation>
+    </message>
+    <message>
+        <source>erro</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>uma caixa de erro encerrou o comando.</source>
+        <translation>an error box ended the command.</translation>
+    </message>
+    <message>
+        <source>Campo do Tardomil</source>
+        <translation>Tardomil's field</translation>
+    </message>
+    <message>
+        <source>Inspetor da Busca: a cena carregada</source>
+        <translation>Search Inspector: the scene loaded</translation>
+    </message>
+    <message>
+        <source>Inspetor da Busca: ciclo %1, escolhas por célula</source>
+        <translation>Search Inspector: cycle %1, picks per cell</translation>
+    </message>
+    <message>
+        <source>Inspetor da Busca: ciclo %1, escolha %2, t = %3</source>
+        <translation>Search Inspector: cycle %1, pick %2, t = %3</translation>
+    </message>
+    <message>
+        <source>Comparar planejadores</source>
+        <translation>Compare planners</translation>
+    </message>
+    <message>
+        <source>arquivo</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Bola em %1, parada.</source>
+        <translation>Ball at %1, still.</translation>
+    </message>
+    <message>
+        <source>Bola em %1, em voo a %2 por passo.</source>
+        <translation>Ball at %1, flying at %2 per step.</translation>
+    </message>
+    <message>
+        <source>Nenhum adversário.</source>
+        <translation>No opponent.</translation>
+    </message>
+    <message>
+        <source>%1 indo %2</source>
+        <translation>%1 with velocity %2</translation>
+    </message>
+    <message>
+        <source>Adversário: %1.</source>
+        <translation>Opponent: %1.</translation>
+    </message>
+    <message>
+        <source>Adversários: %1.</source>
+        <translation>Opponents: %1.</translation>
+    </message>
+    <message>
+        <source>%1 passo</source>
+        <translation>%1 step</translation>
+    </message>
+    <message>
+        <source>%1 passos</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>Atualização do campo</source>
+        <translation>Field update</translation>
+    </message>
+    <message>
+        <source>Partida com o relógio começando em %1 ms (repita com --semente %1)</source>
+        <translation>Match with the clock starting at %1 ms (repeat it with --semente %1)</translation>
+    </message>
+    <message>
+        <source>Planejador: %1.</source>
+        <translation>Planner: %1.</translation>
+    </message>
+    <message>
+        <source>Erro: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Cena inicial</source>
+        <translation>Initial scene</translation>
+    </message>
+    <message>
+        <source>=== Ciclo %1 ===</source>
+        <translation>=== Cycle %1 ===</translation>
+    </message>
+    <message>
+        <source>Robô em %1; a última busca não achou rota (%2 nós escolhidos).</source>
+        <translation>Robot at %1; the last search found no route (nodes picked: %2).</translation>
+    </message>
+    <message>
+        <source>Robô em %1; última rota planejada: %2 (%3 nós escolhidos).</source>
+        <translation>Robot at %1; last route planned: %2 (nodes picked: %3).</translation>
+    </message>
+    <message>
+        <source>Colisão (%1): o robô em %2 trocou de célula com o adversário %3.</source>
+        <translation>Collision (%1): the robot at %2 swapped cells with opponent %3.</translation>
+    </message>
+    <message>
+        <source>Colisão (%1): o robô em %2 com o adversário %3.</source>
+        <translation>Collision (%1): the robot at %2 with opponent %3.</translation>
+    </message>
+    <message>
+        <source>Goleiro em %1.</source>
+        <translation>Goalkeeper at %1.</translation>
+    </message>
+    <message>
+        <source>Sem goleiro.</source>
+        <translation>No goalkeeper.</translation>
+    </message>
+    <message>
+        <source>Campo final</source>
+        <translation>Final field</translation>
+    </message>
+    <message>
+        <source>Resultado: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>Colisões com adversários: %1.</source>
+        <translation>Collisions with opponents: %1.</translation>
+    </message>
+    <message>
+        <source>gol IC 95%</source>
+        <translation>goal 95% CI</translation>
+    </message>
+    <message>
+        <source>média</source>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>mediana</source>
+        <translation>median</translation>
+    </message>
+    <message>
+        <source>máx</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>buscas</source>
+        <translation>searches</translation>
+    </message>
+    <message>
+        <source>por partida</source>
+        <translation>per match</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>partidas/s</source>
+        <translation>matches/s</translation>
+    </message>
+    <message>
+        <source>por arquivo</source>
+        <translation>per file</translation>
+    </message>
+    <message>
+        <source>por arquivo e por combinação de %1 (%2)</source>
+        <translation>per file and per combination of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>%1 combinação</source>
+        <translation>%1 combination</translation>
+    </message>
+    <message>
+        <source>%1 combinações</source>
+        <translation>%1 combinations</translation>
+    </message>
+    <message>
+        <source>%1 %2 em %3; a partida k (de 0) usa a semente %4+k: repita-a sozinha com --semente.</source>
+        <translation>%1 %2 on %3; match k (from 0) uses the seed %4+k: repeat it alone with --semente.</translation>
+    </message>
+    <message>
+        <source>%1 partida</source>
+        <translation>%1 match</translation>
+    </message>
+    <message>
+        <source>%1 partidas</source>
+        <translation>%1 matches</translation>
+    </message>
+    <message>
+        <source>%1 tarefa</source>
+        <translation>%1 thread</translation>
+    </message>
+    <message>
+        <source>%1 tarefas</source>
+        <translation>%1 threads</translation>
+    </message>
+    <message>
+        <source>Desfechos</source>
+        <translation>Outcomes</translation>
+    </message>
+    <message>
+        <source>Ciclos por partida</source>
+        <translation>Cycles per match</translation>
+    </message>
+    <message>
+        <source>Escolhas por busca</source>
+        <translation>Picks per search</translation>
+    </message>
+    <message>
+        <source>Planejador e colisões</source>
+        <translation>Planner and collisions</translation>
+    </message>
+    <message>
+        <source>Tempo de relógio</source>
+        <translation>Wall time</translation>
+    </message>
+    <message>
+        <source>Verificação da heurística em cada busca da partida (relógio começando em %1 ms; planejador %2).</source>
+        <translation>Check of the heuristic on every search of the match (clock starting at %1 ms; planner %2).</translation>
+    </message>
+    <message>
+        <source>Busca %1 (ciclo %2, voo):</source>
+        <translation>Search %1 (cycle %2, flight):</translation>
+    </message>
+    <message>
+        <source>Busca %1 (ciclo %2):</source>
+        <translation>Search %1 (cycle %2):</translation>
+    </message>
+    <message>
+        <source>A partida não fez nenhuma busca.</source>
+        <translation>The match made no search.</translation>
+    </message>
+    <message>
+        <source>Achados na única busca da partida.</source>
+        <translation>Findings in the match's only search.</translation>
+    </message>
+    <message>
+        <source>Sem achados na única busca da partida.</source>
+        <translation>No findings in the match's only search.</translation>
+    </message>
+    <message>
+        <source>Achados em %1 das %2 buscas da partida.</source>
+        <translation>Findings in %1 of the match's %2 searches.</translation>
+    </message>
+    <message>
+        <source>Sem achados nas %1 buscas da partida.</source>
+        <translation>No findings in the match's %1 searches.</translation>
+    </message>
 </context>
 <context>
     <name>tardomil/exercicios</name>
@@ -729,6 +1644,355 @@
 </context>
 <context>
     <name>tardomil/sim</name>
+    <message>
+        <source>Opções da partida (o padrão é o da janela):</source>
+        <translation>Options of the match (the default is the window's):</translation>
+    </message>
+    <message>
+        <source>Opções da execução:</source>
+        <translation>Options of the run:</translation>
+    </message>
+    <message>
+        <source>Muitas partidas (não combina com %1):</source>
+        <translation>Many matches (does not combine with %1):</translation>
+    </message>
+    <message>
+        <source>nem</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Planejador (o padrão é o do programa, %1 com %2):</source>
+        <translation>Planner (the default is the program's, %1 with %2):</translation>
+    </message>
+    <message>
+        <source>Exercícios:</source>
+        <translation>Exercises:</translation>
+    </message>
+    <message>
+        <source>Uso: tardomil-sim [OPÇÕES] ARQUIVO
+     tardomil-sim --partidas N [OPÇÕES] ARQUIVO...
+     tardomil-sim --exercicio N [OPÇÕES] ARQUIVO
+     tardomil-sim --corrigir EXERCICIO [--csv ARQUIVO] RESULTADO...
+Joga uma partida do Tardomil sem janela, a partir de um arquivo de cenário
+(- lê da entrada padrão), e relata o que a janela mostraria. Com --partidas,
+joga N partidas de cada arquivo e resume os resultados. Com --exercicio, escreve
+um exercício sobre as buscas da partida; com --corrigir, corrige os resultados.
+</source>
+        <translation>Usage: tardomil-sim [OPTIONS] FILE
+       tardomil-sim --partidas N [OPTIONS] FILE...
+       tardomil-sim --exercicio N [OPTIONS] FILE
+       tardomil-sim --corrigir EXERCISE [--csv FILE] RESULT...
+Plays a match of Tardomil without a window, from a scenario file (- reads
+standard input), and reports what the window would show. With --partidas, it
+plays N matches of each file and sums up the results. With --exercicio, it writes
+an exercise on the match's searches; with --corrigir, it grades the results.
+</translation>
+    </message>
+    <message>
+        <source>Saída: 0 quando o cenário rodou (qualquer que seja o resultado), 2 para erros de uso
+e quando um arquivo não pôde ser lido (ou, com --partidas, estava vazio; com
+--exercicio e --corrigir, era um exercício ou resultado malformado ou alterado) ou
+criado, 1 quando uma saída (a padrão, o traço, o CSV) não pôde ser gravada ou, com
+--repetir, quando a partida repetida difere do traço; 130 ou 143 quando SIGINT ou
+SIGTERM interrompeu a gravação de um arquivo, que então fica como estava.
+</source>
+        <translation>Exit status: 0 when the scenario ran (whatever its outcome), 2 for errors of use
+and when a file could not be read (or, with --partidas, was empty; with
+--exercicio and --corrigir, was a malformed or altered exercise or result) or
+created, 1 when an output (standard output, the trace, the CSV) could not be
+written or, with --repetir, when the match played again differs from the trace;
+130 or 143 when SIGINT or SIGTERM interrupted the writing of a file, which is
+then left as it was.
+</translation>
+    </message>
+    <message>
+        <source>faltam %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>%1 partidas/s</source>
+        <translation>%1 matches/s</translation>
+    </message>
+    <message>
+        <source>não foi possível ler o arquivo '%1'</source>
+        <translation>could not read the file '%1'</translation>
+    </message>
+    <message>
+        <source>o arquivo '%1' está vazio: não há partida a jogar</source>
+        <translation>the file '%1' is empty: there is no match to play</translation>
+    </message>
+    <message>
+        <source>interrompido por %1 depois de %2 partida</source>
+        <translation>interrupted by %1 after %2 match</translation>
+    </message>
+    <message>
+        <source>interrompido por %1 depois de %2 partidas</source>
+        <translation>interrupted by %1 after %2 matches</translation>
+    </message>
+    <message>
+        <source>; '%1' ficou como estava</source>
+        <translation>; '%1' was left as it was</translation>
+    </message>
+    <message>
+        <source>o CSV</source>
+        <translation>the CSV</translation>
+    </message>
+    <message>
+        <source>as buscas</source>
+        <translation>the searches</translation>
+    </message>
+    <message>
+        <source>não foi possível fazer o exercício de '%1': %2</source>
+        <translation>could not make the exercise of '%1': %2</translation>
+    </message>
+    <message>
+        <source>não foi possível ler o exercício '%1'</source>
+        <translation>could not read the exercise '%1'</translation>
+    </message>
+    <message>
+        <source>exercício '%1': %2</source>
+        <translation>exercise '%1': %2</translation>
+    </message>
+    <message>
+        <source>não foi possível lê-lo</source>
+        <translation>it could not be read</translation>
+    </message>
+    <message>
+        <source>resultado '%1' recusado: %2</source>
+        <translation>result '%1' refused: %2</translation>
+    </message>
+    <message>
+        <source>valor inválido para --imagem: '%1' (esperado CICLO:ARQUIVO.svg, com CICLO um inteiro de 0 a %2)</source>
+        <translation>invalid value for --imagem: '%1' (expected CYCLE:FILE.svg, CYCLE an integer from 0 to %2)</translation>
+    </message>
+    <message>
+        <source>--imagem grava SVG: o nome do arquivo deve terminar em .svg ('%1')</source>
+        <translation>--imagem writes SVG: the file's name must end in .svg ('%1')</translation>
+    </message>
+    <message>
+        <source>duas saídas iriam para '%1'; escolha outro nome</source>
+        <translation>two outputs would go to '%1'; pick another name</translation>
+    </message>
+    <message>
+        <source>a imagem</source>
+        <translation>the picture</translation>
+    </message>
+    <message>
+        <source>nem a cena foi carregada</source>
+        <translation>not even the scene was loaded</translation>
+    </message>
+    <message>
+        <source>o último foi o ciclo %1</source>
+        <translation>the last was cycle %1</translation>
+    </message>
+    <message>
+        <source>a atualização do campo não chegou ao ciclo %1 (%2); '%3' não foi gravado</source>
+        <translation>the field update did not reach cycle %1 (%2); '%3' was not written</translation>
+    </message>
+    <message>
+        <source>a partida não chegou ao ciclo %1 (%2); '%3' não foi gravado</source>
+        <translation>the match did not reach cycle %1 (%2); '%3' was not written</translation>
+    </message>
+    <message>
+        <source>Use tardomil-sim --ajuda para ver as opções.</source>
+        <translation>Use tardomil-sim --ajuda to see the options.</translation>
+    </message>
+    <message>
+        <source>o traço</source>
+        <translation>the trace</translation>
+    </message>
+    <message>
+        <source>interrompido por %1 antes do fim da partida; %2 ficou como estava</source>
+        <translation>interrupted by %1 before the end of the match; %2 was left as it was</translation>
+    </message>
+    <message>
+        <source>interrompido por %1 antes do fim da partida; %2 ficaram como estavam</source>
+        <translation>interrupted by %1 before the end of the match; %2 were left as they were</translation>
+    </message>
+    <message>
+        <source>não foi possível escrever na saída padrão</source>
+        <translation>could not write to standard output</translation>
+    </message>
+    <message>
+        <source>--repetir não combina com outras opções nem com um arquivo de cenário: o traço traz os seus</source>
+        <translation>--repetir does not combine with other options or a scenario file: the trace holds its own</translation>
+    </message>
+    <message>
+        <source>--corrigir não combina com %1: o exercício já traz a cena e as opções da partida</source>
+        <translation>--corrigir does not combine with %1: the exercise already holds the scene and the match's options</translation>
+    </message>
+    <message>
+        <source>--partidas não combina com %1, que é de uma partida só (repita a partida k sozinha com --semente S+k)</source>
+        <translation>--partidas does not combine with %1, which is for a single match (repeat match k alone with --semente S+k)</translation>
+    </message>
+    <message>
+        <source>falta o arquivo de resultado: --corrigir EXERCICIO RESULTADO...</source>
+        <translation>the result file is missing: --corrigir EXERCISE RESULT...</translation>
+    </message>
+    <message>
+        <source>falta o arquivo do cenário (use - para ler da entrada padrão)</source>
+        <translation>the scenario file is missing (use - to read standard input)</translation>
+    </message>
+    <message>
+        <source>mais de um arquivo de cenário: '%1' e '%2' (vários arquivos só com --partidas)</source>
+        <translation>more than one scenario file: '%1' and '%2' (several files only with --partidas)</translation>
+    </message>
+    <message>
+        <source>%1 só vale com %2</source>
+        <translation>%1 is valid only with %2</translation>
+    </message>
+    <message>
+        <source>--comparar já joga todas as combinações; não combina com --heuristica, --planejador nem --desempate</source>
+        <translation>--comparar already plays every combination; it does not combine with --heuristica, --planejador or --desempate</translation>
+    </message>
+    <message>
+        <source>--eventos e --traco - escreveriam ambos na saída padrão</source>
+        <translation>--eventos and --traco - would both write to standard output</translation>
+    </message>
+    <message>
+        <source>--verificar-heuristica e --eventos escreveriam ambos na saída padrão</source>
+        <translation>--verificar-heuristica and --eventos would both write to standard output</translation>
+    </message>
+    <message>
+        <source>--verificar-heuristica não combina com --traco: jogue a partida uma vez com cada uma</source>
+        <translation>--verificar-heuristica does not combine with --traco: play the match once with each</translation>
+    </message>
+    <message>
+        <source>--csv e --por-busca escreveriam ambos em '%1'</source>
+        <translation>--csv and --por-busca would both write to '%1'</translation>
+    </message>
+    <message>
+        <source>--exercicio não combina com %1, que um exercício não leva</source>
+        <translation>--exercicio does not combine with %1, which an exercise does not take</translation>
+    </message>
+    <message>
+        <source>valor inválido para %1: '%2' (%3)</source>
+        <translation>invalid value for %1: '%2' (%3)</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: '%1'</source>
+        <translation>unknown option: '%1'</translation>
+    </message>
+    <message>
+        <source>a opção %1 precisa de um valor</source>
+        <translation>the option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>nada</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>na busca %1 (ciclo %2, voo)</source>
+        <translation>in search %1 (cycle %2, flight)</translation>
+    </message>
+    <message>
+        <source>na busca %1 (ciclo %2)</source>
+        <translation>in search %1 (cycle %2)</translation>
+    </message>
+    <message>
+        <source>na busca %1</source>
+        <translation>in search %1</translation>
+    </message>
+    <message>
+        <source>, em %1</source>
+        <translation>, at %1</translation>
+    </message>
+    <message>
+        <source>no fim</source>
+        <translation>at the end</translation>
+    </message>
+    <message>
+        <source>na cena</source>
+        <translation>in the scene</translation>
+    </message>
+    <message>
+        <source>nas colisões</source>
+        <translation>in the collisions</translation>
+    </message>
+    <message>
+        <source>em %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>'%1' não é um traço do tardomil-sim que diga de onde veio a partida (o texto da cena, as opções e a semente): grave-o com --traco</source>
+        <translation>'%1' is not a trace of tardomil-sim that says where its match came from (the scene's text, the options and the seed): write it with --traco</translation>
+    </message>
+    <message>
+        <source>o traço traz a opção %1, que não decide uma partida</source>
+        <translation>the trace holds the option %1, which does not decide a match</translation>
+    </message>
+    <message>
+        <source>as opções do traço não valem: %1</source>
+        <translation>the trace's options are not valid: %1</translation>
+    </message>
+    <message>
+        <source>as opções ou a semente do traço não se leem: %1</source>
+        <translation>the trace's options or seed cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>as opções do traço não jogam uma partida</source>
+        <translation>the trace's options do not play a match</translation>
+    </message>
+    <message>
+        <source>o texto da cena do traço não se lê: uma lista de linhas</source>
+        <translation>the trace's scene text cannot be read: a list of lines</translation>
+    </message>
+    <message>
+        <source>O traço foi gravado pela versão %1; esta é a %2.</source>
+        <translation>The trace was written by version %1; this is %2.</translation>
+    </message>
+    <message>
+        <source>a busca</source>
+        <translation>the search</translation>
+    </message>
+    <message>
+        <source>A repetição difere do traço %1: %2 no traço, %3 na repetição.</source>
+        <translation>The replay differs from the trace %1: %2 in the trace, %3 in the replay.</translation>
+    </message>
+    <message>
+        <source>A repetição deu os mesmos eventos: %1 buscas, fim %2, eventos com SHA-256 %3.</source>
+        <translation>The replay gave the same events: %1 searches, end %2, events with SHA-256 %3.</translation>
+    </message>
+    <message>
+        <source>%1 iria para '%2', que é um dos cenários; escolha outro nome</source>
+        <translation>%1 would go to '%2', which is one of the scenarios; pick another name</translation>
+    </message>
+    <message>
+        <source>não foi possível criar o arquivo '%1'</source>
+        <translation>could not create the file '%1'</translation>
+    </message>
+    <message>
+        <source>não foi possível gravar %1 em '%2'</source>
+        <translation>could not write %1 to '%2'</translation>
+    </message>
+    <message>
+        <source>--varrer: falta o '=' em '%1' (use NOME=V1,V2,...)</source>
+        <translation>--varrer: the '=' is missing in '%1' (use NAME=V1,V2,...)</translation>
+    </message>
+    <message>
+        <source>--varrer: '%1' não é uma opção que se varre (varrem-se %2)</source>
+        <translation>--varrer: '%1' is not an option that can be swept (those are %2)</translation>
+    </message>
+    <message>
+        <source>--varrer %1: valor inválido '%2' (%3)</source>
+        <translation>--varrer %1: invalid value '%2' (%3)</translation>
+    </message>
+    <message>
+        <source>--varrer %1 aparece duas vezes</source>
+        <translation>--varrer %1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 e --varrer %2 dão a mesma opção; use uma só</source>
+        <translation>%1 and --varrer %2 give the same option; use only one</translation>
+    </message>
+    <message>
+        <source>--comparar já joga todos os planejadores; não combina com --varrer %1</source>
+        <translation>--comparar already plays every planner; it does not combine with --varrer %1</translation>
+    </message>
+    <message>
+        <source>--varrer: mais de %1 combinações de valores</source>
+        <translation>--varrer: more than %1 combinations of values</translation>
+    </message>
 </context>
 <context>
     <name>tardomil/pagina</name>

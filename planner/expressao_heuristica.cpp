@@ -6,6 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
+
 namespace tardomil {
 
 namespace {
@@ -46,7 +49,7 @@ TValoresHeuristica ValoresHeuristica(const TEstado& celula, int32_t t, const TEs
             static_cast<double>(celula.Y)};
 }
 
-std::string TErroExpressao::Texto() const { return "coluna " + std::to_string(Coluna) + ": " + Mensagem; }
+std::string TErroExpressao::Texto() const { return Formata(Tr("coluna %1: %2"), Coluna, Mensagem); }
 
 // Recursive descent over sums, products, unary minus and operands, writing the
 // program in postfix order as it goes. A fault unwinds to Compila as a Falha.
@@ -58,14 +61,14 @@ public:
         try {
             if (Caracteres(texto_) > TExpressaoHeuristica::ComprimentoMaximo)
                 throw Falha{PosicaoDaColuna(TExpressaoHeuristica::ComprimentoMaximo + 1),
-                            "expressão longa demais: no máximo " +
-                                std::to_string(TExpressaoHeuristica::ComprimentoMaximo) + " caracteres"};
+                            Formata(Tr("expressão longa demais: no máximo %1 caracteres"),
+                                    TExpressaoHeuristica::ComprimentoMaximo)};
             PulaEspacos();
-            if (posicao_ == texto_.size()) Erro(posicao_, "expressão vazia");
+            if (posicao_ == texto_.size()) Erro(posicao_, Tr("expressão vazia"));
             Soma();
             if (posicao_ < texto_.size()) {
-                if (texto_[posicao_] == ')') Erro(posicao_, "')' sem '(' correspondente");
-                Erro(posicao_, "esperado um operador (+, -, *, /) ou o fim da expressão");
+                if (texto_[posicao_] == ')') Erro(posicao_, Tr("')' sem '(' correspondente"));
+                Erro(posicao_, Tr("esperado um operador (+, -, *, /) ou o fim da expressão"));
             }
         } catch (const Falha& falha) {
             return TErroExpressao{Caracteres(texto_.substr(0, falha.posicao)) + 1, falha.mensagem};
@@ -98,13 +101,13 @@ private:
 
     // A fault at posicao. Where a character stands that no expression holds, that
     // character is the fault, whatever was expected there.
-    [[noreturn]] void Erro(size_t posicao, std::string mensagem) const {
+    [[noreturn]] void Erro(size_t posicao, std::string_view mensagem) const {
         if (posicao < texto_.size() && !DaLinguagem(texto_[posicao])) {
             size_t fim = posicao + 1;
             while (fim < texto_.size() && Continuacao(texto_[fim])) ++fim;
-            throw Falha{posicao, "caractere inesperado '" + std::string(texto_.substr(posicao, fim - posicao)) + "'"};
+            throw Falha{posicao, Formata(Tr("caractere inesperado '%1'"), texto_.substr(posicao, fim - posicao))};
         }
-        throw Falha{posicao, std::move(mensagem)};
+        throw Falha{posicao, std::string(mensagem)};
     }
 
     // A nesting level entered at posicao, left when the object goes.
@@ -112,8 +115,8 @@ private:
     public:
         Nivel(TCompiladorExpressao& compilador, size_t posicao) : compilador_(compilador) {
             if (++compilador_.profundidade_ > TExpressaoHeuristica::ProfundidadeMaxima)
-                compilador_.Erro(posicao, "expressão aninhada demais: no máximo " +
-                                              std::to_string(TExpressaoHeuristica::ProfundidadeMaxima) + " níveis");
+                compilador_.Erro(posicao, Formata(Tr("expressão aninhada demais: no máximo %1 níveis"),
+                                                  TExpressaoHeuristica::ProfundidadeMaxima));
         }
         ~Nivel() { --compilador_.profundidade_; }
         Nivel(const Nivel&) = delete;
@@ -184,11 +187,11 @@ private:
         } else if (Toma('(')) {
             const Nivel nivel(*this, inicio);
             Soma();
-            if (!Toma(')')) Erro(posicao_, "esperado ')'");
+            if (!Toma(')')) Erro(posicao_, Tr("esperado ')'"));
         } else if (c == '.') {
-            Erro(posicao_, "esperado um algarismo antes do ponto");
+            Erro(posicao_, Tr("esperado um algarismo antes do ponto"));
         } else {
-            Erro(posicao_, "esperado um número, um nome ou '('");
+            Erro(posicao_, Tr("esperado um número, um nome ou '('"));
         }
     }
 
@@ -201,7 +204,7 @@ private:
         while (Algarismo(Atual())) inteiro = inteiro * 10 + (texto_[posicao_++] - '0');
         if (Atual() == '.') {
             ++posicao_;
-            if (!Algarismo(Atual())) Erro(posicao_, "esperado um algarismo depois do ponto");
+            if (!Algarismo(Atual())) Erro(posicao_, Tr("esperado um algarismo depois do ponto"));
             double fracao = 0;
             double escala = 1;
             while (Algarismo(Atual())) {
@@ -228,10 +231,10 @@ private:
         const auto funcao = std::find_if(std::begin(kFuncoes), std::end(kFuncoes),
                                          [nome](const Funcao& f) { return f.nome == nome; });
         if (funcao == std::end(kFuncoes))
-            Erro(inicio, "nome desconhecido '" + std::string(nome) +
-                                    "': use dx, dy, adx, ady, t, x, y, min, max, abs ou sqrt");
+            Erro(inicio, Formata(Tr("nome desconhecido '%1': use dx, dy, adx, ady, t, x, y, min, max, abs ou sqrt"),
+                                 nome));
         const size_t abre = posicao_;
-        if (!Toma('(')) Erro(posicao_, "esperado '(' depois de '" + std::string(nome) + "'");
+        if (!Toma('(')) Erro(posicao_, Formata(Tr("esperado '(' depois de '%1'"), nome));
         const Nivel nivel(*this, abre);
         Soma();
         int32_t argumentos = 1;
@@ -240,11 +243,11 @@ private:
             if (funcao->variosArgumentos) Emite(funcao->operacao);
             ++argumentos;
         }
-        if (!Toma(')')) Erro(posicao_, "esperado ',' ou ')'");
+        if (!Toma(')')) Erro(posicao_, Tr("esperado ',' ou ')'"));
         if (funcao->variosArgumentos && argumentos < 2)
-            Erro(inicio, "'" + std::string(nome) + "' recebe pelo menos dois argumentos");
+            Erro(inicio, Formata(Tr("'%1' recebe pelo menos dois argumentos"), nome));
         if (!funcao->variosArgumentos && argumentos != 1)
-            Erro(inicio, "'" + std::string(nome) + "' recebe um só argumento");
+            Erro(inicio, Formata(Tr("'%1' recebe um só argumento"), nome));
         if (!funcao->variosArgumentos) Emite(funcao->operacao);
     }
 

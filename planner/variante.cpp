@@ -3,6 +3,8 @@
 
 #include <variant>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "world/tabela_de_nomes.h"
 
 namespace tardomil {
@@ -66,14 +68,11 @@ std::string NomeDaHeuristica(const TVariantePlanejador& variante) {
 }
 
 std::string NomeDaVariante(const TVariantePlanejador& variante) {
-    std::string nome(NomeDoPlanejador(variante.Planejador));
-    nome += " × ";
-    nome += NomeDaHeuristica(variante);
-    if (variante.Desempate != TipoDesempate::Programa) {
-        nome += ", desempate do ";
-        nome += NomeDoDesempate(variante.Desempate);
-    }
-    return nome;
+    const std::string_view planejador = NomeDoPlanejador(variante.Planejador);
+    if (variante.Desempate == TipoDesempate::Programa)
+        return Formata("%1 × %2", planejador, NomeDaHeuristica(variante));
+    return Formata(Tr("%1 × %2, desempate do %3"), planejador, NomeDaHeuristica(variante),
+                   NomeDoDesempate(variante.Desempate));
 }
 
 }  // namespace tardomil

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "relatos/comparacao.h"
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/formato_numeros.h"
 #include "relatos/intervalo_wilson.h"
 #include "relatos/tabela_texto.h"
@@ -21,7 +23,7 @@ std::string NomeDaLinha(const TResumoArquivo& r) {
             ((valores += valores.empty() ? "" : ", ") += opcao + " ") += valor;
         nome += " (" + valores + ")";
     }
-    return nome + " com " + NomeDaVariante(r.Variante);
+    return Formata(Tr("%1 com %2"), nome, NomeDaVariante(r.Variante));
 }
 
 std::string AvisosDoLimite(const std::vector<TResumoArquivo>& resumos) {
@@ -29,10 +31,10 @@ std::string AvisosDoLimite(const std::vector<TResumoArquivo>& resumos) {
     for (const TResumoArquivo& r : resumos) {
         const std::optional<double> parte = Fracao(r.BuscasNoLimite, r.EscolhasPorBusca.Quantos());
         if (!parte || *parte <= kParteNoLimiteQueAvisa) continue;
-        avisos += "Atenção: em " + NomeDaLinha(r) + ", " + Porcentagem(parte) + " das buscas pararam no limite de " +
-                  std::to_string(r.LimiteBusca) +
-                  " escolhas: essa linha mede o limite, não o planejador (um --limite-busca maior mostra se há rota a "
-                  "achar).\n";
+        avisos += Formata(Tr("Atenção: em %1, %2 das buscas pararam no limite de %3 escolhas: essa linha mede o limite, "
+                             "não o planejador (um --limite-busca maior mostra se há rota a achar)."),
+                          NomeDaLinha(r), Porcentagem(parte), r.LimiteBusca) +
+                  '\n';
     }
     return avisos;
 }
@@ -42,8 +44,9 @@ std::string AvisosDoLimite(const std::vector<TResumoArquivo>& resumos) {
 std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
     const LinhaDeTabela colunas = {"planejador", "heurística", "partidas",    "gols",     "IC 95%",   "ciclos",
                                    "escolhas",   "p95",        "passos/rota", "colisões", "no limite"};
-    return "Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: escolhas e "
-           "no limite; passos por rota achada)\n" +
+    return std::string(Tr("Comparação de planejadores (mesmas sementes; por partida: ciclos e colisões; por busca: "
+                          "escolhas e no limite; passos por rota achada)")) +
+           '\n' +
            TabelaPorLote(resumos, colunas,
                          [](const TResumoArquivo& r) {
                              const int64_t gols = r.Quantas(ResultadoPartida::Gol);
@@ -54,7 +57,7 @@ std::string TextoDaComparacao(const std::vector<TResumoArquivo>& resumos) {
                                  NomeDaHeuristica(r.Variante),
                                  std::to_string(r.Partidas()),
                                  Porcentagem(Fracao(gols, r.Partidas())),
-                                 Porcentagem(intervalo.Inferior) + " a " + Porcentagem(intervalo.Superior),
+                                 Formata(Tr("%1 a %2"), Porcentagem(intervalo.Inferior), Porcentagem(intervalo.Superior)),
                                  Decimal(r.CiclosPorPartida.Media(), 1),
                                  Decimal(escolhas.Media(), 1),
                                  Inteiro(escolhas.Percentil(95)),

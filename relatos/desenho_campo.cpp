@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "idioma/idioma.h"
+
 namespace tardomil {
 
 namespace {
@@ -88,12 +90,13 @@ std::string DesenhaCampo(const GradeDoCampo& grade, bool cores) {
 }
 
 std::string LegendaDoCampo() {
-    std::string texto = "Legenda:";
+    const std::string_view titulo = Tr("Legenda:");
+    std::string texto(titulo);
     for (size_t i = 0; i < std::size(kSimbolos); ++i) {
-        // The trails, which come last, get a line of their own.
-        if (i == kPrimeiroRastro) texto += "\n        ";
+        // The trails, which come last, get a line of their own, under the first symbol.
+        if (i == kPrimeiroRastro) (texto += '\n').append(titulo.size(), ' ');
         texto += (i == 0 || i == kPrimeiroRastro ? " " : "  ") + std::string(kSimbolos[i].letra) + " " +
-                 std::string(kSimbolos[i].significado);
+                 std::string(Tr(kSimbolos[i].significado));
     }
     return texto + "\n";
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "relatos/desfecho.h"
 
+#include "idioma/idioma.h"
+
 namespace tardomil {
 
 namespace {
@@ -28,7 +30,7 @@ Descricao Descreve(Desfecho desfecho) {
 
 std::string_view PalavraDoDesfecho(Desfecho desfecho) { return Descreve(desfecho).palavra; }
 
-std::string_view FraseDoDesfecho(Desfecho desfecho) { return Descreve(desfecho).frase; }
+std::string_view FraseDoDesfecho(Desfecho desfecho) { return Tr(Descreve(desfecho).frase); }
 
 std::string_view PalavraDoFimDaBusca(FimDaBusca fim) {
     switch (fim) {

@@ -16,7 +16,7 @@ using Desfecho = std::optional<ResultadoPartida>;
 // vazia, campo).
 std::string_view PalavraDoDesfecho(Desfecho desfecho);
 
-// The outcome in a sentence, for the readable report.
+// The outcome in a sentence of the current language, for the readable report.
 std::string_view FraseDoDesfecho(Desfecho desfecho);
 
 // How a search ended, in the word the trace and --por-busca write: rota, limite or

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "idioma/idioma.h"
+
 namespace tardomil {
 
 std::string Decimal(std::optional<double> valor, int casas) {
@@ -11,7 +13,7 @@ std::string Decimal(std::optional<double> valor, int casas) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "%.*f", casas, *valor);
     std::string decimal = texto;
-    std::replace(decimal.begin(), decimal.end(), '.', ',');
+    std::replace(decimal.begin(), decimal.end(), '.', SeparadorDecimal());
     return decimal;
 }
 

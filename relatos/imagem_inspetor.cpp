@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/escala_calor.h"
 #include "relatos/celula_svg.h"
 
@@ -47,11 +49,10 @@ struct TGradeSvg {
 
 std::string TituloDoInspetor(const TModeloInspetor& modelo, bool calor) {
     const int32_t busca = modelo.BuscaEscolhida();
-    if (busca < 0) return "Inspetor da Busca: a cena carregada";
-    std::string titulo = "Inspetor da Busca: ciclo " + modelo.Linha(busca).Ciclo;
-    if (calor) return titulo + ", escolhas por célula";
-    return titulo + ", escolha " + std::to_string(modelo.Reprodutor().Escolha()) + ", t = " +
-           std::to_string(modelo.Reprodutor().Tempo());
+    if (busca < 0) return std::string(Tr("Inspetor da Busca: a cena carregada"));
+    if (calor) return Formata(Tr("Inspetor da Busca: ciclo %1, escolhas por célula"), modelo.Linha(busca).Ciclo);
+    return Formata(Tr("Inspetor da Busca: ciclo %1, escolha %2, t = %3"), modelo.Linha(busca).Ciclo,
+                   modelo.Reprodutor().Escolha(), modelo.Reprodutor().Tempo());
 }
 
 // The words of a text in lines of at most that many characters (a word longer than
@@ -185,7 +186,7 @@ std::string SvgDaComparacao(const TComparacaoBusca& comparacao) {
     const size_t fileiras = (comparacao.Buscas.size() + colunas - 1) / colunas;
     const double alturaTotal = alturaDoTopo + static_cast<double>(fileiras) * (alturaDaCaixa + Entre) - Entre + Borda;
 
-    TEscritorSvg svg(static_cast<int32_t>(larguraTotal), static_cast<int32_t>(alturaTotal), "Comparar planejadores");
+    TEscritorSvg svg(static_cast<int32_t>(larguraTotal), static_cast<int32_t>(alturaTotal), Tr("Comparar planejadores"));
     svg.Retangulo(0, 0, larguraTotal, alturaTotal, clWhite);
     double y = Paragrafo(svg, Borda, Borda, comparacao.FraseManhattan, CaracteresEm(larguraTotal - 2 * Borda), true);
     Escala(svg, Borda, y, larguraTotal - 2 * Borda, comparacao);

@@ -2,6 +2,9 @@
 #include "relatos/texto_resumo.h"
 
 #include "relatos/desfecho.h"
+
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/formato_numeros.h"
 #include "relatos/intervalo_wilson.h"
 #include "relatos/tabela_texto.h"
@@ -33,7 +36,7 @@ std::string Desfechos(const std::vector<TResumoArquivo>& resumos) {
             linha.push_back(ContagemEParte(r.Quantas(fim), r.Partidas()));
             if (fim != ResultadoPartida::Gol) continue;
             const TIntervalo gol = IntervaloDeWilson(r.Quantas(fim), r.Partidas());
-            linha.push_back(Porcentagem(gol.Inferior) + " a " + Porcentagem(gol.Superior));
+            linha.push_back(Formata(Tr("%1 a %2"), Porcentagem(gol.Inferior), Porcentagem(gol.Superior)));
         }
         return linha;
     });
@@ -80,10 +83,10 @@ std::string Tempo(const std::vector<TResumoArquivo>& resumos) {
 
 std::string TabelaPorLote(const std::vector<TResumoArquivo>& resumos, const LinhaDeTabela& colunas,
                           const std::function<LinhaDeTabela(const TResumoArquivo&)>& celulas) {
-    LinhaDeTabela cabecalho = {"arquivo"};
+    LinhaDeTabela cabecalho = {std::string(Tr("arquivo"))};
     if (!resumos.empty())
         for (const auto& [nome, valor] : resumos.front().Varridos) cabecalho.push_back(nome);
-    cabecalho.insert(cabecalho.end(), colunas.begin(), colunas.end());
+    for (const std::string& coluna : colunas) cabecalho.emplace_back(Tr(coluna));
     std::vector<LinhaDeTabela> linhas = {cabecalho};
     for (const TResumoArquivo& r : resumos) {
         LinhaDeTabela linha = {r.Arquivo};
@@ -97,19 +100,28 @@ std::string TabelaPorLote(const std::vector<TResumoArquivo>& resumos, const Linh
 
 std::string AberturaDoResumo(int64_t partidas, int32_t tarefas, uint32_t semente,
                              const std::vector<std::string_view>& varridas, size_t combinacoes) {
-    std::string porLote = " por arquivo";
-    if (!varridas.empty())
-        porLote += " e por combinação de " + Enumera(varridas, "e") + " (" + std::to_string(combinacoes) +
-                   (combinacoes == 1 ? " combinação)" : " combinações)");
-    return std::to_string(partidas) + (partidas == 1 ? " partida" : " partidas") + porLote + " em " +
-           std::to_string(tarefas) + (tarefas == 1 ? " tarefa" : " tarefas") + "; a partida k (de 0) usa a semente " +
-           std::to_string(semente) + "+k: repita-a sozinha com --semente.\n";
+    const std::string porLote =
+        varridas.empty()
+            ? std::string(Tr("por arquivo"))
+            : Formata(Tr("por arquivo e por combinação de %1 (%2)"), Enumera(varridas, Tr("e")),
+                      Formata(combinacoes == 1 ? Tr("%1 combinação") : Tr("%1 combinações"), combinacoes));
+    return Formata(Tr("%1 %2 em %3; a partida k (de 0) usa a semente %4+k: repita-a sozinha com --semente."),
+                   Formata(partidas == 1 ? Tr("%1 partida") : Tr("%1 partidas"), partidas), porLote,
+                   Formata(tarefas == 1 ? Tr("%1 tarefa") : Tr("%1 tarefas"), tarefas), semente) +
+           '\n';
 }
 
 std::string TextoDoResumo(const std::vector<TResumoArquivo>& resumos) {
-    return "Desfechos\n" + Desfechos(resumos) + "\nCiclos por partida\n" + Ciclos(resumos) + "\nEscolhas por busca\n" +
-           Escolhas(resumos) + "\nPlanejador e colisões\n" + Planejador(resumos) + "\nTempo de relógio\n" +
-           Tempo(resumos);
+    const std::pair<std::string_view, std::string> tabelas[] = {
+        {Tr("Desfechos"), Desfechos(resumos)},
+        {Tr("Ciclos por partida"), Ciclos(resumos)},
+        {Tr("Escolhas por busca"), Escolhas(resumos)},
+        {Tr("Planejador e colisões"), Planejador(resumos)},
+        {Tr("Tempo de relógio"), Tempo(resumos)},
+    };
+    std::string texto;
+    for (const auto& [titulo, tabela] : tabelas) ((((texto += texto.empty() ? "" : "\n") += titulo) += '\n') += tabela);
+    return texto;
 }
 
 }  // namespace tardomil

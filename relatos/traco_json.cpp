@@ -5,6 +5,7 @@
 
 #include "inspecao/explicacao.h"
 #include "planner/noh.h"
+#include "relatos/em_portugues.h"
 #include "relatos/versao.h"
 #include "simulation/busca_repetida.h"
 
@@ -118,6 +119,7 @@ void TTracoJson::Acompanha(TRegistroPartida& registro) {
 }
 
 void TTracoJson::EscreveBusca(const TBuscaNaPartida& entrada) {
+    const TEmPortugues emPortugues;
     json ciclo = {{"ciclo", entrada.Ciclo}, {"voo", entrada.Voo}};
     ciclo.update(Cena(entrada.Cena));
     ciclo["busca"] = Busca(entrada);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/formato_numeros.h"
 
 namespace tardomil {
@@ -40,10 +42,10 @@ std::string LinhaDeProgresso(std::string_view rotulo, int64_t feitas, int64_t to
     linha += " [" + std::string(static_cast<size_t>(cheias), '#') +
              std::string(static_cast<size_t>(kLarguraDaBarra - cheias), '-') + "] ";
     linha += std::to_string(feitas) + "/" + std::to_string(total);
-    if (feitas == 0 || segundos < kSegundosAntesDoRitmo) return linha + "  faltam --:--";
+    if (feitas == 0 || segundos < kSegundosAntesDoRitmo) return linha + "  " + Formata(Tr("faltam %1"), "--:--");
     const double porSegundo = static_cast<double>(feitas) / segundos;
-    linha += "  " + Decimal(porSegundo, 1) + " partidas/s";
-    return linha + "  faltam " + Duracao(static_cast<double>(total - feitas) / porSegundo);
+    linha += "  " + Formata(Tr("%1 partidas/s"), Decimal(porSegundo, 1));
+    return linha + "  " + Formata(Tr("faltam %1"), Duracao(static_cast<double>(total - feitas) / porSegundo));
 }
 
 TBarraDeProgresso::TBarraDeProgresso(std::ostream& terminal, std::string rotulo, int64_t total,

@@ -9,6 +9,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "memoria/hora_do_dia.h"
 #include "relatos/comparacao.h"
 #include "relatos/csv_partidas.h"
@@ -44,10 +46,10 @@ std::vector<Cenario> LeCenarios(const std::vector<std::string>& arquivos, bool& 
         std::vector<std::string> linhas;
         if (bytes) linhas = LinhasDoCenario(*bytes);
         if (!bytes) {
-            Avisa("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
+            Avisa(Formata(Tr("não foi possível ler o arquivo '%1'"), TextoDoArgumento(arquivo)));
             faltouAlgum = true;
         } else if (linhas.empty()) {
-            Avisa("o arquivo '" + TextoDoArgumento(arquivo) + "' está vazio: não há partida a jogar");
+            Avisa(Formata(Tr("o arquivo '%1' está vazio: não há partida a jogar"), TextoDoArgumento(arquivo)));
             faltouAlgum = true;
         } else {
             cenarios.push_back({arquivo, std::move(linhas), Sha256(*bytes)});
@@ -73,11 +75,12 @@ int Interrompido(int sinal, const std::vector<TResumoArquivo>& resumos,
                  std::initializer_list<const std::optional<TSaidaNomeada>*> saidas) {
     int64_t feitas = 0;
     for (const TResumoArquivo& resumo : resumos) feitas += resumo.Partidas();
-    std::string mensagem = std::string("interrompido por ") + TInterrupcao::NomeDoSinal(sinal) + " depois de " +
-                           std::to_string(feitas) + (feitas == 1 ? " partida" : " partidas");
+    std::string mensagem = Formata(feitas == 1 ? Tr("interrompido por %1 depois de %2 partida")
+                                               : Tr("interrompido por %1 depois de %2 partidas"),
+                                   TInterrupcao::NomeDoSinal(sinal), feitas);
     for (const std::optional<TSaidaNomeada>* saida : saidas)
         if (*saida && !(*saida)->NaSaidaPadrao())
-            mensagem += "; '" + TextoDoArgumento((*saida)->Nome()) + "' ficou como estava";
+            mensagem += Formata(Tr("; '%1' ficou como estava"), TextoDoArgumento((*saida)->Nome()));
     Avisa(mensagem);
     return 128 + sinal;
 }
@@ -146,7 +149,7 @@ int ExecutaPartidas(const OpcoesSimulador& opcoes) {
         Avisa(saida->Erro());
         return false;
     };
-    if (!abre(opcoes.Csv, "o CSV", csv) || !abre(opcoes.PorBusca, "as buscas", porBusca)) return kFalha;
+    if (!abre(opcoes.Csv, Tr("o CSV"), csv) || !abre(opcoes.PorBusca, Tr("as buscas"), porBusca)) return kFalha;
     // The summary keeps out of the way of an output on standard output.
     const bool saidaPadraoOcupada = (csv && csv->NaSaidaPadrao()) || (porBusca && porBusca->NaSaidaPadrao());
     std::ostream& resumo = saidaPadraoOcupada ? std::cerr : std::cout;

@@ -9,6 +9,8 @@
 #include "exercicios/correcao_turma.h"
 #include "exercicios/criar_exercicio.h"
 #include "exercicios/exercicio_preparado.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "memoria/hora_do_dia.h"
 #include "runner/leitura_cenario.h"
 #include "runner/saida_nomeada.h"
@@ -46,7 +48,7 @@ int ExecutaExercicio(const OpcoesSimulador& opcoes) {
     const std::string& arquivo = opcoes.Arquivos.front();
     const auto linhas = LeArquivoDeCenario(arquivo);
     if (!linhas) {
-        Avisa("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
+        Avisa(Formata(Tr("não foi possível ler o arquivo '%1'"), TextoDoArgumento(arquivo)));
         return kFalha;
     }
     TOrigemDaPartida origem;
@@ -55,7 +57,7 @@ int ExecutaExercicio(const OpcoesSimulador& opcoes) {
     origem.Semente = opcoes.Semente ? *opcoes.Semente : HoraDoDiaMs();
     auto exercicio = ExercicioDeProximasEscolhas(origem, *opcoes.Exercicio);
     if (auto* erro = std::get_if<std::string>(&exercicio)) {
-        Avisa("não foi possível fazer o exercício de '" + TextoDoArgumento(arquivo) + "': " + *erro);
+        Avisa(Formata(Tr("não foi possível fazer o exercício de '%1': %2"), TextoDoArgumento(arquivo), *erro));
         return kFalha;
     }
     std::cout << EscreveExercicio(std::get<TExercicio>(exercicio));
@@ -66,17 +68,17 @@ int ExecutaCorrecao(const OpcoesSimulador& opcoes) {
     const std::string nomeDoExercicio = TextoDoArgumento(*opcoes.Corrigir);
     const auto texto = LeArquivo(*opcoes.Corrigir);
     if (!texto) {
-        Avisa("não foi possível ler o exercício '" + nomeDoExercicio + "'");
+        Avisa(Formata(Tr("não foi possível ler o exercício '%1'"), nomeDoExercicio));
         return kFalha;
     }
     auto lido = LeExercicio(*texto);
     if (auto* erro = std::get_if<std::string>(&lido)) {
-        Avisa("exercício '" + nomeDoExercicio + "': " + *erro);
+        Avisa(Formata(Tr("exercício '%1': %2"), nomeDoExercicio, *erro));
         return kFalha;
     }
     auto preparado = TExercicioPreparado::Prepara(std::get<TExercicio>(std::move(lido)));
     if (auto* erro = std::get_if<std::string>(&preparado)) {
-        Avisa("exercício '" + nomeDoExercicio + "': " + *erro);
+        Avisa(Formata(Tr("exercício '%1': %2"), nomeDoExercicio, *erro));
         return kFalha;
     }
     const TExercicioPreparado& exercicio = *std::get<std::shared_ptr<const TExercicioPreparado>>(preparado);
@@ -86,7 +88,7 @@ int ExecutaCorrecao(const OpcoesSimulador& opcoes) {
     entradas.push_back(*opcoes.Corrigir);
     std::optional<TSaidaNomeada> csv;
     if (opcoes.Csv) {
-        csv.emplace(*opcoes.Csv, "o CSV", entradas);
+        csv.emplace(*opcoes.Csv, Tr("o CSV"), entradas);
         if (!csv->Erro().empty()) {
             Avisa(csv->Erro());
             return kFalha;
@@ -104,10 +106,10 @@ int ExecutaCorrecao(const OpcoesSimulador& opcoes) {
             corrigido = CorrigeResultado(exercicio, nome, *resultado);
         } else {
             corrigido.Arquivo = nome;
-            corrigido.Erro = "não foi possível lê-lo";
+            corrigido.Erro = Tr("não foi possível lê-lo");
         }
         if (!corrigido.Erro.empty()) {
-            Avisa("resultado '" + nome + "' recusado: " + corrigido.Erro);
+            Avisa(Formata(Tr("resultado '%1' recusado: %2"), nome, corrigido.Erro));
             recusou = true;
         }
         resultados.push_back(std::move(corrigido));

@@ -6,6 +6,8 @@
 #include <limits>
 #include <set>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/imagem_campo.h"
 #include "runner/opcoes_simulador.h"
 #include "runner/saida_nomeada.h"
@@ -41,13 +43,13 @@ std::variant<std::vector<TImagemPedida>, std::string> LeImagensPedidas(const std
         const size_t separador = valor.find(':');
         const auto ciclo = Ciclo(std::string_view(valor).substr(0, separador));
         if (separador == std::string::npos || !ciclo)
-            return "valor inválido para --imagem: '" + texto + "' (esperado CICLO:ARQUIVO.svg, com CICLO um inteiro de 0 a " +
-                   std::to_string(std::numeric_limits<int32_t>::max()) + ")";
+            return Formata(Tr("valor inválido para --imagem: '%1' (esperado CICLO:ARQUIVO.svg, com CICLO um inteiro de 0 a %2)"),
+                           texto, std::numeric_limits<int32_t>::max());
         const std::string arquivo = valor.substr(separador + 1);
         if (!TerminaEmSvg(arquivo))
-            return "--imagem grava SVG: o nome do arquivo deve terminar em .svg ('" + texto + "')";
+            return Formata(Tr("--imagem grava SVG: o nome do arquivo deve terminar em .svg ('%1')"), texto);
         if (!arquivos.insert(arquivo).second || arquivo == traco)
-            return "duas saídas iriam para '" + TextoDoArgumento(arquivo) + "'; escolha outro nome";
+            return Formata(Tr("duas saídas iriam para '%1'; escolha outro nome"), TextoDoArgumento(arquivo));
         pedidas.push_back({*ciclo, arquivo});
     }
     return pedidas;
@@ -59,7 +61,7 @@ TImagensDaPartida::TImagensDaPartida(const std::vector<TImagemPedida>& pedidas,
     std::set<int32_t> ciclos;
     for (const TImagemPedida& pedida : pedidas_) {
         ciclos.insert(pedida.Ciclo);
-        saidas_.push_back(std::make_unique<TSaidaNomeada>(pedida.Arquivo, "a imagem", cenarios));
+        saidas_.push_back(std::make_unique<TSaidaNomeada>(pedida.Arquivo, Tr("a imagem"), cenarios));
         if (erro_.empty()) erro_ = saidas_.back()->Erro();
     }
     campos_.SoEstes(std::move(ciclos));
@@ -74,11 +76,13 @@ TImagensDaPartida::TFim TImagensDaPartida::Conclui(bool atualizacao) {
         const std::optional<GradeDoCampo> campo = campos_.Campo(pedida.Ciclo);
         if (!campo) {
             const int32_t ultimo = campos_.UltimoCiclo();
-            std::cerr << "tardomil-sim: " << (atualizacao ? "a atualização do campo" : "a partida")
-                      << " não chegou ao ciclo " << pedida.Ciclo << " ("
-                      << (ultimo < 0 ? std::string("nem a cena foi carregada")
-                                     : "o último foi o ciclo " + std::to_string(ultimo))
-                      << "); '" << TextoDoArgumento(pedida.Arquivo) << "' não foi gravado\n";
+            const std::string porQue =
+                ultimo < 0 ? std::string(Tr("nem a cena foi carregada")) : Formata(Tr("o último foi o ciclo %1"), ultimo);
+            std::cerr << "tardomil-sim: "
+                      << Formata(atualizacao ? Tr("a atualização do campo não chegou ao ciclo %1 (%2); '%3' não foi gravado")
+                                             : Tr("a partida não chegou ao ciclo %1 (%2); '%3' não foi gravado"),
+                                 pedida.Ciclo, porQue, TextoDoArgumento(pedida.Arquivo))
+                      << '\n';
             fim = TFim::CicloNaoAlcancado;
             continue;
         }

@@ -9,6 +9,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/relato_duplo.h"
 #include "relatos/relato_eventos.h"
 #include "relatos/relato_legivel.h"
@@ -32,7 +34,7 @@ constexpr int kErroDeUso = 2;
 constexpr int kErroDeGravacao = 1;
 
 int FalhaDeUso(const std::string& mensagem) {
-    std::cerr << "tardomil-sim: " << mensagem << "\nUse tardomil-sim --ajuda para ver as opções.\n";
+    std::cerr << "tardomil-sim: " << mensagem << '\n' << Tr("Use tardomil-sim --ajuda para ver as opções.") << '\n';
     return kErroDeUso;
 }
 
@@ -58,14 +60,14 @@ int Executa(const std::vector<std::string>& argumentos) {
 
     const std::string& arquivo = opcoes.Arquivos.front();
     const auto linhas = LeArquivoDeCenario(arquivo);
-    if (!linhas) return FalhaDeUso("não foi possível ler o arquivo '" + TextoDoArgumento(arquivo) + "'");
+    if (!linhas) return FalhaDeUso(Formata(Tr("não foi possível ler o arquivo '%1'"), TextoDoArgumento(arquivo)));
 
     // Findings exit with 1, as a difference does for --repetir.
     if (opcoes.VerificarHeuristica) return ExecutaComVerificacao(opcoes, *linhas, std::cout) ? 1 : 0;
 
     std::optional<TSaidaNomeada> traco;
     if (opcoes.Traco) {
-        traco.emplace(*opcoes.Traco, "o traço", opcoes.Arquivos);
+        traco.emplace(*opcoes.Traco, Tr("o traço"), opcoes.Arquivos);
         if (!traco->Erro().empty()) return FalhaDeUso(traco->Erro());
     }
     std::optional<TImagensDaPartida> imagens;
@@ -99,9 +101,11 @@ int Executa(const std::vector<std::string>& argumentos) {
     else
         ExecutaCenario(opcoes, *linhas, quemRelata);
     if (const int sinal = TInterrupcao::Sinal()) {
-        std::cerr << "tardomil-sim: interrompido por " << TInterrupcao::NomeDoSinal(sinal)
-                  << " antes do fim da partida; " << Enumera(arquivos, "e")
-                  << (arquivos.size() == 1 ? " ficou como estava\n" : " ficaram como estavam\n");
+        std::cerr << "tardomil-sim: "
+                  << Formata(arquivos.size() == 1 ? Tr("interrompido por %1 antes do fim da partida; %2 ficou como estava")
+                                                  : Tr("interrompido por %1 antes do fim da partida; %2 ficaram como estavam"),
+                             TInterrupcao::NomeDoSinal(sinal), Enumera(arquivos, Tr("e")))
+                  << '\n';
         return 128 + sinal;
     }
     int status = 0;
@@ -119,11 +123,13 @@ int Executa(const std::vector<std::string>& argumentos) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status = Executa(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> argumentos(argv + 1, argv + argc);
+    DefineIdioma(IdiomaPedido(argumentos).value_or(IdiomaDoAmbiente(std::getenv("LANGUAGE"), std::getenv("LANG"))));
+    const int status = Executa(argumentos);
     // What standard output held is lost (to a full disk, say) unless it is
     // written out and checked here, before exit would flush it unchecked.
     if (!std::cout.flush()) {
-        std::cerr << "tardomil-sim: não foi possível escrever na saída padrão\n";
+        std::cerr << "tardomil-sim: " << Tr("não foi possível escrever na saída padrão") << '\n';
         return kErroDeGravacao;
     }
     return status;

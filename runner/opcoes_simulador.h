@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,7 +25,7 @@ struct OpcoesSimulador : TOpcoesEscolhidas {
 struct PedidoDeAjuda {};
 struct PedidoDeVersao {};
 
-// A command line that cannot run, with the reason in Portuguese.
+// A command line that cannot run, with the reason in the current language.
 struct ErroDeUso {
     std::string Mensagem;
 };
@@ -33,6 +34,10 @@ using LinhaDeComando = std::variant<OpcoesSimulador, PedidoDeAjuda, PedidoDeVers
 
 // Reads the arguments that follow the program's name.
 LinhaDeComando AnalisaArgumentos(const std::vector<std::string>& argumentos);
+
+// The language --idioma names, known before the arguments are read so that all that is
+// said about them is said in it; none without a valid one, which the reading refuses.
+std::optional<TIdioma> IdiomaPedido(const std::vector<std::string>& argumentos);
 
 // An argument as text. Arguments are bytes and the output is UTF-8: an argument
 // that is not valid UTF-8 is read as Latin-1, as scenario files are.

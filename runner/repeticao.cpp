@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "relatos/relato_eventos.h"
 #include "relatos/versao.h"
 #include "runner/leitura_cenario.h"
@@ -30,9 +32,12 @@ struct ErroDoTraco {
     std::string Mensagem;
 };
 
+// What a message shows where one of the two has no value.
+std::string Nada() { return std::string(Tr("nada")); }
+
 // A value as the message shows it, cut short when long.
 std::string Resumido(const json* valor) {
-    if (!valor) return "nada";
+    if (!valor) return Nada();
     std::string texto = valor->dump();
     constexpr size_t kMaximo = 80;
     if (texto.size() > kMaximo) texto = texto.substr(0, kMaximo - 3) + "...";
@@ -54,12 +59,12 @@ std::optional<TDiferenca> PrimeiraDiferenca(const json& gravado, const json& rep
     if (gravado.is_object() && repetido.is_object()) {
         for (const auto& item : gravado.items()) {
             const std::string onde = Junta(caminho, item.key());
-            if (!repetido.contains(item.key())) return TDiferenca{onde, Resumido(&item.value()), "nada"};
+            if (!repetido.contains(item.key())) return TDiferenca{onde, Resumido(&item.value()), Nada()};
             if (auto diferenca = PrimeiraDiferenca(item.value(), repetido.at(item.key()), onde)) return diferenca;
         }
         for (const auto& item : repetido.items())
             if (!gravado.contains(item.key()))
-                return TDiferenca{Junta(caminho, item.key()), "nada", Resumido(&item.value())};
+                return TDiferenca{Junta(caminho, item.key()), Nada(), Resumido(&item.value())};
         return std::nullopt;
     }
     if (gravado.is_array() && repetido.is_array()) {
@@ -81,24 +86,27 @@ std::string OndeNoTraco(const std::string& chave, const json& gravado, const TDi
     if (chave == "ciclos" && !diferenca.Caminho.empty()) {
         const size_t fecha = diferenca.Caminho.find(']');
         const size_t busca = std::stoul(diferenca.Caminho.substr(1, fecha - 1));
-        std::string onde = "na busca " + std::to_string(busca + 1);
         const json* ciclo = busca < gravado.size() ? &gravado[busca] : nullptr;
+        std::string onde;
         if (ciclo && ciclo->is_object() && ciclo->contains("ciclo"))
-            onde += " (ciclo " + ciclo->at("ciclo").dump() + (ciclo->value("voo", false) ? ", voo)" : ")");
-        if (fecha + 1 < diferenca.Caminho.size()) onde += ", em " + diferenca.Caminho.substr(fecha + 2);
+            onde = Formata(ciclo->value("voo", false) ? Tr("na busca %1 (ciclo %2, voo)") : Tr("na busca %1 (ciclo %2)"),
+                           busca + 1, ciclo->at("ciclo").dump());
+        else
+            onde = Formata(Tr("na busca %1"), busca + 1);
+        if (fecha + 1 < diferenca.Caminho.size()) onde += Formata(Tr(", em %1"), diferenca.Caminho.substr(fecha + 2));
         return onde;
     }
-    std::string onde = chave == "fim"        ? "no fim"
-                       : chave == "cena"     ? "na cena"
-                       : chave == "colisoes" ? "nas colisões"
-                                             : "em " + chave;
-    if (!diferenca.Caminho.empty()) onde += ", em " + diferenca.Caminho;
+    std::string onde = chave == "fim"        ? std::string(Tr("no fim"))
+                       : chave == "cena"     ? std::string(Tr("na cena"))
+                       : chave == "colisoes" ? std::string(Tr("nas colisões"))
+                                             : Formata(Tr("em %1"), chave);
+    if (!diferenca.Caminho.empty()) onde += Formata(Tr(", em %1"), diferenca.Caminho);
     return onde;
 }
 
 std::variant<json, ErroDoTraco> LeTraco(const std::string& caminho) {
     const auto bytes = BytesDoArquivo(caminho);
-    if (!bytes) return ErroDoTraco{"não foi possível ler o arquivo '" + TextoDoArgumento(caminho) + "'"};
+    if (!bytes) return ErroDoTraco{Formata(Tr("não foi possível ler o arquivo '%1'"), TextoDoArgumento(caminho))};
     try {
         json traco = json::parse(*bytes);
         if (traco.is_object() && traco.contains("cena") && traco["cena"].is_object() &&
@@ -106,9 +114,9 @@ std::variant<json, ErroDoTraco> LeTraco(const std::string& caminho) {
             return traco;
     } catch (const json::exception&) {
     }
-    return ErroDoTraco{"'" + TextoDoArgumento(caminho) +
-                       "' não é um traço do tardomil-sim que diga de onde veio a partida (o texto da cena, as opções "
-                       "e a semente): grave-o com --traco"};
+    return ErroDoTraco{Formata(Tr("'%1' não é um traço do tardomil-sim que diga de onde veio a partida (o texto da cena, "
+                                  "as opções e a semente): grave-o com --traco"),
+                               TextoDoArgumento(caminho))};
 }
 
 // The options the trace names, read as the command line reads them: only those that
@@ -119,18 +127,18 @@ std::variant<OpcoesSimulador, ErroDoTraco> OpcoesDoTraco(const json& cena) {
         for (const std::string& argumento : argumentos) {
             const TOpcao* opcao = argumento.rfind("--", 0) == 0 ? OpcaoDaLinhaDeComando(argumento) : nullptr;
             if (opcao && !(opcao->Onde & kNoRegistro))
-                return ErroDoTraco{"o traço traz a opção " + argumento + ", que não decide uma partida"};
+                return ErroDoTraco{Formata(Tr("o traço traz a opção %1, que não decide uma partida"), argumento)};
         }
         // As text, the seed is read, and checked, as --semente reads it.
         argumentos.insert(argumentos.end(), {"--semente", cena.at("semente").dump(), "-"});
         auto linha = AnalisaArgumentos(argumentos);
         if (auto* opcoes = std::get_if<OpcoesSimulador>(&linha)) return *opcoes;
         if (auto* erro = std::get_if<ErroDeUso>(&linha))
-            return ErroDoTraco{"as opções do traço não valem: " + erro->Mensagem};
+            return ErroDoTraco{Formata(Tr("as opções do traço não valem: %1"), erro->Mensagem)};
     } catch (const json::exception& erro) {
-        return ErroDoTraco{std::string("as opções ou a semente do traço não se leem: ") + erro.what()};
+        return ErroDoTraco{Formata(Tr("as opções ou a semente do traço não se leem: %1"), erro.what())};
     }
-    return ErroDoTraco{"as opções do traço não jogam uma partida"};
+    return ErroDoTraco{std::string(Tr("as opções do traço não jogam uma partida"))};
 }
 
 }  // namespace
@@ -150,7 +158,7 @@ int RepeteTraco(const std::string& caminho, std::ostream& saida) {
             linhas = traco->at("cena").at("texto").get<std::vector<std::string>>();
         } catch (const json::exception&) {
             opcoes.reset();
-            erro.Mensagem = "o texto da cena do traço não se lê: uma lista de linhas";
+            erro.Mensagem = Tr("o texto da cena do traço não se lê: uma lista de linhas");
         }
     } else {
         erro = std::get<ErroDoTraco>(lido);
@@ -170,28 +178,30 @@ int RepeteTraco(const std::string& caminho, std::ostream& saida) {
     // Another version may play the same events: the version is told, not compared.
     const json versao = gravado["cena"].value("versao", json(nullptr));
     if (versao != repetido["cena"]["versao"])
-        saida << "O traço foi gravado pela versão " << Resumido(&versao) << "; esta é a " << VersaoDoPrograma()
-              << ".\n";
+        saida << Formata(Tr("O traço foi gravado pela versão %1; esta é a %2."), Resumido(&versao), VersaoDoPrograma())
+              << '\n';
     gravado["cena"]["versao"] = repetido["cena"]["versao"];
 
     for (const auto& item : gravado.items()) {
         const json* seu = repetido.contains(item.key()) ? &repetido[item.key()] : nullptr;
         const std::optional<TDiferenca> diferenca =
-            seu ? PrimeiraDiferenca(item.value(), *seu, "") : TDiferenca{"", Resumido(&item.value()), "nada"};
+            seu ? PrimeiraDiferenca(item.value(), *seu, "") : TDiferenca{"", Resumido(&item.value()), Nada()};
         if (!diferenca) continue;
         TDiferenca dita = *diferenca;
         // A search one of them lacks is named, not written out.
         if (item.key() == "ciclos" && dita.Caminho.find('.') == std::string::npos) {
-            if (dita.NoTraco != "nada") dita.NoTraco = "a busca";
-            if (dita.NaRepeticao != "nada") dita.NaRepeticao = "a busca";
+            if (dita.NoTraco != Nada()) dita.NoTraco = Tr("a busca");
+            if (dita.NaRepeticao != Nada()) dita.NaRepeticao = Tr("a busca");
         }
-        saida << "A repetição difere do traço " << OndeNoTraco(item.key(), item.value(), dita) << ": " << dita.NoTraco
-              << " no traço, " << dita.NaRepeticao << " na repetição.\n";
+        saida << Formata(Tr("A repetição difere do traço %1: %2 no traço, %3 na repetição."),
+                         OndeNoTraco(item.key(), item.value(), dita), dita.NoTraco, dita.NaRepeticao)
+              << '\n';
         return kDiferente;
     }
-    saida << "A repetição deu os mesmos eventos: " << repetido["ciclos"].size() << " buscas, fim "
-          << repetido["fim"].get<std::string>() << ", eventos com SHA-256 "
-          << repetido["cena"]["eventos_sha256"].get<std::string>() << ".\n";
+    saida << Formata(Tr("A repetição deu os mesmos eventos: %1 buscas, fim %2, eventos com SHA-256 %3."),
+                     repetido["ciclos"].size(), repetido["fim"].get<std::string>(),
+                     repetido["cena"]["eventos_sha256"].get<std::string>())
+          << '\n';
     return 0;
 }
 

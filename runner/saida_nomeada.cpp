@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "runner/opcoes_simulador.h"
 
 namespace tardomil {
@@ -25,18 +27,19 @@ TSaidaNomeada::TSaidaNomeada(const std::string& nome, std::string_view oQue, con
     if (nome == "-") return;
     const std::string texto = TextoDoArgumento(nome);
     if (EhUmDosCenarios(nome, cenarios)) {
-        erro_ = std::string(oQue) + " iria para '" + texto + "', que é um dos cenários; escolha outro nome";
+        erro_ = Formata(Tr("%1 iria para '%2', que é um dos cenários; escolha outro nome"), oQue, texto);
         return;
     }
     arquivo_.emplace(nome);
-    if (!arquivo_->Aberto()) erro_ = "não foi possível criar o arquivo '" + texto + "'";
+    if (!arquivo_->Aberto()) erro_ = Formata(Tr("não foi possível criar o arquivo '%1'"), texto);
 }
 
 std::ostream& TSaidaNomeada::Saida() { return arquivo_ ? arquivo_->Saida() : std::cout; }
 
 bool TSaidaNomeada::Conclui() {
     if (!arquivo_ || arquivo_->Conclui()) return true;
-    std::cerr << "tardomil-sim: não foi possível gravar " << oQue_ << " em '" << TextoDoArgumento(nome_) << "'\n";
+    std::cerr << "tardomil-sim: " << Formata(Tr("não foi possível gravar %1 em '%2'"), oQue_, TextoDoArgumento(nome_))
+              << '\n';
     return false;
 }
 

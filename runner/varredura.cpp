@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "simulation/valor_de_opcao.h"
 #include "world/enumeracao.h"
 
@@ -27,19 +29,19 @@ std::vector<std::string> Divide(std::string_view texto) {
 
 std::variant<TVarredura, std::string> LeVarredura(const std::string& texto) {
     const size_t igual = texto.find('=');
-    if (igual == std::string::npos) return "--varrer: falta o '=' em '" + texto + "' (use NOME=V1,V2,...)";
+    if (igual == std::string::npos) return Formata(Tr("--varrer: falta o '=' em '%1' (use NOME=V1,V2,...)"), texto);
     TVarredura varredura;
     const std::string nome = texto.substr(0, igual);
     varredura.Opcao = OpcaoVarrivel(nome);
     if (!varredura.Opcao)
-        return "--varrer: '" + nome + "' não é uma opção que se varre (varrem-se " + Enumera(NomesVarriveis(), "e") +
-               ")";
+        return Formata(Tr("--varrer: '%1' não é uma opção que se varre (varrem-se %2)"), nome,
+                       Enumera(NomesVarriveis(), Tr("e")));
     varredura.Valores = Divide(std::string_view(texto).substr(igual + 1));
     for (const std::string& valor : varredura.Valores) {
         TOpcoesEscolhidas rascunho;
         if (!DefineValor(*varredura.Opcao, valor, rascunho))
-            return "--varrer " + nome + ": valor inválido '" + valor + "' (" +
-                   PorQueRecusa(*varredura.Opcao, valor).Motivo + ")";
+            return Formata(Tr("--varrer %1: valor inválido '%2' (%3)"), nome, valor,
+                           PorQueRecusa(*varredura.Opcao, valor).Motivo);
     }
     return varredura;
 }
@@ -57,14 +59,14 @@ std::variant<std::vector<TVarredura>, std::string> LeVarreduras(const std::vecto
         TVarredura& varredura = std::get<TVarredura>(lida);
         const std::string nome(varredura.Nome());
         for (const TVarredura& anterior : varreduras)
-            if (anterior.Opcao == varredura.Opcao) return "--varrer " + nome + " aparece duas vezes";
+            if (anterior.Opcao == varredura.Opcao) return Formata(Tr("--varrer %1 aparece duas vezes"), nome);
         if (std::find(dadas.begin(), dadas.end(), varredura.Opcao) != dadas.end())
-            return std::string(varredura.Opcao->Longa) + " e --varrer " + nome + " dão a mesma opção; use uma só";
+            return Formata(Tr("%1 e --varrer %2 dão a mesma opção; use uma só"), varredura.Opcao->Longa, nome);
         if (comparar && varredura.Opcao->Secao == SecaoDaAjuda::Planejador)
-            return "--comparar já joga todos os planejadores; não combina com --varrer " + nome;
+            return Formata(Tr("--comparar já joga todos os planejadores; não combina com --varrer %1"), nome);
         combinacoes *= varredura.Valores.size();
         if (combinacoes > kCombinacoesMaximas)
-            return "--varrer: mais de " + std::to_string(kCombinacoesMaximas) + " combinações de valores";
+            return Formata(Tr("--varrer: mais de %1 combinações de valores"), kCombinacoesMaximas);
         varreduras.push_back(std::move(varredura));
     }
     return varreduras;

@@ -72,6 +72,8 @@ TTarefa<FimDoVoo> ChutaBola(TContextoPartida& partida, const TNOH& nohBola) {
     Chuta(partida.Janela, partida.Dados.Bola, nohBola);
     for (int32_t passos = 0;; ++passos) {
         if (partida.Janela.FimDeJogo) co_return FimDoVoo::Parada;
+        // Said in Portuguese, as the event log records it; a front end shows the catalog's
+        // translation of the whole sentence, the full stop of the error box included.
         if (passos == PassosDeVooMaximos)
             throw EErro("A bola voou " + std::to_string(PassosDeVooMaximos) +
                         " passos sem chegar à coluna do gol: a partida termina aqui");

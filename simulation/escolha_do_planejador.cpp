@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
+
 namespace tardomil {
 
 namespace {
@@ -35,8 +38,8 @@ std::span<const TItemDoPlanejamento> TEscolhaDoPlanejador::Planejadores() { retu
 std::span<const TItemDoPlanejamento> TEscolhaDoPlanejador::Desempates() { return kDesempates; }
 
 std::string_view TEscolhaDoPlanejador::AjudaDaExpressao() {
-    return "H em dx, dy (do nó até o objetivo, com sinal), adx, ady (sem sinal), t (o tempo do nó), x, y; "
-           "números como 0.5; + - * / e parênteses; min, max, abs, sqrt. Ex.: max(adx, ady)";
+    return Tr("H em dx, dy (do nó até o objetivo, com sinal), adx, ady (sem sinal), t (o tempo do nó), x, y; "
+              "números como 0.5; + - * / e parênteses; min, max, abs, sqrt. Ex.: max(adx, ady)");
 }
 
 bool TEscolhaDoPlanejador::EscolheHeuristica(std::string_view valor) {
@@ -86,16 +89,16 @@ void TEscolhaDoPlanejador::CompilaExpressao() {
 
 std::string TEscolhaDoPlanejador::TextoDoErro() const {
     if (!erro_) return "";
-    return erro_->Texto() + ". Enquanto houver erro, as partidas usam " + NomeDaHeuristica(variante_) + ".";
+    return Formata(Tr("%1. Enquanto houver erro, as partidas usam %2."), erro_->Texto(), NomeDaHeuristica(variante_));
 }
 
 std::string TEscolhaDoPlanejador::Resumo() const {
-    return "As próximas partidas usam " + NomeDaVariante(variante_) + ".";
+    return Formata(Tr("As próximas partidas usam %1."), NomeDaVariante(variante_));
 }
 
 std::string TEscolhaDoPlanejador::NotaDoCampo() const {
     if (variante_ == TVariantePlanejador{}) return "";
-    return std::string(Titulo) + ": " + NomeDaVariante(variante_) + ".";
+    return Formata(Tr("Planejamento: %1."), NomeDaVariante(variante_));
 }
 
 void TEscolhaDoPlanejador::Define(const TVariantePlanejador& variante) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "simulation/valor_de_opcao.h"
 #include "world/texto_configuracao.h"
@@ -13,11 +15,6 @@ namespace tardomil {
 
 namespace {
 
-constexpr std::string_view kLinkGrande = "O link tem mais de 16 KB e não foi lido; a cena ficou vazia.";
-constexpr std::string_view kLinkMalformado =
-    "O link está malformado (um caractere mal codificado) e não foi lido; a cena ficou vazia.";
-constexpr std::string_view kOpcoesNaoLidas = "As opções do link não foram lidas e a cena ficou vazia: ";
-constexpr std::string_view kCenaNaoCabe = "A cena não cabe num link (mais de 16 KB); salve-a num arquivo.";
 
 int ValorHexadecimal(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -101,18 +98,18 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
     const std::string& chave = parte.Chave;
     const TOpcao* opcao = OpcaoDoLink(chave);
     if (!opcao) {
-        if (OpcaoDaLinhaDeComando("--" + chave)) return chave + ": opção do tardomil-sim, que um link não leva";
-        return "opção desconhecida no link: '" + chave + "'";
+        if (OpcaoDaLinhaDeComando("--" + chave)) return Formata(Tr("%1: opção do tardomil-sim, que um link não leva"), chave);
+        return Formata(Tr("opção desconhecida no link: '%1'"), chave);
     }
     if (!TomaValor(*opcao)) {
         if (parte.Valor && !parte.Valor->empty())
-            return chave + ": não leva valor (o link traz '" + *parte.Valor + "')";
+            return Formata(Tr("%1: não leva valor (o link traz '%2')"), chave, *parte.Valor);
         LigaChave(*opcao, opcoes);
         return "";
     }
-    if (!parte.Valor) return chave + ": falta o valor";
+    if (!parte.Valor) return Formata(Tr("%1: falta o valor"), chave);
     if (!DefineValor(*opcao, *parte.Valor, opcoes))
-        return chave + ": valor inválido '" + *parte.Valor + "' (" + PorQueRecusa(*opcao, *parte.Valor).Motivo + ")";
+        return Formata(Tr("%1: valor inválido '%2' (%3)"), chave, *parte.Valor, PorQueRecusa(*opcao, *parte.Valor).Motivo);
     return "";
 }
 
@@ -121,8 +118,8 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
 std::string LimiteAlemDaPagina(int32_t pedido, int32_t maximo) {
     const TOpcao& opcao = *OpcaoDaLinhaDeComando("--limite-busca");
     const int64_t minimo = std::get<TNoInteiro>(opcao.Alvo).Minimo;
-    return std::string(opcao.NoLink) + ": valor inválido '" + std::to_string(pedido) + "' (esperado um inteiro de " +
-           std::to_string(minimo) + " a " + std::to_string(maximo) + ", o que a página comporta)";
+    return Formata(Tr("%1: valor inválido '%2' (esperado um inteiro de %3 a %4, o que a página comporta)"), opcao.NoLink,
+                   pedido, minimo, maximo);
 }
 
 }  // namespace
@@ -130,23 +127,24 @@ std::string LimiteAlemDaPagina(int32_t pedido, int32_t maximo) {
 TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo) {
     TLinkLido lido;
     if (consulta.size() > LimiteDoLink) {
-        lido.Erro = kLinkGrande;
+        lido.Erro = Tr("O link tem mais de 16 KB e não foi lido; a cena ficou vazia.");
         return lido;
     }
     const auto partes = Partes(consulta);
     if (!partes) {
-        lido.Erro = kLinkMalformado;
+        lido.Erro = Tr("O link está malformado (um caractere mal codificado) e não foi lido; a cena ficou vazia.");
         return lido;
     }
     for (const TParte& parte : *partes) {
         if (parte.Chave == "cena") {
             lido.Cena = parte.Valor.value_or("");
         } else if (const std::string erro = LeOpcao(parte, lido.Opcoes); !erro.empty()) {
-            return {std::string(kOpcoesNaoLidas) + erro, std::nullopt, {}};
+            return {Formata(Tr("As opções do link não foram lidas e a cena ficou vazia: %1"), erro), std::nullopt, {}};
         }
     }
     if (lido.Opcoes.LimiteBusca > limiteBuscaMaximo)
-        return {std::string(kOpcoesNaoLidas) + LimiteAlemDaPagina(lido.Opcoes.LimiteBusca, limiteBuscaMaximo),
+        return {Formata(Tr("As opções do link não foram lidas e a cena ficou vazia: %1"),
+                        LimiteAlemDaPagina(lido.Opcoes.LimiteBusca, limiteBuscaMaximo)),
                 std::nullopt,
                 {}};
     return lido;
@@ -160,7 +158,7 @@ TLinkEscrito EscreveLink(std::string_view endereco, std::string_view cena, const
         link += '&' + Codifica(opcao.NoLink);
         if (TomaValor(opcao)) link += '=' + Codifica(ValorComoTexto(opcao, opcoes));
     }
-    if (link.size() > LimiteDoLink) return {"", std::string(kCenaNaoCabe)};
+    if (link.size() > LimiteDoLink) return {"", std::string(Tr("A cena não cabe num link (mais de 16 KB); salve-a num arquivo."))};
     return {std::move(link), ""};
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "idioma/idioma.h"
 #include "janela/janela.h"
 #include "planner/limite_busca.h"
 #include "planner/variante.h"
@@ -59,6 +60,10 @@ struct TOpcoesEscolhidas {
     std::optional<int32_t> Exercicio;
     // The exercise file the result files (the run's files) are graded against.
     std::optional<std::string> Corrigir;
+
+    // The language tardomil-sim speaks in; without it, the system's. What tools read
+    // (the event log, the trace, the CSV) is the same in every language.
+    std::optional<TIdioma> Idioma;
 };
 
 }  // namespace tardomil

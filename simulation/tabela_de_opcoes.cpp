@@ -6,6 +6,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "world/enumeracao.h"
 
 namespace tardomil {
@@ -67,8 +69,8 @@ constexpr TNoNome Heuristica() {
         TVariantePlanejador rascunho;
         const std::optional<TErroExpressao> erro = DefineHeuristica(rascunho, texto);
         const int32_t coluna = erro ? erro->Coluna : 0;
-        return TRecusaDoValor{"nem " + Enumera(NomesDasHeuristicas(), "ou") +
-                                  ", nem uma expressão: " + (erro ? erro->Texto() : std::string()),
+        return TRecusaDoValor{Formata(Tr("nem %1, nem uma expressão: %2"), Enumera(NomesDasHeuristicas(), Tr("ou")),
+                                      erro ? erro->Texto() : std::string()),
                               coluna};
     };
     return {&NomesDasHeuristicas, define, valor, recusa};
@@ -104,6 +106,22 @@ std::string_view Comportamento(const O& o) {
     }
     return kUniforme;
 }
+
+std::vector<std::string_view> CodigosDosIdiomas() {
+    return {CodigoDoIdioma(TIdioma::Portugues), CodigoDoIdioma(TIdioma::Ingles)};
+}
+
+// Only the codes --ajuda names: a locale's name ("en_US.UTF-8") is for LANG.
+bool EscolheIdioma(O& o, std::string_view codigo) {
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles})
+        if (codigo == CodigoDoIdioma(idioma)) {
+            o.Idioma = idioma;
+            return true;
+        }
+    return false;
+}
+
+std::string_view Idioma(const O& o) { return o.Idioma ? CodigoDoIdioma(*o.Idioma) : std::string_view(); }
 
 // The options, one row each, in the order --ajuda lists them within each group.
 //
@@ -188,6 +206,9 @@ constexpr TOpcao kOpcoes[] = {
      "joga de novo a partida de um traço gravado por --traco,\nsó a partir dele, e diz se dá os mesmos eventos (sem\n"
      "arquivo de cenário nem outras opções)",
      TNoTexto{&O::Repetir, "", ""}},
+    {"--idioma", "NOME", "", kNoSimulador | kNaCorrecao | kEmQualquerUma, S::Execucao,
+     "pt ou en: a língua dos textos; sem ela, a de LANGUAGE ou\nLANG (o registro de eventos, o traço e o CSV não mudam)",
+     TNoNome{&CodigosDosIdiomas, &EscolheIdioma, &Idioma}},
     {"--ajuda", "", "", kNoSimulador, S::Execucao, "mostra este texto", TPedido::Ajuda},
     {"--versao", "", "", kNoSimulador, S::Execucao, "mostra a versão do programa", TPedido::Versao},
 

@@ -30,6 +30,9 @@ inline constexpr TOnde kNasPartidas = 4;
 inline constexpr TOnde kNaVarredura = 8;
 inline constexpr TOnde kNoRegistro = 16;
 inline constexpr TOnde kNaCorrecao = 32;
+// An option about how tardomil-sim speaks rather than what it runs, which every run
+// takes whatever else is given.
+inline constexpr TOnde kEmQualquerUma = 64;
 inline constexpr TOnde kNoSimulador = kNumaPartida | kNasPartidas;
 inline constexpr TOnde kEmTodos = kNoLink | kNoSimulador;
 // A match's option, everywhere, and one that can be swept as well.

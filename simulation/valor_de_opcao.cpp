@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "world/enumeracao.h"
 
 namespace tardomil {
@@ -29,7 +31,7 @@ std::optional<int64_t> InteiroNoIntervalo(std::string_view texto, int64_t minimo
     return valor;
 }
 
-std::string Faixa(int64_t minimo, int64_t maximo) { return std::to_string(minimo) + " a " + std::to_string(maximo); }
+std::string Faixa(int64_t minimo, int64_t maximo) { return Formata(Tr("%1 a %2"), minimo, maximo); }
 
 void Substitui(std::string& texto, std::string_view marca, const std::string& valor) {
     if (const size_t onde = texto.find(marca); onde != std::string::npos) texto.replace(onde, marca.size(), valor);
@@ -38,10 +40,10 @@ void Substitui(std::string& texto, std::string_view marca, const std::string& va
 // What its values are: "um inteiro de 1 a 3", "manhattan, chebyshev ou zero".
 std::string ValoresAceitos(const TOpcao& opcao) {
     return std::visit(Visita{
-                          [](const TNoControle& c) { return "um inteiro de " + Faixa(c.Minimo, c.Maximo); },
-                          [](const TNoInteiro& i) { return "um inteiro de " + Faixa(i.Minimo, i.Maximo); },
-                          [](const TNoNome& n) { return Enumera(n.Nomes(), "ou"); },
-                          [](const auto&) { return std::string("um texto"); },
+                          [](const TNoControle& c) { return Formata(Tr("um inteiro de %1"), Faixa(c.Minimo, c.Maximo)); },
+                          [](const TNoInteiro& i) { return Formata(Tr("um inteiro de %1"), Faixa(i.Minimo, i.Maximo)); },
+                          [](const TNoNome& n) { return Enumera(n.Nomes(), Tr("ou")); },
+                          [](const auto&) { return std::string(Tr("um texto")); },
                       },
                       opcao.Alvo);
 }
@@ -86,7 +88,7 @@ bool DefineValor(const TOpcao& opcao, std::string_view texto, TOpcoesEscolhidas&
 
 TRecusaDoValor PorQueRecusa(const TOpcao& opcao, std::string_view texto) {
     if (const auto* nome = std::get_if<TNoNome>(&opcao.Alvo); nome && nome->Recusa) return nome->Recusa(texto);
-    return {"esperado " + ValoresAceitos(opcao), 0};
+    return {Formata(Tr("esperado %1"), ValoresAceitos(opcao)), 0};
 }
 
 // The column counts characters, so a character of several bytes takes one space.
@@ -155,8 +157,8 @@ std::vector<std::string> ArgumentosDaPartida(const TOpcoesEscolhidas& opcoes) {
 }
 
 std::string AjudaDaOpcao(const TOpcao& opcao) {
-    std::string texto(opcao.Ajuda);
-    Substitui(texto, "{varriveis}", Enumera(NomesVarriveis(), "ou"));
+    std::string texto(Tr(opcao.Ajuda));
+    Substitui(texto, "{varriveis}", Enumera(NomesVarriveis(), Tr("ou")));
     const TOpcoesEscolhidas padrao;
     std::visit(Visita{
                    [&](const TNoControle& c) {
