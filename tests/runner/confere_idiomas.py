@@ -24,7 +24,8 @@ DADOS = pathlib.Path()
 # values one types after them (planners, behaviours, tie-breaks...) and file names.
 PERMITIDOS = [r"tardomil-sim", r"--[a-z][a-z-]*", r"\S+\.txt\b", r"\bsem-tempo\b",
               r"\btempo(?= +(×|with|manhattan|chebyshev|zero|\(predicts))",
-              r"timeout, forca, area, comportamento, limite-busca, heuristica, planejador or desempate"]
+              r"timeout, forca, area, comportamento, limite-busca, heuristica, planejador or desempate",
+              r"uniforme, aleatorio, protetor or ataque", r"\bprograma(?= \(the program's order\))"]
 ATACANTES = ["--ataque", "--semente", "1240", "adversarios_atacantes.txt"]
 GOLEIRO = ["--semente", "5", "defesa_do_goleiro.txt"]
 
