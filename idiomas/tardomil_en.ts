@@ -2094,7 +2094,7 @@ then left as it was.
     </message>
     <message>
         <source>Replanejamento Pós-Chute</source>
-        <translation>Re-planning After Kick</translation>
+        <translation>Replan After Kick</translation>
     </message>
     <message>
         <source>Velocidade da Bola</source>
