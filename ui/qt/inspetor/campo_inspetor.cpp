@@ -56,7 +56,7 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     const int32_t x0 = -m, x1 = TJanela::Colunas + m, y0 = -m, y1 = TJanela::Linhas + m;
     for (int32_t x = x0; x < x1; ++x)
         for (int32_t y = y0; y < y1; ++y)
-            DesenhaFundo(pintor, Retangulo(x, y), modelo_.Vista(x, y), !TJanela::DentroDoCampo(x, y), calor_,
+            DesenhaFundo(pintor, Retangulo(x, y), VistaDe(x, y), !TJanela::DentroDoCampo(x, y), calor_,
                          modelo_.CalorMaximo());
 
 
@@ -78,7 +78,7 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     if (modelo_.Rota().size() > 1) DesenhaLinha(pintor, centros(modelo_.Rota()), Lado(), true);
 
     for (int32_t x = x0; x < x1; ++x)
-        for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), modelo_.Vista(x, y), calor_);
+        for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), VistaDe(x, y), calor_);
 
     if (mouseNaGrade_) {
         pintor.setPen(QPen(Qt::cyan, 3));
@@ -124,7 +124,7 @@ void TCampoInspetor::InformaMouse(int32_t X, int32_t Y, const QPoint& ondeNaTela
     if (AoPassarOMouse) AoPassarOMouse(naGrade ? X : ForaDaGrade, naGrade ? Y : ForaDaGrade);
     if (naGrade)
         QToolTip::showText(mouseNaTela_ + QPoint(16, 16),
-                           QString::fromStdString(modelo_.DescricaoDaCelula(X, Y)), this,
+                           QString::fromStdString(DescricaoDe(X, Y)), this,
                            Retangulo(X, Y));
 }
 
