@@ -24,9 +24,9 @@ std::vector<TMarcaCampo> MarcasNaCamada(const TVistaDaQuestao& vista, int32_t te
 
 TCorRgb CorDaMarca(TipoMarca tipo) {
     switch (tipo) {
-        case TipoMarca::Pergunta: return {0, 200, 255};
+        case TipoMarca::Pergunta: return {0, 0, 0};
         case TipoMarca::Resposta: return {255, 120, 0};
-        case TipoMarca::Escolha: return {255, 0, 255};
+        case TipoMarca::Escolha: return {255, 255, 255};
         case TipoMarca::MenorF: return {255, 255, 255};
         case TipoMarca::Adversario: return {220, 0, 0};
         case TipoMarca::PosicaoChute: return {255, 255, 0};

@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "exercicios/arquivo_exercicio.h"
 #include "exercicios/link_exercicio.h"
@@ -158,8 +159,8 @@ QWidget* TJanelaExercicios::CriaColunaDoCampo() {
     });
     fila->addWidget(camada_, 1);
     coluna->addLayout(fila);
-    rotuloCamada_->setEnabled(false);
-    camada_->setEnabled(false);
+    rotuloCamada_->hide();
+    camada_->hide();
     return colunaDoCampo_;
 }
 
@@ -167,9 +168,20 @@ QWidget* TJanelaExercicios::CriaColunaDaQuestao() {
     auto* conteudo = new QWidget;
     auto* coluna = new QVBoxLayout(conteudo);
     coluna->setContentsMargins(0, 0, 6, 0);
+    // The buttons beside the header, where they stay whatever the question's length.
+    auto* fila = new QHBoxLayout;
     cabecalho_ = Frase("Cabecalho");
     cabecalho_->setFont(Fonte(15, true));
-    coluna->addWidget(cabecalho_);
+    fila->addWidget(cabecalho_, 1);
+    proxima_ = Botao(fila, "BtnProxima", tr("Próxima"));
+    proxima_->setToolTip(tr("Enter depois de responder; sem resposta, pula a questão"));
+    proxima_->setAutoDefault(true);
+    proxima_->hide();
+    connect(proxima_, &QPushButton::clicked, this, &TJanelaExercicios::Proxima);
+    gravarResultado_ = Botao(fila, "BtnGravarResultado", tr("Gravar resultado…"));
+    gravarResultado_->hide();
+    connect(gravarResultado_, &QPushButton::clicked, this, &TJanelaExercicios::PedeGravacao);
+    coluna->addLayout(fila);
     enunciado_ = Frase("Enunciado");
     coluna->addWidget(enunciado_);
     painel_ = new TPainelDaResposta;
@@ -179,7 +191,7 @@ QWidget* TJanelaExercicios::CriaColunaDaQuestao() {
     revisao_ = new QListWidget;
     revisao_->setObjectName(QStringLiteral("ListaDeRespostas"));
     revisao_->setTextElideMode(Qt::ElideRight);
-    revisao_->setMinimumHeight(150);
+    revisao_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     revisao_->hide();
     connect(revisao_, &QListWidget::currentRowChanged, this, &TJanelaExercicios::MostraRevisao);
     coluna->addWidget(revisao_);
@@ -189,17 +201,6 @@ QWidget* TJanelaExercicios::CriaColunaDaQuestao() {
     coluna->addWidget(legenda_);
     placar_ = Frase("Placar");
     coluna->addWidget(placar_);
-    auto* fila = new QHBoxLayout;
-    proxima_ = Botao(fila, "BtnProxima", tr("Próxima"));
-    proxima_->setToolTip(tr("Enter depois de responder; sem resposta, pula a questão"));
-    proxima_->setAutoDefault(true);
-    proxima_->hide();
-    connect(proxima_, &QPushButton::clicked, this, &TJanelaExercicios::Proxima);
-    gravarResultado_ = Botao(fila, "BtnGravarResultado", tr("Gravar resultado…"));
-    gravarResultado_->hide();
-    connect(gravarResultado_, &QPushButton::clicked, this, &TJanelaExercicios::PedeGravacao);
-    fila->addStretch(1);
-    coluna->addLayout(fila);
     auto* csv = new QHBoxLayout;
     linhaCsv_ = new QLineEdit;
     linhaCsv_->setObjectName(QStringLiteral("LinhaCsv"));
@@ -339,8 +340,8 @@ void TJanelaExercicios::Comeca(std::variant<TSessaoExercicio, std::string> abert
     campo_->AoEscolherNoh = [this](int32_t X, int32_t Y, int32_t T) { painel_->Responde(TRespostaNoh{{X, Y}, T}); };
     campo_->AoMudarCamada = [this] { MostraCamada(); };
     static_cast<QVBoxLayout*>(colunaDoCampo_->layout())->insertWidget(0, campo_, 1);
-    rotuloCamada_->setEnabled(true);
-    camada_->setEnabled(true);
+    rotuloCamada_->show();
+    camada_->show();
     gravarExercicio_->setEnabled(true);
     if (!nome_->text().trimmed().isEmpty()) sessao_->DefineNome(nome_->text().toStdString());
 
@@ -408,6 +409,7 @@ void TJanelaExercicios::MostraQuestao() {
     painel_->Pergunta(questao);
     painel_->show();
     veredito_->clear();
+    veredito_->hide();
     legenda_->PoeMarcas(questao.Vista.Marcas);
     if (sessao_->Modo() == ModoExercicio::Pratica) {
         placar_->setText(Texto(sessao_->TextoDoPlacar()));
@@ -427,6 +429,7 @@ void TJanelaExercicios::MostraCorrecao(const TCorrecao& correcao) {
     AplicaVista(*modelo_, correcao.Vista);
     campo_->PoeVista(correcao.Vista);
     veredito_->setText(Texto(correcao.Frase));
+    veredito_->show();
     veredito_->setStyleSheet(correcao.Certa ? QStringLiteral("color: #006000") : QStringLiteral("color: #b00000"));
     legenda_->PoeMarcas(correcao.Vista.Marcas);
     MostraCamada();
@@ -447,6 +450,9 @@ void TJanelaExercicios::MostraFim() {
         item->setToolTip(Texto(correcao->Frase));
     }
     revisao_->blockSignals(false);
+    // Every answer in view up to ten; more scroll.
+    const int linhas = std::min(sessao_->NumQuestoes(), 10);
+    revisao_->setFixedHeight(linhas * revisao_->sizeHintForRow(0) + 2 * revisao_->frameWidth() + 2);
     revisao_->show();
     revisao_->setCurrentRow(0);
     revisao_->setFocus();

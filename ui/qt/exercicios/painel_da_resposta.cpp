@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace tardomil {
@@ -34,6 +33,12 @@ QLabel* Frase(const QString& texto) {
     return rotulo;
 }
 
+// An empty sentence takes no room.
+void PoeFrase(QLabel& rotulo, const QString& texto) {
+    rotulo.setText(texto);
+    rotulo.setVisible(!texto.isEmpty());
+}
+
 QPushButton* BotaoResponder(const QString& texto) {
     auto* botao = new QPushButton(texto);
     botao->setObjectName(QStringLiteral("BtnResponder"));
@@ -48,12 +53,12 @@ TPainelDaResposta::TPainelDaResposta(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("PainelDaResposta"));
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
-    paginas_ = new QStackedWidget;
-    paginas_->addWidget(CriaNoh());
-    paginas_->addWidget(CriaValor());
-    paginas_->addWidget(CriaAlternativas());
-    paginas_->addWidget(CriaPartida());
-    coluna->addWidget(paginas_);
+    // Only the page of the question's kind shows, and only it takes room.
+    paginas_ = {CriaNoh(), CriaValor(), CriaAlternativas(), CriaPartida()};
+    for (QWidget* pagina : paginas_) {
+        pagina->hide();
+        coluna->addWidget(pagina);
+    }
     recusa_ = Frase({});
     recusa_->setObjectName(QStringLiteral("RecusaDaResposta"));
     recusa_->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -97,7 +102,6 @@ QWidget* TPainelDaResposta::CriaPartida() {
     auto* pagina = new QWidget;
     auto* coluna = new QVBoxLayout(pagina);
     coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(new QLabel(tr("O robô marca o gol?")));
     auto* fila = new QHBoxLayout;
     gol_ = new QRadioButton(tr("Sim, no ciclo"));
     gol_->setObjectName(QStringLiteral("OpcaoGol"));
@@ -121,9 +125,9 @@ QWidget* TPainelDaResposta::CriaPartida() {
 void TPainelDaResposta::Pergunta(const TQuestaoPreparada& questao) {
     questao_ = questao;
     travado_ = false;
-    recusa_->clear();
+    PoeFrase(*recusa_, {});
     const Pagina pagina = PaginaDo(questao.Questao.Tipo);
-    paginas_->setCurrentIndex(pagina);
+    for (size_t i = 0; i < paginas_.size(); ++i) paginas_[i]->setVisible(i == static_cast<size_t>(pagina));
     valor_->clear();
     for (QRadioButton* opcao : {gol_, semGol_}) {
         opcao->setAutoExclusive(false);
@@ -152,25 +156,25 @@ void TPainelDaResposta::Pergunta(const TQuestaoPreparada& questao) {
     }
     for (size_t k = 0; k < teclas_.size(); ++k)
         teclas_[k]->setEnabled(pagina == PaginaAlternativas && k < questao.Alternativas.size());
-    for (QWidget* controle : paginas_->findChildren<QWidget*>()) controle->setEnabled(true);
+    for (QWidget* controles : paginas_) controles->setEnabled(true);
     if (pagina == PaginaValor) valor_->setFocus();
 }
 
 void TPainelDaResposta::Trava() {
     travado_ = true;
     for (QShortcut* tecla : teclas_) tecla->setEnabled(false);
-    for (QWidget* controle : paginas_->findChildren<QWidget*>()) controle->setEnabled(false);
+    for (QWidget* pagina : paginas_) pagina->setEnabled(false);
 }
 
 void TPainelDaResposta::Responde(const TResposta& resposta) {
     if (travado_ || !AoResponder) return;
-    recusa_->setText(AoResponder(resposta));
+    PoeFrase(*recusa_, AoResponder(resposta));
 }
 
 void TPainelDaResposta::RespondeValor() {
     const std::optional<double> numero = LeNumeroDigitado(valor_->text().toStdString());
     if (!numero) {
-        recusa_->setText(tr("Escreva um número, como 7 ou 2,5."));
+        PoeFrase(*recusa_, tr("Escreva um número, como 7 ou 2,5."));
         return;
     }
     Responde(TRespostaValor{*numero});
@@ -186,7 +190,7 @@ void TPainelDaResposta::RespondeAlternativa(int indice) {
 
 void TPainelDaResposta::RespondePartida() {
     if (!gol_->isChecked() && !semGol_->isChecked()) {
-        recusa_->setText(tr("Escolha se o robô marca ou não."));
+        PoeFrase(*recusa_, tr("Escolha se o robô marca ou não."));
         return;
     }
     Responde(TRespostaPartida{gol_->isChecked(), gol_->isChecked() ? ciclo_->value() : 0});

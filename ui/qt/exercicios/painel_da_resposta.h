@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,7 +14,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QShortcut;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace tardomil {
@@ -48,7 +48,7 @@ private:
 
     TQuestaoPreparada questao_;
     bool travado_ = true;
-    QStackedWidget* paginas_ = nullptr;
+    std::array<QWidget*, 4> paginas_{};
     QLineEdit* valor_ = nullptr;
     QVBoxLayout* alternativas_ = nullptr;
     std::vector<QShortcut*> teclas_;
