@@ -27,7 +27,7 @@ TCorRgb CorDaMarca(TipoMarca tipo) {
         case TipoMarca::Pergunta: return {0, 0, 0};
         case TipoMarca::Resposta: return {255, 120, 0};
         case TipoMarca::Escolha: return {255, 255, 255};
-        case TipoMarca::MenorF: return {255, 255, 255};
+        case TipoMarca::MenorF: return {150, 0, 255};
         case TipoMarca::Adversario: return {220, 0, 0};
         case TipoMarca::PosicaoChute: return {255, 255, 0};
         case TipoMarca::Caminho: return {0, 60, 200};
