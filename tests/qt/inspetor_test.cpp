@@ -94,7 +94,7 @@ TEST_F(Inspetor, MenuDeContextoDoCampoAbreAJanela) {
     ASSERT_NE(menu, nullptr) << "the menu is up once the click has been handled";
     QStringList textos;
     for (const QAction* acao : menu->actions()) textos << acao->text();
-    EXPECT_EQ(textos, QStringList({"Inspecionar Busca…", "Planejamento…", "", "Salvar imagem do campo…",
+    EXPECT_EQ(textos, QStringList({"Inspecionar Busca…", "Planejamento…", "Exercícios…", "", "Salvar imagem do campo…",
                                    "Salvar animação da partida…", "", "Idioma"}));
     // Chosen with the keyboard: newer Qt menus take no synthetic click that a real
     // pointer movement did not lead up to.

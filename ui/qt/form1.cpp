@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTime>
 
+#include "exercicios/criar_exercicio.h"
 #include "relatos/filme_campo.h"
 #include "simulation/aguarda.h"
 #include "simulation/comandos_edicao.h"
@@ -24,6 +25,7 @@
 #include "ui/qt/campo_numerico.h"
 #include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/dialogos.h"
+#include "ui/qt/exercicios/janela_exercicios.h"
 #include "ui/qt/form2.h"
 #include "ui/qt/inspetor/inspetor_busca.h"
 #include "ui/qt/inspetor/sinais_registro.h"
@@ -43,6 +45,7 @@ TForm1::TForm1() {
         move(tela->availableGeometry().center() - rect().center());
     CriaControles();
     LigaInspetor();
+    LigaExercicios();
     LigaImagens();
     LigaIdioma();
     Traduz();
@@ -77,6 +80,7 @@ void TForm1::BStartClick() {
     OpcoesPartida opcoes;
     opcoes.Registro = registro_.get();
     opcoes.Variante = planejamento_->Escolha().Variante();
+    GuardaOrigem(opcoes.Variante);
     ComecaFilme();
     partida_ = condutor_.Executa(tardomil::BStartClick(*this, opcoes));
     // A match of an empty text ends at once, before its record begins.

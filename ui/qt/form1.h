@@ -23,9 +23,12 @@ class TFilmeDoCampo;
 class TCampoNumerico;
 class TForm2;
 class TInspetorBusca;
+class TJanelaExercicios;
 class TJanelaPlanejamento;
 class TSinaisDoRegistro;
 class TRegistroPartida;
+struct TOrigemDaPartida;
+struct TVariantePlanejador;
 
 // The main window: the field, the legend, the options, the configuration text and
 // the command buttons. It is the window the game logic talks to, and it runs the
@@ -56,6 +59,9 @@ public:
     // "Planejamento", the planner of the next matches: the field's context menu, or
     // the inspector.
     TJanelaPlanejamento& Planejamento() { return *planejamento_; }
+    // Opens (or brings up) "Exercícios": the field's context menu, or "Criar exercício"
+    // in the inspector.
+    TJanelaExercicios& AbreExercicios();
 
     // The window operations the logic uses.
     uint32_t RelogioMs() override;
@@ -90,6 +96,10 @@ private:
     // The field's menu "Idioma": each language in its own name, the current one checked.
     void LigaIdioma();
     void TraduzIdioma();
+    void LigaExercicios();
+    // What replays the match about to start, for "Criar exercício".
+    void GuardaOrigem(const TVariantePlanejador& variante);
+    void CriaExercicioDaBusca(int32_t busca, int32_t escolha);
     // The field's tooltip, with the planner chosen when it is not the program's.
     void DizPlanejamentoNoCampo();
     // The field's pictures: "Salvar imagem do campo…" and "Salvar animação da partida…"
@@ -122,6 +132,9 @@ private:
     // Declared before the inspector, which reads its choice.
     std::unique_ptr<TJanelaPlanejamento> planejamento_;
     std::unique_ptr<TInspetorBusca> inspetor_;
+    std::unique_ptr<TJanelaExercicios> exercicios_;
+    // The latest match's scene, options and seed; none before the first.
+    std::unique_ptr<TOrigemDaPartida> origem_;
     // What the field showed during the latest match, while filmando_.
     std::unique_ptr<TFilmeDoCampo> filme_;
     bool filmando_ = false;

@@ -46,7 +46,10 @@ void TForm1::DizPlanejamentoNoCampo() {
 }
 
 void TForm1::AbreInspetor() {
-    if (!inspetor_) inspetor_ = std::make_unique<TInspetorBusca>(*sinais_, planejamento_.get());
+    if (!inspetor_) {
+        inspetor_ = std::make_unique<TInspetorBusca>(*sinais_, planejamento_.get());
+        connect(inspetor_.get(), &TInspetorBusca::ExercicioPedido, this, &TForm1::CriaExercicioDaBusca);
+    }
     inspetor_->show();
     inspetor_->raise();
     inspetor_->activateWindow();

@@ -61,6 +61,7 @@ const TLegenda Legendas[] = {
     {"Label12", QT_TRANSLATE_NOOP("tardomil::TForm1", "Área do Goleiro (espaços)")},
     {"AcaoInspecionarBusca", QT_TRANSLATE_NOOP("tardomil::TForm1", "Inspecionar Busca…")},
     {"AcaoPlanejamento", QT_TRANSLATE_NOOP("tardomil::TForm1", "Planejamento…")},
+    {"AcaoExercicios", QT_TRANSLATE_NOOP("tardomil::TForm1", "Exercícios…")},
     {"AcaoSalvarImagemDoCampo", QT_TRANSLATE_NOOP("tardomil::TForm1", "Salvar imagem do campo…")},
     {"AcaoSalvarAnimacao", QT_TRANSLATE_NOOP("tardomil::TForm1", "Salvar animação da partida…")},
 };

@@ -56,7 +56,7 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     const int32_t x0 = -m, x1 = TJanela::Colunas + m, y0 = -m, y1 = TJanela::Linhas + m;
     for (int32_t x = x0; x < x1; ++x)
         for (int32_t y = y0; y < y1; ++y)
-            DesenhaFundo(pintor, Retangulo(x, y), modelo_.Vista(x, y), !TJanela::DentroDoCampo(x, y), calor_,
+            DesenhaFundo(pintor, Retangulo(x, y), VistaDe(x, y), !TJanela::DentroDoCampo(x, y), calor_,
                          modelo_.CalorMaximo());
 
     pintor.setPen(Caneta(LinhasEntreCelulas));
@@ -77,7 +77,7 @@ void TCampoInspetor::paintEvent(QPaintEvent*) {
     if (modelo_.Rota().size() > 1) DesenhaLinha(pintor, centros(modelo_.Rota()), Lado(), true);
 
     for (int32_t x = x0; x < x1; ++x)
-        for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), modelo_.Vista(x, y), calor_);
+        for (int32_t y = y0; y < y1; ++y) DesenhaFrente(pintor, Retangulo(x, y), VistaDe(x, y), calor_);
 
     if (const std::optional<TEstado>& apontada = modelo_.CelulaApontada())
         DesenhaForma(pintor, Retangulo(apontada->X, apontada->Y), MolduraDaApontada(Lado()));
@@ -115,7 +115,7 @@ void TCampoInspetor::Aponta(const QMouseEvent& evento) {
 void TCampoInspetor::MostraDica() {
     if (!sobMouse_) return;
     QToolTip::showText(mouseNaTela_ + QPoint(16, 16),
-                       QString::fromStdString(modelo_.DescricaoDaCelula(sobMouse_->X, sobMouse_->Y)), this,
+                       QString::fromStdString(DescricaoDe(sobMouse_->X, sobMouse_->Y)), this,
                        Retangulo(sobMouse_->X, sobMouse_->Y));
 }
 

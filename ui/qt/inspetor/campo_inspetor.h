@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "inspecao/modelo_inspetor.h"
 
@@ -42,6 +43,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
+    // What a cell shows and what hovering over it says: the model's, unless a window
+    // that reuses the field keeps some of it hidden.
+    virtual TVistaCelula VistaDe(int32_t X, int32_t Y) const { return modelo_.Vista(X, Y); }
+    virtual std::string DescricaoDe(int32_t X, int32_t Y) const { return modelo_.DescricaoDaCelula(X, Y); }
 
 private:
     int32_t ColunasDaGrade() const;

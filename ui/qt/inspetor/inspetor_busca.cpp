@@ -322,6 +322,10 @@ QWidget* TInspetorBusca::CriaReprodutor() {
         std::optional<TComparacaoBusca> comparacao = modelo_.Comparacao();
         if (comparacao) (new TComparaPlanejadores(std::move(*comparacao), this))->show();
     });
+    QPushButton* criar = Botao(saltos, "BtnCriarExercicio", tr("Criar exercício"),
+                               tr("Um exercício sobre esta busca, a partir desta escolha, na janela Exercícios"));
+    connect(criar, &QPushButton::clicked, this,
+            [this] { emit ExercicioPedido(modelo_.BuscaEscolhida(), modelo_.Reprodutor().Escolha()); });
     saltos->addStretch(1);
     coluna->addWidget(botoes_);
     coluna->addWidget(CriaVelocidade());

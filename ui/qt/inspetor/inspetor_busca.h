@@ -46,6 +46,10 @@ public:
     int IntervaloDoReprodutor() const { return reproducao_.interval(); }
     bool Reproduzindo() const { return reproducao_.isActive(); }
 
+signals:
+    // "Criar exercício": an exercise about the search shown, from the pick it stands at.
+    void ExercicioPedido(int32_t busca, int32_t escolha);
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
