@@ -13,7 +13,6 @@
 
 #include "idioma/idioma.h"
 #include "janela_teste.h"
-#include "simulation/escolha_do_planejador.h"
 #include "textos_visiveis.h"
 #include "ui/qt/comum/ajustes.h"
 #include "ui/qt/comum/idioma_das_janelas.h"
@@ -170,8 +169,6 @@ struct JanelaAVer {
     const char* nome;
     std::function<QWidget&(TForm1&)> abre;
     QStringList dados;
-    // Its texts are the core's: read only once the core's catalog gives them.
-    bool textosDoNucleo = false;
 };
 
 // Its name in a failure's report.
@@ -213,8 +210,16 @@ const JanelaAVer JanelasAVer[] = {
          j.Planejamento().Abre();
          return j.Planejamento();
      },
-     {},
-     true},
+     {}},
+    {"Exercicios", [](TForm1& j) -> QWidget& { return j.AbreExercicios(); }, {}},
+    {"ExercicioAberto",
+     [](TForm1& j) -> QWidget& {
+         TJanelaExercicios& exercicios = j.AbreExercicios();
+         exercicios.AbreArquivo(QStringLiteral(TARDOMIL_EXERCICIO_DE_CADA_TIPO));
+         return exercicios;
+     },
+     // The exercise's title is the teacher's, in the teacher's language.
+     {QStringLiteral("TituloDoExercicio")}},
     {"Abrir", [](TForm1& j) -> QWidget& { return Mostrado(CriaDialogoParaAbrir(j)); }, PastasDoDialogo},
     {"Salvar", [](TForm1& j) -> QWidget& { return Mostrado(CriaDialogoParaSalvar(j)); }, PastasDoDialogo},
     {"ImagemDoCampo",
@@ -235,8 +240,6 @@ protected:
 
 TEST_P(EmIngles, NenhumTextoEmPortugues) {
     const JanelaAVer& aVer = GetParam();
-    if (aVer.textosDoNucleo && Tr(TEscolhaDoPlanejador::Titulo) == TEscolhaDoPlanejador::Titulo)
-        GTEST_SKIP() << "the core's catalog does not give its texts in English yet";
     QWidget& aberta = aVer.abre(janela);
     Processa();
     const TPalavrasPortuguesas palavras(QStringLiteral(TARDOMIL_PALAVRAS_PORTUGUESAS));

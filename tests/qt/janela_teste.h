@@ -17,6 +17,7 @@
 
 #include "simulation/aguarda.h"
 #include "ui/qt/campo.h"
+#include "ui/qt/exercicios/janela_exercicios.h"
 #include "ui/qt/form1.h"
 #include "usuario.h"
 
