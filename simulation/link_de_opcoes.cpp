@@ -18,6 +18,9 @@ constexpr std::string_view kLinkMalformado =
     "O link está malformado (um caractere mal codificado) e não foi lido; a cena ficou vazia.";
 constexpr std::string_view kOpcoesNaoLidas = "As opções do link não foram lidas e a cena ficou vazia: ";
 constexpr std::string_view kCenaNaoCabe = "A cena não cabe num link (mais de 16 KB); salve-a num arquivo.";
+// The page's language travels in its links beside the options, under a key of its own:
+// it is no option of a match.
+constexpr std::string_view kChaveDoIdioma = "idioma";
 
 int ValorHexadecimal(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -116,6 +119,13 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
     return "";
 }
 
+// What is wrong with the language a link names; empty when it is one the page speaks.
+std::string ErroNoIdioma(const TParte& parte) {
+    if (!parte.Valor) return parte.Chave + ": falta o valor";
+    if (!LeIdioma(*parte.Valor)) return parte.Chave + ": valor inválido '" + *parte.Valor + "' (esperado en ou pt)";
+    return "";
+}
+
 // A bound the command line takes but the page cannot hold: its search would fill the
 // browser's memory.
 std::string LimiteAlemDaPagina(int32_t pedido, int32_t maximo) {
@@ -141,6 +151,9 @@ TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo) {
     for (const TParte& parte : *partes) {
         if (parte.Chave == "cena") {
             lido.Cena = parte.Valor.value_or("");
+        } else if (parte.Chave == kChaveDoIdioma) {
+            if (const std::string erro = ErroNoIdioma(parte); !erro.empty())
+                return {std::string(kOpcoesNaoLidas) + erro, std::nullopt, {}};
         } else if (const std::string erro = LeOpcao(parte, lido.Opcoes); !erro.empty()) {
             return {std::string(kOpcoesNaoLidas) + erro, std::nullopt, {}};
         }
@@ -152,6 +165,15 @@ TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo) {
     return lido;
 }
 
+std::optional<TIdioma> IdiomaDoLink(std::string_view consulta) {
+    if (consulta.size() > LimiteDoLink) return std::nullopt;
+    const auto partes = Partes(consulta);
+    if (!partes) return std::nullopt;
+    for (const TParte& parte : *partes)
+        if (parte.Chave == kChaveDoIdioma && parte.Valor) return LeIdioma(*parte.Valor);
+    return std::nullopt;
+}
+
 TLinkEscrito EscreveLink(std::string_view endereco, std::string_view cena, const TOpcoesEscolhidas& opcoes) {
     std::string link(endereco);
     link += "?cena=" + Codifica(cena);
@@ -160,6 +182,8 @@ TLinkEscrito EscreveLink(std::string_view endereco, std::string_view cena, const
         link += '&' + Codifica(opcao.NoLink);
         if (TomaValor(opcao)) link += '=' + Codifica(ValorComoTexto(opcao, opcoes));
     }
+    if (IdiomaAtual() != TIdioma::Portugues)
+        link += '&' + std::string(kChaveDoIdioma) + '=' + std::string(CodigoDoIdioma(IdiomaAtual()));
     if (link.size() > LimiteDoLink) return {"", std::string(kCenaNaoCabe)};
     return {std::move(link), ""};
 }
