@@ -15,6 +15,9 @@ namespace tardomil {
 
 namespace {
 
+// The page's language travels in its links beside the options, under a key of its own:
+// it is no option of a match.
+constexpr std::string_view kChaveDoIdioma = "idioma";
 
 int ValorHexadecimal(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -113,6 +116,23 @@ std::string LeOpcao(const TParte& parte, TOpcoesEscolhidas& opcoes) {
     return "";
 }
 
+// The language a link names, by the rule of tardomil-sim's --idioma; nothing for one
+// the page does not speak.
+std::optional<TIdioma> IdiomaNomeado(std::string_view nome) {
+    TOpcoesEscolhidas escolhidas;
+    if (!DefineValor(*OpcaoDaLinhaDeComando("--idioma"), nome, escolhidas)) return std::nullopt;
+    return escolhidas.Idioma;
+}
+
+// What is wrong with the language a link names; empty when it is one the page speaks.
+std::string ErroNoIdioma(const TParte& parte) {
+    if (!parte.Valor) return Formata(Tr("%1: falta o valor"), parte.Chave);
+    if (!IdiomaNomeado(*parte.Valor))
+        return Formata(Tr("%1: valor inválido '%2' (%3)"), parte.Chave, *parte.Valor,
+                       PorQueRecusa(*OpcaoDaLinhaDeComando("--idioma"), *parte.Valor).Motivo);
+    return "";
+}
+
 // A bound the command line takes but the page cannot hold: its search would fill the
 // browser's memory.
 std::string LimiteAlemDaPagina(int32_t pedido, int32_t maximo) {
@@ -138,6 +158,9 @@ TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo) {
     for (const TParte& parte : *partes) {
         if (parte.Chave == "cena") {
             lido.Cena = parte.Valor.value_or("");
+        } else if (parte.Chave == kChaveDoIdioma) {
+            if (const std::string erro = ErroNoIdioma(parte); !erro.empty())
+                return {Formata(Tr("As opções do link não foram lidas e a cena ficou vazia: %1"), erro), std::nullopt, {}};
         } else if (const std::string erro = LeOpcao(parte, lido.Opcoes); !erro.empty()) {
             return {Formata(Tr("As opções do link não foram lidas e a cena ficou vazia: %1"), erro), std::nullopt, {}};
         }
@@ -150,6 +173,15 @@ TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo) {
     return lido;
 }
 
+std::optional<TIdioma> IdiomaDoLink(std::string_view consulta) {
+    if (consulta.size() > LimiteDoLink) return std::nullopt;
+    const auto partes = Partes(consulta);
+    if (!partes) return std::nullopt;
+    for (const TParte& parte : *partes)
+        if (parte.Chave == kChaveDoIdioma && parte.Valor) return IdiomaNomeado(*parte.Valor);
+    return std::nullopt;
+}
+
 TLinkEscrito EscreveLink(std::string_view endereco, std::string_view cena, const TOpcoesEscolhidas& opcoes) {
     std::string link(endereco);
     link += "?cena=" + Codifica(cena);
@@ -158,6 +190,8 @@ TLinkEscrito EscreveLink(std::string_view endereco, std::string_view cena, const
         link += '&' + Codifica(opcao.NoLink);
         if (TomaValor(opcao)) link += '=' + Codifica(ValorComoTexto(opcao, opcoes));
     }
+    if (IdiomaAtual() != TIdioma::Portugues)
+        link += '&' + std::string(kChaveDoIdioma) + '=' + std::string(CodigoDoIdioma(IdiomaAtual()));
     if (link.size() > LimiteDoLink) return {"", std::string(Tr("A cena não cabe num link (mais de 16 KB); salve-a num arquivo."))};
     return {std::move(link), ""};
 }

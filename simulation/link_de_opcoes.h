@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "idioma/idioma.h"
 #include "simulation/opcoes_escolhidas.h"
 
 namespace tardomil {
@@ -25,7 +26,8 @@ struct TLinkLido {
 };
 
 // Reads the query of a link, with or without its "?". A link asking a search bound
-// above limiteBuscaMaximo, which the page can hold, is not read.
+// above limiteBuscaMaximo, which the page can hold, is not read. Its language
+// (idioma=en) is checked here and taken by IdiomaDoLink.
 TLinkLido LeLink(std::string_view consulta, int32_t limiteBuscaMaximo);
 
 struct TLinkEscrito {
@@ -34,8 +36,13 @@ struct TLinkEscrito {
     std::string Erro;
 };
 
+// The language a link asks the page to speak (?idioma=en or pt), which the page takes
+// before it reads the rest, so that what it says of the link is in that language;
+// none when the link names none or not one of them.
+std::optional<TIdioma> IdiomaDoLink(std::string_view consulta);
+
 // The link at the page's address to the scene with every option a link may carry
-// that differs from its default.
+// that differs from its default, and the language when it is not Portuguese.
 TLinkEscrito EscreveLink(std::string_view endereco, std::string_view cena, const TOpcoesEscolhidas& opcoes);
 
 }  // namespace tardomil

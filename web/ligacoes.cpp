@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "idioma/idioma.h"
 #include "simulation/exemplos.h"
 #include "simulation/tabela_de_opcoes.h"
 #include "simulation/valor_de_opcao.h"
@@ -59,19 +60,28 @@ std::vector<TNoControle> Controles() {
     return controles;
 }
 
-std::vector<TExemplo> ExemplosDoMenu() { return {Exemplos().begin(), Exemplos().end()}; }
+// The titles in the current language; the page asks again when it changes.
+std::vector<TExemplo> ExemplosDoMenu() {
+    std::vector<TExemplo> exemplos(Exemplos().begin(), Exemplos().end());
+    for (TExemplo& exemplo : exemplos) exemplo.Titulo = Tr(exemplo.Titulo);
+    return exemplos;
+}
 
-std::vector<TItemDoPlanejamento> Itens(std::span<const TItemDoPlanejamento> itens) { return {itens.begin(), itens.end()}; }
+std::vector<TItemDoPlanejamento> Itens(std::span<const TItemDoPlanejamento> itens) {
+    std::vector<TItemDoPlanejamento> lista(itens.begin(), itens.end());
+    for (TItemDoPlanejamento& item : lista) item.Rotulo = Tr(item.Rotulo);
+    return lista;
+}
 
 // "Planejamento" as the page's group draws it: its words and lists, what is chosen,
 // and the expression's error with the caret under its column ("" without one).
 struct TPlanejamentoNaPagina {
-    std::string Titulo{TEscolhaDoPlanejador::Titulo};
-    std::string RotuloDaHeuristica{TEscolhaDoPlanejador::RotuloDaHeuristica};
-    std::string RotuloDaExpressao{TEscolhaDoPlanejador::RotuloDaExpressao};
-    std::string RotuloDoPlanejador{TEscolhaDoPlanejador::RotuloDoPlanejador};
-    std::string RotuloDoDesempate{TEscolhaDoPlanejador::RotuloDoDesempate};
-    std::string Ajuda{TEscolhaDoPlanejador::AjudaDaExpressao()};
+    std::string Titulo{Tr(TEscolhaDoPlanejador::Titulo)};
+    std::string RotuloDaHeuristica{Tr(TEscolhaDoPlanejador::RotuloDaHeuristica)};
+    std::string RotuloDaExpressao{Tr(TEscolhaDoPlanejador::RotuloDaExpressao)};
+    std::string RotuloDoPlanejador{Tr(TEscolhaDoPlanejador::RotuloDoPlanejador)};
+    std::string RotuloDoDesempate{Tr(TEscolhaDoPlanejador::RotuloDoDesempate)};
+    std::string Ajuda{Tr(TEscolhaDoPlanejador::AjudaDaExpressao())};
     std::vector<TItemDoPlanejamento> Heuristicas = Itens(TEscolhaDoPlanejador::Heuristicas());
     std::vector<TItemDoPlanejamento> Planejadores = Itens(TEscolhaDoPlanejador::Planejadores());
     std::vector<TItemDoPlanejamento> Desempates = Itens(TEscolhaDoPlanejador::Desempates());
@@ -97,8 +107,8 @@ TPlanejamentoNaPagina Planejamento(const TSessaoWeb& sessao) {
     return planejamento;
 }
 
-std::string TextoNucleoReiniciado() { return TSessaoWeb::TextoNucleoReiniciado; }
-std::string TextoNaoCabeEmArquivo() { return TSessaoWeb::TextoNaoCabeEmArquivo; }
+std::string TextoNucleoReiniciado() { return std::string(Tr(TSessaoWeb::TextoNucleoReiniciado)); }
+std::string TextoNaoCabeEmArquivo() { return std::string(Tr(TSessaoWeb::TextoNaoCabeEmArquivo)); }
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/descricao_campo.h"
 #include "memoria/hora_do_dia.h"
 #include "relatos/relato_duplo.h"
@@ -171,8 +173,9 @@ bool TSessaoWeb::AbreExemplo(const std::string& arquivo, const std::string& byte
 
 std::string TSessaoWeb::TextoExemploNaoCarregou(const std::string& arquivo) {
     const TExemplo* exemplo = ExemploDoArquivo(arquivo);
-    const std::string nome = exemplo ? std::string(exemplo->Titulo) : arquivo;
-    return "O exemplo “" + nome + "” não pôde ser carregado (o site não respondeu); a cena anterior continua.";
+    const std::string nome = exemplo ? std::string(Tr(exemplo->Titulo)) : arquivo;
+    return Formata(Tr("O exemplo “%1” não pôde ser carregado (o site não respondeu); a cena anterior continua."),
+                   nome);
 }
 
 // A field update during a match leaves the match's record alone, as the window does.
@@ -233,8 +236,10 @@ std::string TSessaoWeb::Redesenha() {
     return aviso_;
 }
 
+std::string TSessaoWeb::Aviso() const { return std::string(Tr(aviso_)); }
+
 std::vector<TNota> TSessaoWeb::Notas() const {
-    if (janela_.Configuracao.empty()) return {{false, TextoCenaVazia}};
+    if (janela_.Configuracao.empty()) return {{false, std::string(Tr(TextoCenaVazia))}};
     return NotasDaConfiguracao(janela_.Configuracao, janela_.Caixas.at(Caixa::CBGoleiro));
 }
 

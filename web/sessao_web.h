@@ -106,8 +106,9 @@ public:
     // fine), beside the text rather than in a box. Nothing happens while a command runs.
     std::string Redesenha();
     // What the latest redraw or edit has to say beside the text: why the text is
-    // wrong, or why an edit was refused; "" when nothing.
-    const std::string& Aviso() const { return aviso_; }
+    // wrong, or why an edit was refused; "" when nothing. In the current language when
+    // it is one of the catalog's texts, so that it follows a change of language.
+    std::string Aviso() const;
     // Notes on the text as it stands: lines skipped or never read, things off the
     // field, what to do first on an empty page.
     std::vector<TNota> Notas() const;

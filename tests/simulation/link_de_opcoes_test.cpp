@@ -177,6 +177,41 @@ TEST(EscreveLink, CenaGrandeDemaisNaoCabe) {
     EXPECT_EQ(link.Erro, "A cena não cabe num link (mais de 16 KB); salve-a num arquivo.");
 }
 
+// The page's language travels beside the options: read before the rest, checked with
+// them, and written only when it is not Portuguese.
+TEST(IdiomaDoLink, LidoSoQuandoEhUmDosDoisEOLinkSeLe) {
+    const std::pair<std::string, std::optional<TIdioma>> casos[] = {
+        {"?idioma=en", TIdioma::Ingles},      {"?cena=1&idioma=pt", TIdioma::Portugues},
+        {"?idioma=en-GB", TIdioma::Ingles},   {"idioma=pt_BR&forca=9", TIdioma::Portugues},
+        {"?idioma=xx", std::nullopt},         {"?idioma", std::nullopt},
+        {"?cena=1", std::nullopt},            {"?idioma=en&cena=%zz", std::nullopt},
+        {"?Idioma=en", std::nullopt},
+    };
+    for (const auto& [consulta, idioma] : casos) EXPECT_EQ(IdiomaDoLink(consulta), idioma) << consulta;
+}
+
+TEST(IdiomaDoLink, LeLinkAceitaOsDoisERecusaOutro) {
+    const TLinkLido lido = LeLink("?idioma=en&cena=1&ataque", kLimiteDaPagina);
+    EXPECT_EQ(lido.Erro, "");
+    EXPECT_EQ(lido.Cena, "1");
+    EXPECT_EQ(lido.Opcoes.Caixas, (std::map<Caixa, bool>{{Caixa::CBAtaque, true}}));
+    EXPECT_EQ(LeLink("?idioma=xx&cena=1", kLimiteDaPagina).Erro,
+              std::string(kNaoLidas) + "idioma: valor inválido 'xx' (esperado pt ou en)");
+    EXPECT_EQ(LeLink("?cena=1&idioma", kLimiteDaPagina).Erro, std::string(kNaoLidas) + "idioma: falta o valor");
+}
+
+TEST(IdiomaDoLink, EscritoEmInglesENaoEmPortugues) {
+    TOpcoesEscolhidas opcoes;
+    opcoes.Caixas = {{Caixa::CBAtaque, true}};
+    EXPECT_EQ(EscreveLink("http://a/", "1", opcoes).Endereco, "http://a/?cena=1&ataque");
+    DefineIdioma(TIdioma::Ingles);
+    const TLinkEscrito link = EscreveLink("http://a/", "1", opcoes);
+    DefineIdioma(TIdioma::Portugues);
+    EXPECT_EQ(link.Endereco, "http://a/?cena=1&ataque&idioma=en");
+    EXPECT_EQ(IdiomaDoLink(link.Endereco.substr(link.Endereco.find('?'))), TIdioma::Ingles);
+    EXPECT_EQ(LeLink(link.Endereco.substr(link.Endereco.find('?')), kLimiteDaPagina).Erro, "");
+}
+
 // The logic reads every check box and integer control through the table.
 TEST(TabelaDeOpcoes, CadaControleDaJanelaTemSuaLinha) {
     for (const Caixa caixa : {Caixa::CBPlan, Caixa::CBPassoAPasso, Caixa::CBRastroRobo, Caixa::CBRastroAdversario,

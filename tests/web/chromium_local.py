@@ -27,12 +27,15 @@ def servidor(pasta):
     return servico
 
 
-def opcoes(*extras):
-    """Options for a headless Chromium with a profile of its own, plus extras."""
+def opcoes(*extras, idiomas="pt-BR,pt", preferencias=None):
+    """Options for a headless Chromium with a profile of its own, plus extras. Its
+    languages are the page's (navigator.languages), which then speaks the first it knows:
+    Portuguese unless asked otherwise, whatever the machine's own."""
     escolhidas = webdriver.ChromeOptions()
     escolhidas.binary_location = "/usr/bin/chromium"
     for argumento in ARGUMENTOS + extras + ("--user-data-dir=" + tempfile.mkdtemp(),):
         escolhidas.add_argument(argumento)
+    escolhidas.add_experimental_option("prefs", {"intl.accept_languages": idiomas, **(preferencias or {})})
     return escolhidas
 
 

@@ -162,6 +162,8 @@ const argumentos = {
   "corDaParteDoCalor": [0.5], "marcasDaEscala": [2000], "corDoChao": [true, false],
   "nomeDoDesfecho": [modulo.FimDaBusca.Limite], "corDoDesfecho": [modulo.FimDaBusca.Rota],
   "linhaPelasCelulas": [30, true], "anelDoEncontro": [30], "molduraDaApontada": [30],
+  "defineIdioma": ["pt"], "leIdioma": ["en-GB"], "idiomaDoLink": ["?cena=1&idioma=en"], "traduz": ["Idioma"],
+  "formata": ["%2 e %1", ["a", "b"]],
 };
 const semChamar = new Set(["Sessao.desfaz", "Sessao.refaz", "Sessao.limpa", "Sessao.iniciarSimulacao",
   "Sessao.atualizarCampo", "Sessao.fimDeJogo", "Sessao.removeGoleiro", "Inspetor.registroMudou", "Inspetor.tique",

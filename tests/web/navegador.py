@@ -29,9 +29,8 @@ AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"
 
 
 def navegador(downloads):
-    opcoes = chromium_local.opcoes("--window-size=1280,1000")
-    opcoes.add_experimental_option("prefs", {"download.default_directory": downloads,
-                                             "download.prompt_for_download": False})
+    opcoes = chromium_local.opcoes("--window-size=1280,1000", preferencias={
+        "download.default_directory": downloads, "download.prompt_for_download": False})
     opcoes.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return chromium_local.abre(opcoes)
 

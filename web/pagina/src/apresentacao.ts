@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Presentation mode: the field and its commands alone, as large as the screen allows,
 // full screen where the browser can; Esc or the same button leaves it.
+import { aoMudarDeIdioma, t } from "./idioma.js";
 
 export function preparaApresentacao(): void {
   const botao = document.getElementById("BtnApresentacao") as HTMLButtonElement;
@@ -9,8 +10,10 @@ export function preparaApresentacao(): void {
   const mostra = (sim: boolean) => {
     document.body.classList.toggle("apresentando", sim);
     botao.setAttribute("aria-pressed", String(sim));
-    botao.textContent = sim ? "Sair da apresentação" : "Apresentação";
+    rotula();
   };
+  const rotula = () => (botao.textContent = apresentando() ? t("Sair da apresentação") : t("Apresentação"));
+  aoMudarDeIdioma(rotula);
   botao.addEventListener("click", () => {
     const sim = !apresentando();
     mostra(sim);

@@ -5,6 +5,7 @@
 // with its waits, and where the planner without time would meet an opponent. Every
 // number and sentence comes from the core; the page only draws them.
 import { corCss } from "./cores.js";
+import { t } from "./idioma.js";
 import { COLUNAS, LINHAS, PinturaDoInspetor, desenhaNaTela } from "./pintura_inspetor.js";
 import type { BuscaComparada, ComparacaoBusca, Inspetor, ModuloTardomil } from "./tardomil_pagina.js";
 
@@ -45,9 +46,9 @@ export class VistaComparar {
     const escala = this.raiz.querySelector<HTMLCanvasElement>("#escala-calor");
     const lista = this.raiz.querySelector("#comparacoes");
     if (!frase || !escala || !lista) return;
-    frase.textContent = comparacao ? comparacao.fraseManhattan : "Escolha uma busca para compará-la.";
+    frase.textContent = comparacao ? comparacao.fraseManhattan : t("Escolha uma busca para compará-la.");
     escala.hidden = !comparacao;
-    if (comparacao) escala.setAttribute("aria-label", `${comparacao.tituloDaEscala}: de 1 a ${comparacao.calorMaximo}`);
+    if (comparacao) escala.setAttribute("aria-label", t("%1: de 1 a %2", comparacao.tituloDaEscala, comparacao.calorMaximo));
     lista.replaceChildren(...(comparacao?.buscas.map((b) => this.figura(b)) ?? []));
     if (comparacao) (lista as HTMLElement).style.setProperty("--colunas", String(this.modulo.colunasDaComparacao(comparacao)));
     this.redesenha();

@@ -3,6 +3,7 @@
 // the page, the inspector included, stays usable while one is up. Messages wait in a
 // queue and each gets its own OK, so that one command's message can never take the
 // place of another's.
+import { aoMudarDeIdioma, t } from "./idioma.js";
 
 const caixa = () => document.getElementById("mensagem") as HTMLDialogElement;
 
@@ -20,12 +21,17 @@ interface Pendente {
 const fila: Pendente[] = [];
 let focoAntes: HTMLElement | null = null;
 
+// How many wait after the one shown.
+function mostraFila(): void {
+  const depois = document.getElementById("mensagem-fila") as HTMLElement;
+  depois.textContent = fila.length > 1 ? t("Mais %1 depois desta.", fila.length - 1) : "";
+}
+
 function exibe(): void {
   const atual = fila[0];
   const dialogo = caixa();
   (document.getElementById("mensagem-texto") as HTMLElement).textContent = atual.texto;
-  const depois = document.getElementById("mensagem-fila") as HTMLElement;
-  depois.textContent = fila.length > 1 ? `Mais ${fila.length - 1} depois desta.` : "";
+  mostraFila();
   dialogo.classList.toggle("erro", atual.erro);
   if (!dialogo.open) {
     focoAntes = document.activeElement instanceof HTMLElement ? document.activeElement : null;
@@ -38,7 +44,7 @@ export function mostraMensagem(texto: string, erro: boolean, origem: Origem = "p
   return new Promise((responde) => {
     fila.push({ texto, erro, origem, responde });
     if (fila.length === 1) exibe();
-    else (document.getElementById("mensagem-fila") as HTMLElement).textContent = `Mais ${fila.length - 1} depois desta.`;
+    else mostraFila();
   });
 }
 
@@ -66,4 +72,5 @@ export function preparaDialogos(): void {
   const sobre = document.getElementById("sobre") as HTMLDialogElement;
   document.getElementById("BtnSobre")?.addEventListener("click", () => sobre.showModal());
   document.getElementById("sobre-fechar")?.addEventListener("click", () => sobre.close());
+  aoMudarDeIdioma(mostraFila);
 }

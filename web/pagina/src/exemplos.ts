@@ -3,6 +3,7 @@
 // choice, the "Abrir exemplo" button or Enter on the menu, never while the arrows go
 // over the closed menu; a file that does not arrive is said beside the menu, and the
 // scene and the menu's choice stay as they were.
+import { aoMudarDeIdioma } from "./idioma.js";
 import type { ModuloTardomil } from "./tardomil_pagina.js";
 
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -12,6 +13,15 @@ export function preparaExemplos(modulo: ModuloTardomil, abre: (arquivo: string, 
   const estado = elemento<HTMLElement>("estado-exemplo");
   for (const { arquivo, titulo } of modulo.exemplos()) menu.add(new Option(titulo, arquivo));
   let aberto = "";
+  // The example that did not arrive, said beside the menu; "" for none.
+  let faltou = "";
+  const dizOQueFaltou = () =>
+    (estado.textContent = faltou && modulo.Sessao.textoExemploNaoCarregou(faltou));
+  aoMudarDeIdioma(() => {
+    const titulos = new Map(modulo.exemplos().map(({ arquivo, titulo }) => [arquivo, titulo]));
+    for (const opcao of menu.options) if (titulos.has(opcao.value)) opcao.text = titulos.get(opcao.value) ?? "";
+    dizOQueFaltou();
+  });
 
   const abreEscolhido = async () => {
     const arquivo = menu.value;
@@ -22,11 +32,13 @@ export function preparaExemplos(modulo: ModuloTardomil, abre: (arquivo: string, 
       if (!resposta.ok) throw new Error(String(resposta.status));
       bytes = new Uint8Array(await resposta.arrayBuffer());
     } catch {
-      estado.textContent = modulo.Sessao.textoExemploNaoCarregou(arquivo);
+      faltou = arquivo;
+      dizOQueFaltou();
       menu.value = aberto;
       return;
     }
-    estado.textContent = "";
+    faltou = "";
+    dizOQueFaltou();
     aberto = arquivo;
     await abre(arquivo, bytes);
   };

@@ -3,6 +3,7 @@
 // draws them in SVG (the same bytes as the window's and tardomil-sim's), or as PNG,
 // that SVG drawn at its own size; and a match recorded from the field's canvas as it
 // plays, by the browser's own recorder, to WebM.
+import { aoMudarDeIdioma, t } from "./idioma.js";
 import type { ModuloTardomil, Sessao } from "./tardomil_pagina.js";
 
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -50,10 +51,17 @@ function ligaBotao(botao: string, formato: string, nome: string, svg: () => stri
 function ligaVideo(emCurso: () => boolean): void {
   const botao = elemento<HTMLButtonElement>("BtnGravarVideo");
   const estado = elemento("estado-video");
+  // What the state says, kept in Portuguese to be said again in another language.
+  let dito = "";
+  const diz = (texto: string) => {
+    dito = texto;
+    estado.textContent = texto && t(texto);
+  };
+  aoMudarDeIdioma(() => diz(dito));
   botao.addEventListener("click", () => {
     const campo = elemento<HTMLCanvasElement>("campo");
     if (typeof MediaRecorder === "undefined" || !campo.captureStream) {
-      estado.textContent = "Este navegador não grava vídeo do campo.";
+      diz("Este navegador não grava vídeo do campo.");
       return;
     }
     const gravador = new MediaRecorder(campo.captureStream(30), { mimeType: "video/webm" });
@@ -61,12 +69,12 @@ function ligaVideo(emCurso: () => boolean): void {
     gravador.addEventListener("dataavailable", (e) => partes.push(e.data));
     gravador.addEventListener("stop", () => {
       botao.disabled = false;
-      estado.textContent = "";
+      diz("");
       baixa(new Blob(partes, { type: "video/webm" }), "partida.webm");
     });
     gravador.start();
     botao.disabled = true;
-    estado.textContent = "Gravando a partida…";
+    diz("Gravando a partida…");
     elemento("BStart").click();
     const vigia = setInterval(() => {
       if (emCurso()) return;

@@ -11,6 +11,7 @@
 import { CampoDoInspetor } from "./campo_inspetor.js";
 import { VistaComparar } from "./comparar.js";
 import { GraficoDasBuscas } from "./grafico_inspetor.js";
+import { aoMudarDeIdioma, t } from "./idioma.js";
 import { montaLegenda } from "./legenda_inspetor.js";
 import { PinturaDoInspetor } from "./pintura_inspetor.js";
 import type { Celula, ComandoDoReprodutor, Inspetor, ModuloTardomil } from "./tardomil_pagina.js";
@@ -50,6 +51,11 @@ export class PainelInspetor {
     this.campo = new CampoDoInspetor(modelo, pintura, elemento("campo-inspetor"), elemento("dica-celula"),
       ({ x, y }) => this.faz((m) => m.apontaCelula(x, y)));
     montaLegenda(modulo, pintura, elemento("legenda-inspetor"));
+    aoMudarDeIdioma(() => {
+      montaLegenda(modulo, pintura, elemento("legenda-inspetor"));
+      this.rotulaVelocidades();
+      this.redesenhaTudo();
+    });
 
     const botaoComparar = elemento("BtnComparar");
     botaoComparar.addEventListener("click", () => {
@@ -85,12 +91,34 @@ export class PainelInspetor {
     const velocidade = deslizante("velocidade-tocar", (m, v) => m.poeVelocidade(v));
     velocidade.min = String(modulo.VELOCIDADE_MINIMA);
     velocidade.max = String(modulo.ATE_O_FIM);
-    elemento("velocidade-minima").textContent = modulo.Reprodutor.rotuloDe(modulo.VELOCIDADE_MINIMA);
-    elemento("velocidade-maxima").textContent = modulo.Reprodutor.rotuloDe(modulo.ATE_O_FIM);
+    this.rotulaVelocidades();
     elemento("zoom-mais").addEventListener("click", () => this.campo.aproxima(PASSO_DO_ZOOM));
     elemento("zoom-menos").addEventListener("click", () => this.campo.aproxima(1 / PASSO_DO_ZOOM));
     elemento("zoom-ajustar").addEventListener("click", () => this.campo.ajusta());
     elemento("inspetor").addEventListener("keydown", (e) => this.tecla(e));
+  }
+
+  private rotulaVelocidades(): void {
+    const { Reprodutor, VELOCIDADE_MINIMA, ATE_O_FIM } = this.modulo;
+    elemento("velocidade-minima").textContent = Reprodutor.rotuloDe(VELOCIDADE_MINIMA);
+    elemento("velocidade-maxima").textContent = Reprodutor.rotuloDe(ATE_O_FIM);
+  }
+
+  // Every text drawn again, as after a change of language, whatever the model says
+  // has changed.
+  private redesenhaTudo(): void {
+    this.mostraBuscas();
+    this.mostraBusca();
+    this.marcaALinhaEscolhida();
+    this.grafico.sincroniza();
+    this.mostraEscolha();
+    this.mostraCamada();
+    elemento("resumo-camada").textContent = this.modelo.resumoDaCamada();
+    this.campo.atualiza();
+    elemento("celula-inspetor").textContent = this.modelo.descricaoDaApontada();
+    this.mostraReproducao();
+    this.comparar.esquece();
+    this.comparar.mostra();
   }
 
   aberto(): boolean {
@@ -249,7 +277,7 @@ export class PainelInspetor {
 
   private mostraReproducao(): void {
     const reprodutor = this.modelo.reprodutor();
-    elemento("tocar").textContent = reprodutor.reproduzindo() ? "Pausar" : "Reproduzir";
+    elemento("tocar").textContent = reprodutor.reproduzindo() ? t("Pausar") : t("Reproduzir");
     elemento<HTMLInputElement>("velocidade-tocar").value = String(reprodutor.velocidade());
     elemento("rotulo-velocidade").textContent = reprodutor.rotuloDaVelocidade();
     this.arma();

@@ -26,6 +26,8 @@ export function montaLegenda(modulo: ModuloTardomil, pintura: PinturaDoInspetor,
     }
     return [titulo, lista];
   });
+  // Made again in another language: what stands under the section's heading is the legend.
+  raiz.querySelectorAll(":scope > :not(h3)").forEach((feito) => feito.remove());
   raiz.append(explicacao, ...grupos.flat());
 }
 

@@ -2,6 +2,7 @@
 // "Planejamento": the planner of the next matches, beside the options. Its words, its
 // lists and the checking of the expression are the core's; the page draws them and
 // forwards each change.
+import { aoMudarDeIdioma } from "./idioma.js";
 import type { ItemDoPlanejamento, Sessao } from "./tardomil_pagina.js";
 
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -17,16 +18,20 @@ export function preparaPlanejamento(sessao: Sessao, aoMudar: () => void): () => 
   const expressao = elemento<HTMLInputElement>("expressao");
   const planejador = elemento<HTMLSelectElement>("planejador");
   const desempate = elemento<HTMLSelectElement>("desempate");
-  const inicial = sessao.planejamento();
-  elemento("titulo-planejamento").textContent = inicial.titulo;
-  elemento("rotulo-heuristica").textContent = inicial.rotuloDaHeuristica;
-  elemento("rotulo-expressao").textContent = inicial.rotuloDaExpressao;
-  elemento("rotulo-planejador").textContent = inicial.rotuloDoPlanejador;
-  elemento("rotulo-desempate").textContent = inicial.rotuloDoDesempate;
-  elemento("ajuda-expressao").textContent = inicial.ajuda;
-  preenche(heuristica, inicial.heuristicas);
-  preenche(planejador, inicial.planejadores);
-  preenche(desempate, inicial.desempates);
+  // Its words and lists, in the current language.
+  const rotula = () => {
+    const p = sessao.planejamento();
+    elemento("titulo-planejamento").textContent = p.titulo;
+    elemento("rotulo-heuristica").textContent = p.rotuloDaHeuristica;
+    elemento("rotulo-expressao").textContent = p.rotuloDaExpressao;
+    elemento("rotulo-planejador").textContent = p.rotuloDoPlanejador;
+    elemento("rotulo-desempate").textContent = p.rotuloDoDesempate;
+    elemento("ajuda-expressao").textContent = p.ajuda;
+    preenche(heuristica, p.heuristicas);
+    preenche(planejador, p.planejadores);
+    preenche(desempate, p.desempates);
+  };
+  rotula();
 
   const mostra = () => {
     const p = sessao.planejamento();
@@ -50,5 +55,9 @@ export function preparaPlanejamento(sessao: Sessao, aoMudar: () => void): () => 
   planejador.addEventListener("change", muda(() => sessao.escolhePlanejador(planejador.value)));
   desempate.addEventListener("change", muda(() => sessao.escolheDesempate(desempate.value)));
   mostra();
+  aoMudarDeIdioma(() => {
+    rotula();
+    mostra();
+  });
   return mostra;
 }

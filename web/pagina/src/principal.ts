@@ -8,6 +8,7 @@ import { Campo, type Modo } from "./campo.js";
 import { conduz } from "./conducao.js";
 import { confirmaMensagem, mostraMensagem, preparaDialogos } from "./dialogos.js";
 import { preparaExemplos } from "./exemplos.js";
+import { aoMudarDeIdioma, preparaIdioma, t } from "./idioma.js";
 import { PainelInspetor } from "./inspetor.js";
 import { preparaImagens } from "./imagens.js";
 import { guardaOSite } from "./offline.js";
@@ -84,6 +85,7 @@ function mostraNotas(sessao: Sessao): void {
 
 async function inicia(): Promise<void> {
   const modulo = await Tardomil({ onAbort: () => setTimeout(reinicia) });
+  preparaIdioma(modulo);
   const sessao = new modulo.Sessao();
   const memo = elemento<HTMLTextAreaElement>("Memo1");
   const avisoTexto = elemento<HTMLElement>("aviso-texto");
@@ -252,7 +254,7 @@ async function inicia(): Promise<void> {
     arquivo.value = "";
     if (!escolhido) return;
     if (escolhido.size > LIMITE_DO_ARQUIVO) {
-      await mostraMensagem("O arquivo tem mais de 1 MB e não foi aberto: não é uma configuração do Tardomil.", true);
+      await mostraMensagem(t("O arquivo tem mais de 1 MB e não foi aberto: não é uma configuração do Tardomil."), true);
       return;
     }
     await abre(new Uint8Array(await escolhido.arrayBuffer()));
@@ -278,17 +280,25 @@ async function inicia(): Promise<void> {
     await roda();
   });
 
-  elemento("BtnLink").addEventListener("click", () => {
+  const campoDoLink = elemento<HTMLInputElement>("link");
+  // The link as the core writes it, with the language when it is not Portuguese.
+  const escreveLink = () => {
     const link = sessao.link(location.origin + location.pathname, memo.value);
-    const campoDoLink = elemento<HTMLInputElement>("link");
-    if (link.erro) {
-      campoDoLink.value = "";
-      avisaNoLink(link.erro);
-      return;
-    }
     campoDoLink.value = link.endereco;
+    if (link.erro) avisaNoLink(link.erro);
+    return link.endereco;
+  };
+  elemento("BtnLink").addEventListener("click", () => {
+    const endereco = escreveLink();
+    if (!endereco) return;
     campoDoLink.select();
-    navigator.clipboard?.writeText(link.endereco).catch(() => undefined);
+    navigator.clipboard?.writeText(endereco).catch(() => undefined);
+  });
+  // What the core and the page have drawn, in the language just chosen.
+  aoMudarDeIdioma(() => {
+    mostraAvisos();
+    descricao.textContent = sessao.descricaoDoCampo();
+    if (campoDoLink.value) escreveLink();
   });
 
   preparaImagens(modulo, sessao, () => rodando);
@@ -312,7 +322,8 @@ vigiaONucleo();
 inicia().catch((erro: unknown) => {
   // Without its core the page can do nothing: it says so instead of looking ready.
   if (ehQuedaDoNucleo(erro)) return reinicia();
+  // Without the core there is no catalog either: the page says it in Portuguese.
   elemento("carregando").textContent =
-    "O núcleo do Tardomil não pôde ser carregado (sem conexão com o site?). Recarregue a página.";
+    t("O núcleo do Tardomil não pôde ser carregado (sem conexão com o site?). Recarregue a página.");
   throw erro;
 });

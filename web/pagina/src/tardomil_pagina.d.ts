@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The WebAssembly module built from web/ligacoes.cpp, web/ligacoes_inspetor.cpp and
-// web/ligacoes_imagens.cpp, as the page sees it. The test web_ligacoes_node checks
+// The WebAssembly module built from web/ligacoes.cpp, web/ligacoes_idioma.cpp,
+// web/ligacoes_inspetor.cpp and web/ligacoes_imagens.cpp, as the page sees it. The test web_ligacoes_node checks
 // every declaration here against the module (kind, arity, the fields of what each call
 // returns) and every binding of the module against a declaration here.
 
@@ -98,6 +98,9 @@ export interface Sessao {
   escolhePlanejador(valor: string): boolean;
   escolheDesempate(valor: string): boolean;
 }
+
+// A language the core speaks: its code ("pt", "en") and its name in itself.
+export interface Idioma { codigo: string; nome: string }
 
 export interface ItemDoPlanejamento { valor: string; rotulo: string }
 
@@ -280,6 +283,21 @@ export interface ModuloTardomil {
   // A dashed line's dash and gap, in widths of the line.
   TRACEJADO_TRACO: number;
   TRACEJADO_VAO: number;
+
+  // The language the core gives every text in from now on: false, and the language
+  // kept, for a name that is neither "pt" nor "en" (nor "pt-BR", "en-GB"...).
+  defineIdioma(codigo: string): boolean;
+  // "pt" or "en".
+  idiomaAtual(): string;
+  // The code of the language a browser or a link names ("en-US": "en"); "" for another.
+  leIdioma(nome: string): string;
+  // The code a link's idioma= asks for; "" when it asks none the page speaks.
+  idiomaDoLink(consulta: string): string;
+  idiomas(): Idioma[];
+  // The catalog's text in the current language; a text it lacks as it is.
+  traduz(texto: string): string;
+  // The template with its %1, %2... filled with the values.
+  formata(modelo: string, valores: string[]): string;
 
   exemplos(): Exemplo[];
   // The pictures as SVG text; "" when there is none to draw (a cycle the latest match
