@@ -182,7 +182,7 @@ TEST(EscreveLink, CenaGrandeDemaisNaoCabe) {
 TEST(IdiomaDoLink, LidoSoQuandoEhUmDosDoisEOLinkSeLe) {
     const std::pair<std::string, std::optional<TIdioma>> casos[] = {
         {"?idioma=en", TIdioma::Ingles},      {"?cena=1&idioma=pt", TIdioma::Portugues},
-        {"?idioma=en-GB", TIdioma::Ingles},   {"idioma=pt_BR&forca=9", TIdioma::Portugues},
+        {"?idioma=en-GB", std::nullopt},      {"idioma=pt&forca=9", TIdioma::Portugues},
         {"?idioma=xx", std::nullopt},         {"?idioma", std::nullopt},
         {"?cena=1", std::nullopt},            {"?idioma=en&cena=%zz", std::nullopt},
         {"?Idioma=en", std::nullopt},

@@ -28,8 +28,7 @@ NOMES = ("Tardomil", "Português")
 # until they do, their Portuguese is no fault of the page's. Empty this list once the
 # core speaks English; what is left in Portuguese then is a text the core still lacks.
 TEXTOS_DO_NUCLEO_AINDA_SEM_INGLES = (
-    "#aviso-texto", "#notas-texto", "#descricao-campo", "#mensagem-texto", "#aviso-link", "#exemplos option",
-    "#planejamento", "#planejador-inspetor", "#buscas tbody", "#explicacao-tabela", "#celula-inspetor",
+    "#planejador-inspetor", "#buscas tbody", "#explicacao-tabela", "#celula-inspetor",
     "#dica-celula", "#resumo-camada", "#explicacao", "#descricao-escolha", "#rotulo-velocidade",
     "#velocidade-minima", "#velocidade-maxima", "#achado", "#resumo-verificacao", "#abertos tbody",
     "#candidatos tbody", "#recusas tbody", "#legenda-inspetor > :not(h3)", "#frase-manhattan", "#escala-calor",
@@ -185,6 +184,7 @@ class Idiomas(unittest.TestCase):
         espera(lambda: "larger than 1 MB" in self.b.find_element(By.ID, "mensagem-texto").text)
         self.clica("BtnFim")
         self.termina_comando()
+        self.maxDiff = None
         self.assertEqual(achados, [])
 
     def test_ingles_e_de_volta_da_a_mesma_pagina(self):
