@@ -875,5 +875,220 @@
 <!-- The Qt windows' contexts, each group before its own line below. -->
 <!-- Qt: the main window, its dialogs, the about and Planejamento windows -->
 <!-- Qt: the inspector, Comparar and their pictures -->
+<context>
+    <name>tardomil::TBotaoDeImagem</name>
+    <message>
+        <source>Salvar imagem</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Salvar imagem…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Salva o que o campo mostra agora em PNG ou SVG.</source>
+        <translation>Saves what the field shows now as PNG or SVG.</translation>
+    </message>
+</context>
+<context>
+    <name>tardomil::TComparaPlanejadores</name>
+    <message>
+        <source>Comparar planejadores</source>
+        <translation>Compare planners</translation>
+    </message>
+</context>
+<context>
+    <name>tardomil::TInspetorBusca</name>
+    <message>
+        <source>Inspetor da Busca</source>
+        <translation>Search Inspector</translation>
+    </message>
+    <message>
+        <source>Ciclo</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Nós
+escolhidos</source>
+        <translation>Nodes
+picked</translation>
+    </message>
+    <message>
+        <source>Desfecho</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Robô</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Lista aberta
+no fim</source>
+        <translation>Open list
+at the end</translation>
+    </message>
+    <message>
+        <source>Buscas da partida</source>
+        <translation>The match's searches</translation>
+    </message>
+    <message>
+        <source>Calor: escolhas em cada célula (qualquer t)</source>
+        <translation>Heat: picks on each cell (any t)</translation>
+    </message>
+    <message>
+        <source>Mostrar rota final</source>
+        <translation>Show final route</translation>
+    </message>
+    <message>
+        <source>Sem esta opção, a rota só aparece na última escolha.</source>
+        <translation>Without this option, the route shows only at the last pick.</translation>
+    </message>
+    <message>
+        <source>Camada de tempo t: adversários previstos em t e nós com G = t (↑ ↓)</source>
+        <translation>Time layer t: opponents predicted at t and nodes with G = t (↑ ↓)</translation>
+    </message>
+    <message>
+        <source>Fixar camada</source>
+        <translation>Fix layer</translation>
+    </message>
+    <message>
+        <source>A camada t fica onde você a pôs enquanto as escolhas mudam.</source>
+        <translation>Layer t stays where you put it while the picks change.</translation>
+    </message>
+    <message>
+        <source>Escolhas da busca, uma a uma (contadas a partir de 0)</source>
+        <translation>The search's picks, one by one (counted from 0)</translation>
+    </message>
+    <message>
+        <source>« Primeira</source>
+        <translation>« First</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>‹ Anterior</source>
+        <translation>‹ Previous</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Próxima ›</source>
+        <translation>Next ›</translation>
+    </message>
+    <message>
+        <source>Última »</source>
+        <translation>Last »</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Qualquer escolha da busca</source>
+        <translation>Any pick of the search</translation>
+    </message>
+    <message>
+        <source>Próxima recusa</source>
+        <translation>Next refusal</translation>
+    </message>
+    <message>
+        <source>A próxima escolha com um candidato recusado</source>
+        <translation>The next pick with a refused candidate</translation>
+    </message>
+    <message>
+        <source>Próxima camada</source>
+        <translation>Next layer</translation>
+    </message>
+    <message>
+        <source>A próxima escolha que chega a um t ainda não alcançado</source>
+        <translation>The next pick that reaches a t not reached yet</translation>
+    </message>
+    <message>
+        <source>Pai</source>
+        <translation>Parent</translation>
+    </message>
+    <message>
+        <source>A escolha que gerou o nó atual</source>
+        <translation>The pick that generated the current node</translation>
+    </message>
+    <message>
+        <source>Comparar</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>A mesma cena buscada por cada planejador, lado a lado</source>
+        <translation>The same scene searched by each planner, side by side</translation>
+    </message>
+    <message>
+        <source>Próximo achado</source>
+        <translation>Next finding</translation>
+    </message>
+    <message>
+        <source>Leva à escolha e à camada do próximo estado em que a heurística falha</source>
+        <translation>Goes to the pick and the layer of the next state where the heuristic fails</translation>
+    </message>
+    <message>
+        <source>Planejamento…</source>
+        <translation>Planning…</translation>
+    </message>
+    <message>
+        <source>Escolhe a heurística, o planejador e o desempate das partidas</source>
+        <translation>Chooses the matches' heuristic, planner and tie-break</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Célula</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Célula
+em t + 1</source>
+        <translation>Cell
+at t + 1</translation>
+    </message>
+    <message>
+        <source>O que aconteceu</source>
+        <translation>What happened</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Início da lista aberta antes da escolha</source>
+        <translation>Head of the open list before the pick</translation>
+    </message>
+    <message>
+        <source>Candidatos da escolha atual</source>
+        <translation>Candidates of the current pick</translation>
+    </message>
+    <message>
+        <source>Recusas da busca, por célula e motivo</source>
+        <translation>The search's refusals, by cell and reason</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+</context>
 <!-- Qt: the exercises window -->
 </TS>
