@@ -8,7 +8,7 @@
 
 namespace tardomil {
 
-// "1 nó fechado", "2 nós fechados": a count with the word it agrees with.
+// "1 nó fechado", "2 nós fechados": a count with the word it agrees with, as given.
 std::string Contagem(int64_t quantidade, std::string_view singular, std::string_view plural);
 // The same in the current language, from the catalog's two templates with %1 for the
 // count: Quantidade(2, "%1 passo", "%1 passos") gives "2 passos", or "2 steps".

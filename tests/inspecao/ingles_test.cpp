@@ -4,6 +4,7 @@
 // read exactly so.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,7 @@ TEST_F(InspetorEmIngles, TextosSemBusca) {
                                     std::string(Tr(TituloDoGrafico)),
                                     TReprodutor::RotuloDaVelocidade(1), TReprodutor::RotuloDaVelocidade(7),
                                     TReprodutor::RotuloDaVelocidade(TReprodutor::AteOFim), TextoDoNumero(1e13),
-                                    TextoDoNumero(1.0 / 0.0),
+                                    TextoDoNumero(std::numeric_limits<double>::infinity()),
                                     ExplicaLeitura({.Linhas = 3, .ValoresDaPrimeiraLinha = 2}),
                                     ExplicaErroDaPartida("'abc' is not a valid integer value.")};
     for (const FimDaBusca fim : DesfechosDoGrafico) textos.emplace_back(NomeDoDesfecho(fim));
