@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/explicacao.h"
 #include "inspecao/textos.h"
 #include "simulation/busca_repetida.h"
@@ -14,33 +16,41 @@ namespace {
 // "Tempo com Manhattan (o do programa)", "Sem tempo: adversários como paredes".
 std::string NomeEmPalavras(const TVariantePlanejador& variante) {
     const bool tempo = variante.Planejador == TipoPlanejador::Tempo;
-    std::string nome = tempo ? "Tempo" : "Sem tempo";
+    std::string nome;
     switch (variante.Heuristica) {
         case TipoHeuristica::Manhattan:
-            if (tempo) nome += " com Manhattan";
+            nome = tempo ? Tr("Tempo com Manhattan") : Tr("Sem tempo: adversários como paredes");
             break;
-        case TipoHeuristica::Chebyshev: nome += " com Chebyshev"; break;
-        case TipoHeuristica::Zero: nome += " sem estimativa (H = 0)"; break;
-        case TipoHeuristica::Expressao: nome += " com H = " + NomeDaHeuristica(variante); break;
+        case TipoHeuristica::Chebyshev:
+            nome = tempo ? Tr("Tempo com Chebyshev") : Tr("Sem tempo com Chebyshev: adversários como paredes");
+            break;
+        case TipoHeuristica::Zero:
+            nome = tempo ? Tr("Tempo sem estimativa (H = 0)")
+                         : Tr("Sem tempo sem estimativa (H = 0): adversários como paredes");
+            break;
+        case TipoHeuristica::Expressao:
+            nome = Formata(tempo ? Tr("Tempo com H = %1") : Tr("Sem tempo com H = %1: adversários como paredes"),
+                           NomeDaHeuristica(variante));
+            break;
     }
-    if (!tempo) nome += ": adversários como paredes";
-    if (variante.Desempate == TipoDesempate::Livro) nome += ", desempate do livro";
-    if (variante == TVariantePlanejador{}) nome += " (o do programa)";
+    if (variante.Desempate == TipoDesempate::Livro) nome = Formata(Tr("%1, desempate do livro"), nome);
+    if (variante == TVariantePlanejador{}) nome = Formata(Tr("%1 (o do programa)"), nome);
     return nome;
 }
 
+// Two clauses of their own, on what it searches and on its H.
 std::string DescricaoDoPlanejador(const TVariantePlanejador& variante) {
-    std::string descricao = variante.Planejador == TipoPlanejador::Tempo
-                                ? "Prevê onde cada adversário estará a cada passo; "
-                                : "Só células: cada adversário é uma parede onde está agora; ";
+    std::string descricao(variante.Planejador == TipoPlanejador::Tempo
+                              ? Tr("Prevê onde cada adversário estará a cada passo")
+                              : Tr("Só células: cada adversário é uma parede onde está agora"));
+    descricao += "; ";
     switch (variante.Heuristica) {
-        case TipoHeuristica::Manhattan:
-            return descricao + "H soma colunas e linhas, e pode passar dos passos que faltam.";
-        case TipoHeuristica::Chebyshev: return descricao + "H conta passos de rei e nunca passa dos que faltam.";
+        case TipoHeuristica::Manhattan: return descricao + std::string(Tr("H soma colunas e linhas, e pode passar dos passos que faltam."));
+        case TipoHeuristica::Chebyshev: return descricao + std::string(Tr("H conta passos de rei e nunca passa dos que faltam."));
         case TipoHeuristica::Zero: break;
-        case TipoHeuristica::Expressao: return descricao + "H é a expressão escrita, medida até o objetivo da busca.";
+        case TipoHeuristica::Expressao: return descricao + std::string(Tr("H é a expressão escrita, medida até o objetivo da busca."));
     }
-    return descricao + "sem H, a busca cresce só por G, como a de Dijkstra.";
+    return descricao + std::string(Tr("sem H, a busca cresce só por G, como a de Dijkstra."));
 }
 
 std::vector<TEstado> PrevistosEm(const std::vector<TAdversario>& adversarios, int32_t tempo) {
@@ -74,28 +84,31 @@ void MarcaCalor(TBuscaComparada& comparada) {
 }
 
 std::string FraseDoEncontro(const std::optional<TEncontroPrevisto>& encontro) {
-    if (!encontro) return " Não encontra nenhum adversário previsto.";
-    std::string frase = " Encontraria o adversário ";
-    frase += std::to_string(encontro->Colisao.Adversario + 1);
-    frase += " previsto em " + TextoDaCelula(encontro->Colisao.Celula) + " no tempo " + std::to_string(encontro->Tempo);
-    frase += encontro->Colisao.Cruzamento ? " (trocariam de célula)." : ".";
-    return frase;
+    if (!encontro) return std::string(Tr("Não encontra nenhum adversário previsto."));
+    return Formata(encontro->Colisao.Cruzamento
+                       ? Tr("Encontraria o adversário %1 previsto em %2 no tempo %3 (trocariam de célula).")
+                       : Tr("Encontraria o adversário %1 previsto em %2 no tempo %3."),
+                   encontro->Colisao.Adversario + 1, TextoDaCelula(encontro->Colisao.Celula), encontro->Tempo);
 }
 
+std::string FraseForaDoCampo(const TBuscaComparada& comparada) {
+    const bool uma = comparada.ForaDoCampo == 1;
+    if (comparada.AlemDaMargem == 0)
+        return Formata(uma ? Tr("%1 das %2 escolhas ficou fora do campo.") : Tr("%1 das %2 escolhas ficaram fora do campo."),
+                       comparada.ForaDoCampo, comparada.Escolhas());
+    return Formata(uma ? Tr("%1 das %2 escolhas ficou fora do campo, %3 além da margem desenhada.")
+                       : Tr("%1 das %2 escolhas ficaram fora do campo, %3 além da margem desenhada."),
+                   comparada.ForaDoCampo, comparada.Escolhas(), comparada.AlemDaMargem);
+}
+
+// Sentences of their own, one after another.
 std::string FraseDaBusca(const TBuscaComparada& comparada) {
-    std::string frase = comparada.Passos ? FraseDaRota(comparada.Busca.Rota, comparada.Escolhas())
-                                         : "Sem rota em " + Contagem(comparada.Escolhas(), "escolha", "escolhas") + ".";
+    std::string frase =
+        comparada.Passos ? FraseDaRota(comparada.Busca.Rota, comparada.Escolhas())
+                         : Formata(Tr("Sem rota em %1."), Quantidade(comparada.Escolhas(), "%1 escolha", "%1 escolhas"));
     if (comparada.Variante.Planejador == TipoPlanejador::SemTempo && comparada.Passos)
-        frase += FraseDoEncontro(comparada.Encontro);
-    if (comparada.ForaDoCampo > 0) {
-        frase += ' ';
-        frase += std::to_string(comparada.ForaDoCampo);
-        frase += " das " + std::to_string(comparada.Escolhas()) + " escolhas";
-        frase += comparada.ForaDoCampo == 1 ? " ficou fora do campo" : " ficaram fora do campo";
-        if (comparada.AlemDaMargem > 0)
-            frase += ", " + std::to_string(comparada.AlemDaMargem) + " além da margem desenhada";
-        frase += '.';
-    }
+        frase += ' ' + FraseDoEncontro(comparada.Encontro);
+    if (comparada.ForaDoCampo > 0) frase += ' ' + FraseForaDoCampo(comparada);
     return frase;
 }
 
@@ -112,8 +125,8 @@ std::string FraseManhattan(const std::vector<TBuscaComparada>& buscas) {
             maisCurta = std::min(maisCurta.value_or(*b.Passos), *b.Passos);
     }
     if (!programa || !maisCurta || *programa <= *maisCurta) return {};
-    return "A heurística de Manhattan superestima com passos diagonais: rota de " +
-           Contagem(*programa, "passo", "passos") + ", a mais curta tem " + std::to_string(*maisCurta) + ".";
+    return Formata(Tr("A heurística de Manhattan superestima com passos diagonais: rota de %1, a mais curta tem %2."),
+                   Quantidade(*programa, "%1 passo", "%1 passos"), *maisCurta);
 }
 
 }  // namespace
@@ -127,8 +140,6 @@ TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t lim
     for (const TVariantePlanejador& variante : variantes) {
         TBuscaComparada& comparada = comparacao.Buscas.emplace_back();
         comparada.Variante = variante;
-        comparada.Nome = NomeEmPalavras(variante);
-        comparada.Descricao = DescricaoDoPlanejador(variante);
         comparada.Busca = RepeteBusca(entrada.Cena, limite, variante);
         if (comparada.Busca.Fim == FimDaBusca::Rota)
             comparada.Passos = static_cast<int32_t>(comparada.Busca.Rota.size()) - 1;
@@ -144,12 +155,21 @@ TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t lim
         MarcaCalor(comparada);
         for (const TVistaCelula& vista : comparada.Vistas.Celulas)
             comparacao.CalorMaximo = std::max(comparacao.CalorMaximo, vista.Calor);
+    }
+    RedigeComparacao(comparacao);
+    return comparacao;
+}
+
+void RedigeComparacao(TComparacaoBusca& comparacao) {
+    for (TBuscaComparada& comparada : comparacao.Buscas) {
+        comparada.Nome = NomeEmPalavras(comparada.Variante);
+        comparada.Descricao = DescricaoDoPlanejador(comparada.Variante);
         comparada.Frase = FraseDaBusca(comparada);
     }
-    comparacao.TituloDaEscala = "Escolhas em cada célula, em qualquer tempo, numa escala logarítmica, a mesma nos " +
-                                std::to_string(comparacao.Buscas.size()) + " campos";
+    comparacao.TituloDaEscala =
+        Formata(Tr("Escolhas em cada célula, em qualquer tempo, numa escala logarítmica, a mesma nos %1 campos"),
+                comparacao.Buscas.size());
     comparacao.FraseManhattan = FraseManhattan(comparacao.Buscas);
-    return comparacao;
 }
 
 }  // namespace tardomil

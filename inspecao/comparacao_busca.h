@@ -67,5 +67,7 @@ inline size_t ColunasDaComparacao(const TComparacaoBusca& comparacao) { return c
 // then with daAluna, the learner's own planner, when given.
 TComparacaoBusca ComparaPlanejadores(const TBuscaNaPartida& entrada, int32_t limite = LimiteBuscaPadrao,
                                      const std::optional<TVariantePlanejador>& daAluna = std::nullopt);
+// Writes the comparison's names and sentences again, in the current language.
+void RedigeComparacao(TComparacaoBusca& comparacao);
 
 }  // namespace tardomil

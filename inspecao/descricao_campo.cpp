@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/textos.h"
 #include "janela/janela.h"
 
@@ -17,10 +19,10 @@ std::string ListaDeCelulas(const std::vector<TEstado>& celulas) {
     std::string lista;
     const size_t nomeadas = std::min(celulas.size(), kCelulasNomeadas);
     for (size_t i = 0; i < nomeadas; ++i) {
-        if (i > 0) lista += i + 1 == celulas.size() ? " e " : ", ";
+        if (i > 0) lista += i + 1 == celulas.size() ? Formata(" %1 ", Tr("e")) : ", ";
         lista += TextoDaCelula(celulas[i]);
     }
-    if (nomeadas < celulas.size()) lista += " e mais " + std::to_string(celulas.size() - nomeadas);
+    if (nomeadas < celulas.size()) return Formata(Tr("%1 e mais %2"), lista, celulas.size() - nomeadas);
     return lista;
 }
 
@@ -30,10 +32,9 @@ std::string TextoDoGol(const std::vector<TEstado>& celulas) {
     const bool umaColuna =
         std::all_of(celulas.begin(), celulas.end(), [&](const TEstado& c) { return c.X == primeira.X; });
     const bool seguidas = celulas.back().Y - primeira.Y + 1 == static_cast<int32_t>(celulas.size());
-    if (!umaColuna || !seguidas) return "gol em " + ListaDeCelulas(celulas);
-    std::string texto = "gol na coluna " + std::to_string(primeira.X);
-    if (celulas.size() == 1) return texto + ", linha " + std::to_string(primeira.Y);
-    return texto + ", linhas " + std::to_string(primeira.Y) + " a " + std::to_string(celulas.back().Y);
+    if (!umaColuna || !seguidas) return Formata(Tr("gol em %1"), ListaDeCelulas(celulas));
+    if (celulas.size() == 1) return Formata(Tr("gol na coluna %1, linha %2"), primeira.X, primeira.Y);
+    return Formata(Tr("gol na coluna %1, linhas %2 a %3"), primeira.X, primeira.Y, celulas.back().Y);
 }
 
 struct TPintado {
@@ -44,14 +45,15 @@ struct TPintado {
 
 // Where each thing stands, then how far the route and the trails reach.
 constexpr TPintado kPostos[] = {
-    {clBlue, "robô em ", "robôs em "},
-    {clWhite, "bola em ", "bolas em "},
-    {clMaroon, "goleiro em ", "goleiros em "},
-    {clRed, "adversário em ", "adversários em "},
+    {clBlue, "robô em %1", "robôs em %1"},
+    {clWhite, "bola em %1", "bolas em %1"},
+    {clMaroon, "goleiro em %1", "goleiros em %1"},
+    {clRed, "adversário em %1", "adversários em %1"},
 };
 constexpr TPintado kContados[] = {
-    {clLime, "rota planejada", ""},      {clAqua, "rastro do robô", ""},   {clPurple, "rastro dos adversários", ""},
-    {clSilver, "rastro da bola", ""},    {clOlive, "rastro do goleiro", ""},
+    {clLime, "rota planejada em %1", ""},     {clAqua, "rastro do robô em %1", ""},
+    {clPurple, "rastro dos adversários em %1", ""}, {clSilver, "rastro da bola em %1", ""},
+    {clOlive, "rastro do goleiro em %1", ""},
 };
 
 }  // namespace
@@ -67,7 +69,8 @@ std::string DescricaoDoCampo(const std::function<TColor(int32_t X, int32_t Y)>& 
     std::vector<std::string> partes;
     for (const TPintado& posto : kPostos) {
         const std::vector<TEstado> celulas = celulasDe(posto.Cor);
-        if (!celulas.empty()) partes.push_back((celulas.size() == 1 ? posto.Um : posto.Varios) + ListaDeCelulas(celulas));
+        if (!celulas.empty())
+            partes.push_back(Formata(Tr(celulas.size() == 1 ? posto.Um : posto.Varios), ListaDeCelulas(celulas)));
         if (posto.Cor == clWhite) {
             const std::vector<TEstado> gol = celulasDe(clBlack);
             if (!gol.empty()) partes.push_back(TextoDoGol(gol));
@@ -75,14 +78,15 @@ std::string DescricaoDoCampo(const std::function<TColor(int32_t X, int32_t Y)>& 
     }
     for (const TPintado& contado : kContados) {
         const auto n = static_cast<int64_t>(celulasDe(contado.Cor).size());
-        if (n > 0) partes.push_back(std::string(contado.Um) + " em " + Contagem(n, "célula", "células"));
+        if (n > 0) partes.push_back(Formata(Tr(contado.Um), Quantidade(n, "%1 célula", "%1 células")));
     }
-    std::string texto = "Campo de 25 por 15 células: ";
-    if (partes.empty()) texto += "todas verdes";
-    for (size_t i = 0; i < partes.size(); ++i) texto += (i > 0 ? "; " : "") + partes[i];
-    texto += ". ";
-    if (alvos.empty()) return texto + "Nenhuma posição de chute.";
-    return texto + (alvos.size() == 1 ? "Posição de chute: " : "Posições de chute: ") + ListaDeCelulas(alvos) + ".";
+    std::string lista;
+    for (size_t i = 0; i < partes.size(); ++i) lista += (i > 0 ? "; " : "") + partes[i];
+    std::string texto = Formata(Tr("Campo de 25 por 15 células: %1."), partes.empty() ? std::string(Tr("todas verdes")) : lista);
+    texto += ' ';
+    if (alvos.empty()) return texto + std::string(Tr("Nenhuma posição de chute."));
+    return texto + Formata(alvos.size() == 1 ? Tr("Posição de chute: %1.") : Tr("Posições de chute: %1."),
+                           ListaDeCelulas(alvos));
 }
 
 }  // namespace tardomil

@@ -4,17 +4,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "idioma/idioma.h"
 #include "inspecao/cores_inspetor.h"
 
 namespace tardomil {
 
 std::string_view NomeDoDesfecho(FimDaBusca fim) {
     switch (fim) {
-        case FimDaBusca::Rota: return "Rota";
-        case FimDaBusca::Limite: return "Sem rota: limite";
+        case FimDaBusca::Rota: return Tr("Rota");
+        case FimDaBusca::Limite: return Tr("Sem rota: limite");
         case FimDaBusca::Esgotada: break;
     }
-    return "Sem rota: lista aberta vazia";
+    return Tr("Sem rota: lista aberta vazia");
 }
 
 // The route's lime a shade darker, as a bar on a white ground.

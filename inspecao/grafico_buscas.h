@@ -11,10 +11,11 @@
 namespace tardomil {
 
 // The chart of the picks each search of the match took, one bar a search, coloured by
-// how the search ended.
+// how the search ended. Its title in Portuguese, to be shown through Tr.
 inline constexpr std::string_view TituloDoGrafico = "Nós escolhidos por busca";
 
-// The outcomes in the chart's key, in its order; each with its name and its bars' colour.
+// The outcomes in the chart's key, in its order; each with its name in the current
+// language and its bars' colour.
 inline constexpr std::array<FimDaBusca, 3> DesfechosDoGrafico = {FimDaBusca::Rota, FimDaBusca::Limite,
                                                                  FimDaBusca::Esgotada};
 std::string_view NomeDoDesfecho(FimDaBusca fim);

@@ -1,116 +1,113 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspecao/legenda_inspetor.h"
 
-#include <utility>
+#include <string_view>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "planner/registro_busca.h"
 
 namespace tardomil {
 
 namespace {
 
-TEntradaDaLegenda Celula(TVistaCelula vista, std::string texto) {
-    return {AmostraDaLegenda::Celula, vista, false, clGreen, std::move(texto)};
+TEntradaDaLegenda Celula(TVistaCelula vista, std::string_view texto) {
+    return {AmostraDaLegenda::Celula, vista, false, clGreen, std::string(texto)};
 }
 
-TEntradaDaLegenda Com(bool TVistaCelula::*marca, std::string texto) {
+TEntradaDaLegenda Com(bool TVistaCelula::*marca, std::string_view texto) {
     TVistaCelula vista;
     vista.*marca = true;
-    return Celula(vista, std::move(texto));
+    return Celula(vista, texto);
 }
 
-TEntradaDaLegenda NohComF(EstadoDoNoh noh, std::string texto) {
+TEntradaDaLegenda NohComF(EstadoDoNoh noh, std::string_view texto) {
     TVistaCelula vista;
     vista.Noh = noh;
     vista.F = 7;
-    return Celula(vista, std::move(texto));
+    return Celula(vista, texto);
 }
 
-TEntradaDaLegenda Candidato(DestinoCandidato destino, std::string texto) {
+TEntradaDaLegenda Candidato(DestinoCandidato destino, std::string_view texto) {
     TVistaCelula vista;
     vista.Candidato = true;
     vista.Destino = destino;
-    return Celula(vista, std::move(texto));
+    return Celula(vista, texto);
 }
 
 TEntradaDaLegenda Recusa(DestinoCandidato destino) {
-    std::string texto = "Candidato recusado: ";
-    texto += TextoDoDestino(destino);
-    return Candidato(destino, std::move(texto));
+    return Candidato(destino, Formata(Tr("Candidato recusado: %1"), Tr(TextoDoDestino(destino))));
 }
 
 TEntradaDaLegenda Espera() {
     TVistaCelula vista;
     vista.Esperas = 2;
-    return Celula(vista, "Espera: o robô fica parado na célula (quantos passos)");
+    return Celula(vista, Tr("Espera: o robô fica parado na célula (quantos passos)"));
 }
 
-TEntradaDaLegenda Amostra(AmostraDaLegenda amostra, std::string texto) {
-    return {amostra, {}, false, clGreen, std::move(texto)};
+TEntradaDaLegenda Amostra(AmostraDaLegenda amostra, std::string_view texto) {
+    return {amostra, {}, false, clGreen, std::string(texto)};
 }
 
-TEntradaDaLegenda Cor(TColor cor, std::string texto) {
-    return {AmostraDaLegenda::Cor, {}, false, cor, std::move(texto)};
+TEntradaDaLegenda Cor(TColor cor, std::string_view texto) {
+    return {AmostraDaLegenda::Cor, {}, false, cor, std::string(texto)};
 }
 
 TLegendaDoInspetor Monta() {
     TLegendaDoInspetor legenda;
-    legenda.Explicacao =
+    legenda.Explicacao = Tr(
         "Cada nó é uma célula num tempo t. G: passos desde o robô (é também o tempo t). "
         "H: a estimativa da heurística (a do programa: colunas mais linhas até a posição de chute mais próxima). "
         "F = G + H: a busca escolhe sempre o nó aberto de menor F. "
         "Nó aberto: gerado e à espera na lista aberta; nó fechado: já escolhido. "
-        "O campo mostra uma camada de tempo t de cada vez: os nós com G = t e os adversários previstos em t.";
-    TEntradaDaLegenda margem = Celula({}, "Margem fora do campo: nós que a busca gerou além das bordas");
+        "O campo mostra uma camada de tempo t de cada vez: os nós com G = t e os adversários previstos em t.");
+    TEntradaDaLegenda margem = Celula({}, Tr("Margem fora do campo: nós que a busca gerou além das bordas"));
     margem.ForaDoCampo = true;
     legenda.Grupos.push_back(
-        {"Marcas do inspetor",
+        {std::string(Tr("Marcas do inspetor")),
          {
-             NohComF(EstadoDoNoh::Fechado, "Nó fechado na camada t, com seu F"),
-             NohComF(EstadoDoNoh::Aberto, "Nó aberto na camada t, com seu F"),
-             Com(&TVistaCelula::EscolhaAtual, "Escolha atual do reprodutor"),
-             Amostra(AmostraDaLegenda::Caminho, "Caminho do robô até a escolha atual, pelos pais"),
+             NohComF(EstadoDoNoh::Fechado, Tr("Nó fechado na camada t, com seu F")),
+             NohComF(EstadoDoNoh::Aberto, Tr("Nó aberto na camada t, com seu F")),
+             Com(&TVistaCelula::EscolhaAtual, Tr("Escolha atual do reprodutor")),
+             Amostra(AmostraDaLegenda::Caminho, Tr("Caminho do robô até a escolha atual, pelos pais")),
              Espera(),
-             Amostra(AmostraDaLegenda::Rota, "Rota encontrada (na última escolha, ou com \"Mostrar rota final\")"),
-             Com(&TVistaCelula::RotaNoTempo, "Célula da rota na camada t"),
-             Candidato(DestinoCandidato::Novo, "Candidato da escolha atual, em t + 1, mantido como nó aberto"),
-             Candidato(DestinoCandidato::Repetido, "Candidato repetido: o estado (célula, G) já existia"),
+             Amostra(AmostraDaLegenda::Rota, Tr("Rota encontrada (na última escolha, ou com \"Mostrar rota final\")")),
+             Com(&TVistaCelula::RotaNoTempo, Tr("Célula da rota na camada t")),
+             Candidato(DestinoCandidato::Novo, Tr("Candidato da escolha atual, em t + 1, mantido como nó aberto")),
+             Candidato(DestinoCandidato::Repetido, Tr("Candidato repetido: o estado (célula, G) já existia")),
              Recusa(DestinoCandidato::RecusaChegada),
              Recusa(DestinoCandidato::RecusaCruzamento),
              Recusa(DestinoCandidato::RecusaBola),
              Com(&TVistaCelula::AdversarioDepois,
-                 "Adversário previsto em t + 1 da escolha atual, onde seus candidatos estão"),
-             Com(&TVistaCelula::Adversario, "Adversário previsto na camada t"),
-             Com(&TVistaCelula::Robo, "Robô, onde a busca começa"),
-             Com(&TVistaCelula::Bola, "Bola"),
-             Com(&TVistaCelula::Goleiro, "Goleiro"),
+                 Tr("Adversário previsto em t + 1 da escolha atual, onde seus candidatos estão")),
+             Com(&TVistaCelula::Adversario, Tr("Adversário previsto na camada t")),
+             Com(&TVistaCelula::Robo, Tr("Robô, onde a busca começa")),
+             Com(&TVistaCelula::Bola, Tr("Bola")),
+             Com(&TVistaCelula::Goleiro, Tr("Goleiro")),
              Com(&TVistaCelula::NaoAdmissivel,
-                 "Achado: H passa dos passos que de fato faltam (heurística não admissível)"),
+                 Tr("Achado: H passa dos passos que de fato faltam (heurística não admissível)")),
              Com(&TVistaCelula::NaoConsistente,
-                 "Achado: H cai mais de 1 num passo que custa 1 (heurística não consistente)"),
-             Com(&TVistaCelula::Alvo, "Posição de chute (H = 0)"),
-             Com(&TVistaCelula::Objetivo, "Célula objetivo da busca com a bola em voo"),
+                 Tr("Achado: H cai mais de 1 num passo que custa 1 (heurística não consistente)")),
+             Com(&TVistaCelula::Alvo, Tr("Posição de chute (H = 0)")),
+             Com(&TVistaCelula::Objetivo, Tr("Célula objetivo da busca com a bola em voo")),
              margem,
-             Amostra(AmostraDaLegenda::Calor, "Calor: de uma escolha na célula até o máximo"),
+             Amostra(AmostraDaLegenda::Calor, Tr("Calor: de uma escolha na célula até o máximo")),
          }});
-    legenda.Grupos.push_back({"Cores do campo principal",
+    legenda.Grupos.push_back({std::string(Tr("Cores do campo principal")),
                               {
-                                  Cor(clGreen, "Campo vazio"),
-                                  Cor(clBlack, "Gol"),
-                                  Cor(clLime, "Rota planejada (\"Mostrar Rota Planejada\")"),
-                                  Cor(clAqua, "Rastro do robô"),
-                                  Cor(clPurple, "Rastro dos adversários"),
-                                  Cor(clSilver, "Rastro da bola"),
-                                  Cor(clOlive, "Rastro do goleiro"),
+                                  Cor(clGreen, Tr("Campo vazio")),
+                                  Cor(clBlack, Tr("Gol")),
+                                  Cor(clLime, Tr("Rota planejada (\"Mostrar Rota Planejada\")")),
+                                  Cor(clAqua, Tr("Rastro do robô")),
+                                  Cor(clPurple, Tr("Rastro dos adversários")),
+                                  Cor(clSilver, Tr("Rastro da bola")),
+                                  Cor(clOlive, Tr("Rastro do goleiro")),
                               }});
     return legenda;
 }
 
 }  // namespace
 
-const TLegendaDoInspetor& LegendaDoInspetor() {
-    static const TLegendaDoInspetor legenda = Monta();
-    return legenda;
-}
+TLegendaDoInspetor LegendaDoInspetor() { return Monta(); }
 
 }  // namespace tardomil

@@ -33,11 +33,12 @@ struct TGrupoDaLegenda {
 
 // The inspector's legend, the same in every front end: what a node, G, H and F are,
 // then each mark of the inspector's field, then the colours of the main field that its
-// marks do not already show (trails and the planned route included).
+// marks do not already show (trails and the planned route included); in the current
+// language.
 struct TLegendaDoInspetor {
     std::string Explicacao;
     std::vector<TGrupoDaLegenda> Grupos;
 };
-const TLegendaDoInspetor& LegendaDoInspetor();
+TLegendaDoInspetor LegendaDoInspetor();
 
 }  // namespace tardomil

@@ -6,7 +6,10 @@
 #include <tuple>
 #include <utility>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/caminho.h"
+#include "inspecao/grafico_buscas.h"
 #include "inspecao/textos.h"
 #include "simulation/busca_repetida.h"
 
@@ -15,15 +18,9 @@ namespace tardomil {
 namespace {
 
 std::string Desfecho(const TBuscaNaPartida& busca) {
-    switch (busca.Busca.Fim) {
-        case FimDaBusca::Rota: {
-            const int64_t passos = busca.Busca.Rota.empty() ? 0 : static_cast<int64_t>(busca.Busca.Rota.size()) - 1;
-            return "Rota de " + Contagem(passos, "passo", "passos");
-        }
-        case FimDaBusca::Limite: return "Sem rota: limite";
-        case FimDaBusca::Esgotada: break;
-    }
-    return "Sem rota: lista aberta vazia";
+    if (busca.Busca.Fim != FimDaBusca::Rota) return std::string(NomeDoDesfecho(busca.Busca.Fim));
+    const int64_t passos = busca.Busca.Rota.empty() ? 0 : static_cast<int64_t>(busca.Busca.Rota.size()) - 1;
+    return Formata(Tr("Rota de %1"), Quantidade(passos, "%1 passo", "%1 passos"));
 }
 
 // The searches of a ball's flight, numbered within their cycle from 1.
@@ -64,6 +61,10 @@ void TModeloInspetor::RegistroMudou() {
         mudancas_ |= reprodutor_.Carrega({});
         mudancas_ |= reprodutor_.EscolheTempo(0);
     }
+    if (idiomaDasExplicacoes_ != IdiomaAtual()) {
+        idiomaDasExplicacoes_ = IdiomaAtual();
+        explicacoes_.clear();
+    }
     // Each sentence is made while the search still holds its detail.
     while (static_cast<int32_t>(explicacoes_.size()) < NumBuscas())
         explicacoes_.push_back(ExplicaBusca(registro_.Buscas()[explicacoes_.size()]));
@@ -75,6 +76,16 @@ void TModeloInspetor::RegistroMudou() {
     if (reprodutor_.Escolha() >= NumEscolhas()) mudancas |= reprodutor_.Carrega(Escolhas());
     PreparaCena();
     Segue(mudancas);
+}
+
+// A search that let its detail go since its sentence was made is told anew in the
+// shorter sentence its line keeps.
+void TModeloInspetor::IdiomaMudou() {
+    const std::pair<int64_t, int32_t> verificada = std::exchange(verificada_, {-1, -1});
+    const int32_t achado = achado_;
+    RegistroMudou();
+    if (verificada_ == verificada) achado_ = achado;
+    mudancas_ = TMudancas::Todas();
 }
 
 TMudancas TModeloInspetor::TomaMudancas() { return std::exchange(mudancas_, TMudancas{}); }
@@ -107,10 +118,10 @@ void TModeloInspetor::PlanejamentoMudou() { mudancas_.Busca = true; }
 
 std::string TModeloInspetor::Planejador() const {
     const TVariantePlanejador proxima = planejamento_ ? planejamento_->Variante() : TVariantePlanejador{};
-    if (NumBuscas() == 0) return "Planejador da próxima partida: " + NomeDaVariante(proxima) + ".";
-    std::string texto = "Planejador: " + NomeDaVariante(registro_.Variante());
-    if (!(proxima == registro_.Variante())) texto += "; a próxima partida usa " + NomeDaVariante(proxima);
-    return texto + ".";
+    if (NumBuscas() == 0) return Formata(Tr("Planejador da próxima partida: %1."), NomeDaVariante(proxima));
+    if (proxima == registro_.Variante()) return Formata(Tr("Planejador: %1."), NomeDaVariante(registro_.Variante()));
+    return Formata(Tr("Planejador: %1; a próxima partida usa %2."), NomeDaVariante(registro_.Variante()),
+                   NomeDaVariante(proxima));
 }
 
 void TModeloInspetor::Verifica() {
@@ -162,7 +173,8 @@ void TModeloInspetor::ProximoAchado() {
 }
 
 std::string TModeloInspetor::ExplicacaoDe(int32_t indice) const {
-    if (execucao_ == registro_.Execucoes() && indice < static_cast<int32_t>(explicacoes_.size()))
+    if (execucao_ == registro_.Execucoes() && idiomaDasExplicacoes_ == IdiomaAtual() &&
+        indice < static_cast<int32_t>(explicacoes_.size()))
         return explicacoes_[static_cast<size_t>(indice)];
     return ExplicaBusca(registro_.Buscas().at(static_cast<size_t>(indice)));
 }
@@ -171,7 +183,7 @@ TLinhaDeCiclo TModeloInspetor::Linha(int32_t indice) const {
     const TBuscaNaPartida& busca = registro_.Buscas().at(static_cast<size_t>(indice));
     TLinhaDeCiclo linha;
     linha.Ciclo = std::to_string(busca.Ciclo);
-    if (busca.Voo) linha.Ciclo += " · voo " + std::to_string(NumeroNoVoo(registro_.Buscas(), indice));
+    if (busca.Voo) linha.Ciclo = Formata(Tr("%1 · voo %2"), linha.Ciclo, NumeroNoVoo(registro_.Buscas(), indice));
     linha.Robo = TextoDaCelula(busca.Cena.Robo);
     linha.Escolhas = busca.Escolhas;
     linha.Abertos = busca.AbertosNoFim;
@@ -185,9 +197,7 @@ TLinhaDeCiclo TModeloInspetor::Linha(int32_t indice) const {
 std::string TModeloInspetor::RotuloCurto(int32_t indice) const {
     const TBuscaNaPartida& busca = registro_.Buscas().at(static_cast<size_t>(indice));
     if (!busca.Voo) return std::to_string(busca.Ciclo);
-    std::string rotulo = "v";
-    rotulo += std::to_string(NumeroNoVoo(registro_.Buscas(), indice));
-    return rotulo;
+    return Formata(Tr("v%1"), NumeroNoVoo(registro_.Buscas(), indice));
 }
 
 std::string TModeloInspetor::RotuloNoGrafico(int32_t indice) const {
@@ -229,14 +239,16 @@ std::string TModeloInspetor::FraseDaBusca(int32_t indice) const {
 // scene the match refused (the main window said "Configuração Inválida"), a first line
 // that stopped the load, nothing loaded, or a scene ready to play.
 std::string TModeloInspetor::SemEscolha() const {
-    if (!registro_.ErroMostrado().empty()) return "A janela principal mostrou o erro: " + registro_.ErroMostrado();
+    if (!registro_.ErroMostrado().empty())
+        return Formata(Tr("A janela principal mostrou o erro: %1"), registro_.ErroMostrado());
     if (const TCenaRegistrada* cena = Cena()) {
         if (cena->Alvos.empty())
-            return "Configuração Inválida: a cena não tem posição de chute, então nenhuma busca foi feita.";
+            return std::string(
+                Tr("Configuração Inválida: a cena não tem posição de chute, então nenhuma busca foi feita."));
         if (const std::string leitura = ExplicaLeitura(registro_.Leitura()); !leitura.empty()) return leitura;
-        return "Cena carregada, antes de qualquer busca.";
+        return std::string(Tr("Cena carregada, antes de qualquer busca."));
     }
-    return "Nenhuma partida ainda: inicie uma simulação ou atualize o campo.";
+    return std::string(Tr("Nenhuma partida ainda: inicie uma simulação ou atualize o campo."));
 }
 
 std::vector<TRecusaVista> TModeloInspetor::Recusas() const {
@@ -244,7 +256,7 @@ std::vector<TRecusaVista> TModeloInspetor::Recusas() const {
     if (!Busca()) return vistas;
     for (const TRecusaContada& recusa : ContaRecusas(Busca()->Busca))
         vistas.push_back(
-            {recusa.Celula, recusa.Destino, recusa.Vezes, Maiuscula(std::string(TextoDoDestino(recusa.Destino)))});
+            {recusa.Celula, recusa.Destino, recusa.Vezes, Maiuscula(std::string(Tr(TextoDoDestino(recusa.Destino))))});
     return vistas;
 }
 
@@ -287,7 +299,7 @@ void TModeloInspetor::Tique() { Segue(reprodutor_.Tique(Escolhas())); }
 // Scenes without a kick position give every cell the same H, which guides nothing.
 std::string TModeloInspetor::GHF(int64_t g, double h) const {
     const TCenaRegistrada* cena = Cena();
-    if (cena && cena->Alvos.empty()) return "G = " + std::to_string(g) + " (sem posição de chute, H não guia)";
+    if (cena && cena->Alvos.empty()) return Formata(Tr("G = %1 (sem posição de chute, H não guia)"), g);
     return "G = " + std::to_string(g) + ", H = " + TextoDoNumero(h) +
            ", F = " + TextoDoNumero(static_cast<double>(g) + h);
 }
@@ -295,11 +307,14 @@ std::string TModeloInspetor::GHF(int64_t g, double h) const {
 std::string TModeloInspetor::DescricaoDaEscolha() const {
     if (!Escolha()) return SemEscolha();
     const TEscolhaRegistrada& escolha = *Escolha();
-    std::string texto = "Escolha " + std::to_string(reprodutor_.Escolha()) + " de 0 a " +
-                        std::to_string(NumEscolhas() - 1) + " (t = " + std::to_string(escolha.Noh.G) +
-                        "): " + TextoDaCelula(escolha.Noh.Celula) + ", " + GHF(escolha.Noh.G, escolha.Noh.H);
-    texto += escolha.Pai < 0 ? "; início" : "; pai: escolha " + std::to_string(escolha.Pai);
-    return texto + "; lista aberta depois: " + Contagem(escolha.TamanhoAbertos, "nó", "nós") + ".";
+    const std::string abertos = Quantidade(escolha.TamanhoAbertos, "%1 nó", "%1 nós");
+    if (escolha.Pai < 0)
+        return Formata(Tr("Escolha %1 de 0 a %2 (t = %3): %4, %5; início; lista aberta depois: %6."),
+                       reprodutor_.Escolha(), NumEscolhas() - 1, escolha.Noh.G, TextoDaCelula(escolha.Noh.Celula),
+                       GHF(escolha.Noh.G, escolha.Noh.H), abertos);
+    return Formata(Tr("Escolha %1 de 0 a %2 (t = %3): %4, %5; pai: escolha %6; lista aberta depois: %7."),
+                   reprodutor_.Escolha(), NumEscolhas() - 1, escolha.Noh.G, TextoDaCelula(escolha.Noh.Celula),
+                   GHF(escolha.Noh.G, escolha.Noh.H), escolha.Pai, abertos);
 }
 
 std::vector<TNohRegistrado> TModeloInspetor::FrenteDosAbertos() const {
@@ -311,7 +326,7 @@ std::vector<TCandidatoVisto> TModeloInspetor::Candidatos() const {
     if (!Escolha()) return vistos;
     for (const TCandidatoRegistrado& c : Escolha()->Candidatos)
         vistos.push_back(
-            {c.Celula, EhMantido(c.Destino), c.Destino, Maiuscula(std::string(TextoDoDestino(c.Destino)))});
+            {c.Celula, EhMantido(c.Destino), c.Destino, Maiuscula(std::string(Tr(TextoDoDestino(c.Destino))))});
     return vistos;
 }
 
@@ -349,31 +364,38 @@ double TModeloInspetor::Heuristica(const TEstado& celula, int32_t tempo) const {
 std::string TModeloInspetor::DescricaoDaCelula(int32_t x, int32_t y) const {
     if (!Cena() || !NaGrade(x, y)) return "";
     const TVistaCelula& vista = Vista(x, y);
-    std::vector<std::string> presentes;
-    if (!TJanela::DentroDoCampo(x, y)) presentes.emplace_back("fora do campo");
-    if (vista.Robo) presentes.emplace_back("robô");
-    if (vista.Bola) presentes.emplace_back("bola");
-    if (vista.Gol) presentes.emplace_back("gol");
-    if (vista.Goleiro) presentes.emplace_back("goleiro");
-    if (vista.Alvo) presentes.emplace_back("posição de chute");
-    if (vista.Objetivo) presentes.emplace_back("célula objetivo");
-    if (vista.Adversario) presentes.emplace_back("adversário previsto");
+    // The goal cell in the words the planner's refusals use.
+    std::vector<std::string_view> presentes;
+    if (!TJanela::DentroDoCampo(x, y)) presentes.push_back(Tr("fora do campo"));
+    if (vista.Robo) presentes.push_back(Tr("robô"));
+    if (vista.Bola) presentes.push_back(Tr("bola"));
+    if (vista.Gol) presentes.push_back(Tr("gol"));
+    if (vista.Goleiro) presentes.push_back(Tr("goleiro"));
+    if (vista.Alvo) presentes.push_back(Tr("posição de chute"));
+    if (vista.Objetivo) presentes.push_back(Tr(TextoDoDestino(DestinoCandidato::Objetivo)));
+    if (vista.Adversario) presentes.push_back(Tr("adversário previsto"));
     const int32_t tempo = reprodutor_.Tempo();
-    std::string texto = "Célula " + TextoDaCelula(x, y) + " em t = " + std::to_string(tempo) + ": ";
-    for (const std::string& presente : presentes) texto += presente + ", ";
+    std::string texto;
+    for (const std::string_view presente : presentes) (texto += presente) += ", ";
     switch (vista.Noh) {
-        case EstadoDoNoh::Fechado: texto += "nó fechado, " + GHF(tempo, Heuristica({x, y}, tempo)); break;
-        case EstadoDoNoh::Aberto: texto += "nó aberto, " + GHF(tempo, Heuristica({x, y}, tempo)); break;
-        case EstadoDoNoh::Nenhum: texto += "nenhum nó nesta camada"; break;
+        case EstadoDoNoh::Fechado: texto += Formata(Tr("nó fechado, %1"), GHF(tempo, Heuristica({x, y}, tempo))); break;
+        case EstadoDoNoh::Aberto: texto += Formata(Tr("nó aberto, %1"), GHF(tempo, Heuristica({x, y}, tempo))); break;
+        case EstadoDoNoh::Nenhum: texto += Tr("nenhum nó nesta camada"); break;
     }
     if (vista.Candidato) {
-        texto += "; candidato da escolha atual em t = " + std::to_string(Escolha()->Noh.G + 1) + ": ";
-        texto += EhMantido(vista.Destino) ? "mantido" : EhRecusa(vista.Destino) ? "recusado" : "repetido";
-        if (!EhMantido(vista.Destino)) texto += " (" + std::string(TextoDoDestino(vista.Destino)) + ")";
+        const int64_t depois = Escolha()->Noh.G + 1;
+        texto += "; ";
+        if (EhMantido(vista.Destino))
+            texto += Formata(Tr("candidato da escolha atual em t = %1: mantido"), depois);
+        else
+            texto += Formata(EhRecusa(vista.Destino) ? Tr("candidato da escolha atual em t = %1: recusado (%2)")
+                                                     : Tr("candidato da escolha atual em t = %1: repetido (%2)"),
+                             depois, Tr(TextoDoDestino(vista.Destino)));
     }
-    if (vista.AdversarioDepois && !vista.Adversario) texto += "; adversário previsto em t + 1 da escolha";
-    if (vista.Esperas > 0) texto += "; o robô espera " + Contagem(vista.Esperas, "passo", "passos") + " aqui";
-    return texto + ".";
+    if (vista.AdversarioDepois && !vista.Adversario) (texto += "; ") += Tr("adversário previsto em t + 1 da escolha");
+    if (vista.Esperas > 0)
+        (texto += "; ") += Formata(Tr("o robô espera %1 aqui"), Quantidade(vista.Esperas, "%1 passo", "%1 passos"));
+    return Formata(Tr("Célula %1 em t = %2: %3."), TextoDaCelula(x, y), tempo, texto);
 }
 
 void TModeloInspetor::ApontaCelula(int32_t x, int32_t y) {
@@ -400,20 +422,20 @@ void TModeloInspetor::MoveApontada(int32_t dx, int32_t dy) {
 
 std::string TModeloInspetor::DescricaoDaApontada() const {
     if (apontada_ && Cena()) return DescricaoDaCelula(apontada_->X, apontada_->Y);
-    return "Passe o mouse sobre o campo, toque numa célula ou use Shift e as setas para ver o que há em cada uma.";
+    return std::string(
+        Tr("Passe o mouse sobre o campo, toque numa célula ou use Shift e as setas para ver o que há em cada uma."));
 }
 
 std::string TModeloInspetor::ResumoDaCamada() const {
     const TNosNaCamada nos = NosNaCamada();
-    std::string texto = "Camada t = " + std::to_string(reprodutor_.Tempo()) + ": " +
-                        Contagem(nos.Fechados, "nó fechado", "nós fechados") + ", " +
-                        Contagem(nos.Abertos, "nó aberto", "nós abertos");
-    if (nos.ForaDoCampo > 0) {
-        texto += " (" + std::to_string(nos.ForaDoCampo) + " fora do campo";
-        if (nos.ForaDaMargem > 0) texto += ", " + std::to_string(nos.ForaDaMargem) + " além da margem";
-        texto += ")";
-    }
-    return texto + (reprodutor_.CamadaFixa() ? "; camada fixada." : ".");
+    std::string texto = Formata(Tr("Camada t = %1: %2, %3"), reprodutor_.Tempo(),
+                                Quantidade(nos.Fechados, "%1 nó fechado", "%1 nós fechados"),
+                                Quantidade(nos.Abertos, "%1 nó aberto", "%1 nós abertos"));
+    if (nos.ForaDaMargem > 0)
+        texto = Formata(Tr("%1 (%2 fora do campo, %3 além da margem)"), texto, nos.ForaDoCampo, nos.ForaDaMargem);
+    else if (nos.ForaDoCampo > 0)
+        texto = Formata(Tr("%1 (%2 fora do campo)"), texto, nos.ForaDoCampo);
+    return reprodutor_.CamadaFixa() ? Formata(Tr("%1; camada fixada."), texto) : texto + ".";
 }
 
 // The described cell stays on the grid, whose margin may have shrunk.

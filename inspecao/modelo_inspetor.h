@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "idioma/idioma.h"
 #include "inspecao/comparacao_busca.h"
 #include "inspecao/explicacao.h"
 #include "inspecao/marcas_busca.h"
@@ -58,6 +59,9 @@ public:
 
     // Follows a running match onto its newest search, unless the user chose another.
     void RegistroMudou();
+    // The user chose another language: every sentence is made again in it, and all
+    // that is shown changes.
+    void IdiomaMudou();
     // What changed since the last call, all of it at the first.
     TMudancas TomaMudancas();
 
@@ -182,6 +186,7 @@ private:
     bool acompanha_ = true;
     bool rotaSempre_ = false;
     std::vector<std::string> explicacoes_;
+    TIdioma idiomaDasExplicacoes_ = IdiomaAtual();
     TReprodutor reprodutor_;
     TMudancas mudancas_ = TMudancas::Todas();
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/textos.h"
 #include "janela/janela.h"
 #include "world/edicao_cena.h"
@@ -34,9 +36,9 @@ constexpr TLinhaDeEntidade kEntidades[] = {
     {kLinhaGol, 3, "gol", "O gol", "o gol fica na coluna 0, sem boca, e não há posição de chute"},
 };
 
-std::string ForaDoCampo(const std::string& quem, int64_t x, int64_t y) {
-    return quem + " está em " + TextoDaCelula(x, y) +
-           ", fora do campo de 25 × 15: não aparece no campo, mas conta na partida.";
+std::string ForaDoCampo(std::string_view quem, int64_t x, int64_t y) {
+    return Formata(Tr("%1 está em %2, fora do campo de 25 × 15: não aparece no campo, mas conta na partida."), quem,
+                   TextoDaCelula(x, y));
 }
 
 void NotaDaBocaDoGol(const std::vector<int32_t>& gol, std::vector<TNota>& notas) {
@@ -46,9 +48,9 @@ void NotaDaBocaDoGol(const std::vector<int32_t>& gol, std::vector<TNota>& notas)
     const bool dentro = TJanela::DentroDoCampo(gol[0], primeira) && TJanela::DentroDoCampo(gol[0], ultima) &&
                         primeira <= ultima;
     if (dentro) return;
-    notas.push_back({false, "A boca do gol (coluna " + std::to_string(gol[0]) + ", linhas " +
-                                std::to_string(primeira) + " a " + std::to_string(ultima) +
-                                ") sai do campo de 25 × 15: o que fica fora não aparece no campo."});
+    notas.push_back({false, Formata(Tr("A boca do gol (coluna %1, linhas %2 a %3) sai do campo de 25 × 15: o que fica "
+                                       "fora não aparece no campo."),
+                                    gol[0], primeira, ultima)});
 }
 
 }  // namespace
@@ -65,16 +67,16 @@ std::vector<TNota> NotasDaConfiguracao(const std::vector<std::string>& linhas, b
     const TCenaEditavel& cena = *lida;
     const auto numero = cena.Valores(0, 1);
     if (!numero) {
-        notas.push_back({true, "A linha 1 deve ter um só valor, o número de adversários; sem ele nada mais é lido "
-                               "e o campo fica vazio."});
+        notas.push_back({true, std::string(Tr("A linha 1 deve ter um só valor, o número de adversários; sem ele nada "
+                                              "mais é lido e o campo fica vazio."))});
         return notas;
     }
 
     for (const TLinhaDeEntidade& e : kEntidades) {
         const auto valores = cena.Valores(e.Linha, e.Valores);
         if (!valores) {
-            notas.push_back({false, "A linha " + std::to_string(e.Linha + 1) + " (" + e.Nome + ") precisa de " +
-                                        std::to_string(e.Valores) + " valores e é ignorada: " + e.SeIgnorada + "."});
+            notas.push_back({false, Formata(Tr("A linha %1 (%2) precisa de %3 valores e é ignorada: %4."), e.Linha + 1,
+                                            Tr(e.Nome), e.Valores, Tr(e.SeIgnorada))});
             continue;
         }
         const int32_t x = (*valores)[0];
@@ -83,7 +85,7 @@ std::vector<TNota> NotasDaConfiguracao(const std::vector<std::string>& linhas, b
         if (e.Linha == kLinhaGol)
             NotaDaBocaDoGol(*valores, notas);
         else if (presente && !TJanela::DentroDoCampo(x, y))
-            notas.push_back({false, ForaDoCampo(e.Quem, x, y)});
+            notas.push_back({false, ForaDoCampo(Tr(e.Quem), x, y)});
     }
 
     // The opponents' lines: only those with four values make an opponent.
@@ -99,23 +101,25 @@ std::vector<TNota> NotasDaConfiguracao(const std::vector<std::string>& linhas, b
         }
         ++lidos;
         if (!TJanela::DentroDoCampo((*valores)[0], (*valores)[1]))
-            notas.push_back(
-                {false, ForaDoCampo("O adversário da linha " + std::to_string(i + 1), (*valores)[0], (*valores)[1])});
+            notas.push_back({false, ForaDoCampo(Formata(Tr("O adversário da linha %1"), i + 1), (*valores)[0],
+                                                (*valores)[1])});
     }
     if (lidos < declarados) {
         const size_t falta = primeiraQueFalta.value_or(std::min(fim, linhas.size()));
-        notas.push_back({true, "A linha 1 declara " + Contagem(declarados, "adversário", "adversários") + ", mas só " +
-                                   std::to_string(lidos) + (lidos == 1 ? " linha tem" : " linhas têm") +
-                                   " os 4 valores de um adversário (a primeira que falta é a linha " +
-                                   std::to_string(falta + 1) +
-                                   "): ao iniciar, a partida para quando os adversários se movem, com o erro "
-                                   "“List index out of bounds (" +
-                                   std::to_string(lidos) + ")”."});
+        notas.push_back({true, Formata(lidos == 1 ? Tr("A linha 1 declara %1, mas só %2 linha tem os 4 valores de um "
+                                                       "adversário (a primeira que falta é a linha %3): ao iniciar, a "
+                                                       "partida para quando os adversários se movem, com o erro “List "
+                                                       "index out of bounds (%2)”.")
+                                                  : Tr("A linha 1 declara %1, mas só %2 linhas têm os 4 valores de um "
+                                                       "adversário (a primeira que falta é a linha %3): ao iniciar, a "
+                                                       "partida para quando os adversários se movem, com o erro “List "
+                                                       "index out of bounds (%2)”."),
+                                       Quantidade(declarados, "%1 adversário", "%1 adversários"), lidos, falta + 1)});
     }
     for (size_t i = fim; i < linhas.size(); ++i) {
         if (DivideTokens(linhas[i]).empty()) continue;
-        notas.push_back({false, "A partir da linha " + std::to_string(i + 1) + " nada é lido: a linha 1 declara " +
-                                    Contagem(declarados, "adversário", "adversários") + "."});
+        notas.push_back({false, Formata(Tr("A partir da linha %1 nada é lido: a linha 1 declara %2."), i + 1,
+                                        Quantidade(declarados, "%1 adversário", "%1 adversários"))});
         break;
     }
     return notas;

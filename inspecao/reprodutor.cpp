@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "idioma/idioma.h"
 #include "inspecao/explicacao.h"
 #include "inspecao/textos.h"
 #include "janela/janela.h"
@@ -48,7 +49,7 @@ TMudancas TReprodutor::Carrega(TEscolhas escolhas) {
 }
 
 std::string TReprodutor::RotuloDaVelocidade(int32_t velocidade) {
-    return velocidade == AteOFim ? "até o fim" : Contagem(velocidade, "escolha/s", "escolhas/s");
+    return velocidade == AteOFim ? std::string(Tr("até o fim")) : Quantidade(velocidade, "%1 escolha/s", "%1 escolhas/s");
 }
 
 int32_t TReprodutor::Intervalo() const { return velocidade_ == AteOFim ? 0 : 1000 / velocidade_; }

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
+
 namespace tardomil {
 
 std::string Contagem(int64_t quantidade, std::string_view singular, std::string_view plural) {
@@ -10,6 +13,10 @@ std::string Contagem(int64_t quantidade, std::string_view singular, std::string_
     texto += ' ';
     texto += quantidade == 1 ? singular : plural;
     return texto;
+}
+
+std::string Quantidade(int64_t quantidade, std::string_view singular, std::string_view plural) {
+    return Formata(Tr(quantidade == 1 ? singular : plural), quantidade);
 }
 
 // Built piece by piece: GCC 12 warns wrongly on a chain of + that starts with a literal.
@@ -28,10 +35,10 @@ std::string TextoDaCelula(const TEstado& celula) { return TextoDaCelula(celula.X
 // the window may have changed.
 std::string TextoDoNumero(double valor) {
     if (std::isnan(valor)) return "NaN";
-    if (std::isinf(valor)) return valor > 0 ? "infinito" : "-infinito";
+    if (std::isinf(valor)) return std::string(valor > 0 ? Tr("infinito") : Tr("-infinito"));
     constexpr double kTrilhao = 1e12;
-    if (valor >= kTrilhao) return "mais de 1000000000000";
-    if (valor <= -kTrilhao) return "menos de -1000000000000";
+    if (valor >= kTrilhao) return std::string(Tr("mais de 1000000000000"));
+    if (valor <= -kTrilhao) return std::string(Tr("menos de -1000000000000"));
     const int64_t milesimos = std::llround(valor * 1000);
     const int64_t positivo = milesimos < 0 ? -milesimos : milesimos;
     std::string texto = milesimos < 0 ? "-" : "";
@@ -40,7 +47,7 @@ std::string TextoDoNumero(double valor) {
     if (fracao == 0) return texto;
     std::string casas = std::to_string(fracao + 1000).substr(1);
     while (casas.back() == '0') casas.pop_back();
-    texto += ',';
+    texto += SeparadorDecimal();
     texto += casas;
     return texto;
 }

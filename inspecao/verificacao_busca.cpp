@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
-#include "simulation/busca_repetida.h"
+#include "idioma/formata.h"
+#include "idioma/idioma.h"
 #include "inspecao/textos.h"
+#include "simulation/busca_repetida.h"
 
 namespace tardomil {
 
@@ -21,46 +23,52 @@ std::string Estado(const TEstadoVerificado& e) {
 }
 
 std::string FaltaSo(int32_t passos) {
-    if (passos == 0) return "não falta nenhum passo";
-    return (passos == 1 ? "falta só " : "faltam só ") + Contagem(passos, "passo", "passos");
+    if (passos == 0) return std::string(Tr("não falta nenhum passo"));
+    return Formata(passos == 1 ? Tr("falta só %1") : Tr("faltam só %1"), Quantidade(passos, "%1 passo", "%1 passos"));
 }
 
 std::string NaoAdmissivel(const TEstadoVerificado& e) {
-    return "Heurística não admissível: em " + Estado(e) + ", mas " + FaltaSo(*e.Restam) + ".";
+    return Formata(Tr("Heurística não admissível: em %1, mas %2."), Estado(e), FaltaSo(*e.Restam));
 }
 
 std::string NaoConsistente(const TEstadoVerificado& de, const TEstadoVerificado& para) {
-    return "Heurística não consistente: de " + Estado(de) + ", para " + Estado(para) + ": H cai " +
-           TextoDoNumero(de.H - para.H) + " num passo que custa 1.";
+    return Formata(Tr("Heurística não consistente: de %1, para %2: H cai %3 num passo que custa 1."), Estado(de),
+                   Estado(para), TextoDoNumero(de.H - para.H));
 }
 
 std::string FraseForaDaFaixa(const TEstadoVerificado& e) {
-    std::string texto = "Expressão fora da faixa de 0 a 10000: em ";
-    texto += TextoDaCelula(e.Estado.Celula);
-    texto += ", t = ";
-    texto += std::to_string(e.Estado.Tempo);
-    texto += ", medida até ";
-    texto += TextoDaCelula(e.MedidoAte);
-    texto += ", dá ";
-    texto += TextoDoNumero(*e.ValorForaDaFaixa);
-    texto += "; H fica ";
-    texto += TextoDoNumero(e.H);
-    texto += '.';
-    return texto;
+    return Formata(Tr("Expressão fora da faixa de 0 a 10000: em %1, t = %2, medida até %3, dá %4; H fica %5."),
+                   TextoDaCelula(e.Estado.Celula), e.Estado.Tempo, TextoDaCelula(e.MedidoAte),
+                   TextoDoNumero(*e.ValorForaDaFaixa), TextoDoNumero(e.H));
 }
 
-// "nos 41 estados que a busca tocou", "em 3 dos 41 estados que a busca tocou"
-std::string NosEstados(size_t alguns, size_t todos) {
-    if (todos == 1) return "no único estado que a busca tocou";
-    const std::string estados = std::to_string(todos) + " estados que a busca tocou";
-    return alguns == todos ? "nos " + estados : "em " + std::to_string(alguns) + " dos " + estados;
+// What holds of some of the states the search touched, or of some of its moves, in the
+// words of the three cases: the only one, all of them, some of them (none where it
+// holds of all or of none).
+struct TEscopo {
+    std::string_view Unico;
+    std::string_view Todos;
+    std::string_view Alguns;
+};
+
+std::string NoEscopo(const TEscopo& escopo, size_t alguns, size_t todos) {
+    if (todos == 1) return std::string(Tr(escopo.Unico));
+    if (alguns == todos) return Formata(Tr(escopo.Todos), todos);
+    return Formata(Tr(escopo.Alguns), alguns, todos);
 }
 
-std::string NosMovimentos(size_t alguns, size_t todos) {
-    if (todos == 1) return "no único movimento da busca";
-    const std::string movimentos = std::to_string(todos) + " movimentos da busca";
-    return alguns == todos ? "nos " + movimentos : "em " + std::to_string(alguns) + " dos " + movimentos;
-}
+constexpr TEscopo kAdmissivel{"admissível no único estado que a busca tocou", "admissível nos %1 estados que a busca tocou", ""};
+constexpr TEscopo kNaoAdmissivel{"não admissível no único estado que a busca tocou",
+                                 "não admissível nos %1 estados que a busca tocou",
+                                 "não admissível em %1 dos %2 estados que a busca tocou"};
+constexpr TEscopo kConsistente{"consistente no único movimento da busca", "consistente nos %1 movimentos da busca",
+                               "consistente em %1 dos %2 movimentos da busca"};
+constexpr TEscopo kNaoConsistente{"não consistente no único movimento da busca",
+                                  "não consistente nos %1 movimentos da busca",
+                                  "não consistente em %1 dos %2 movimentos da busca"};
+constexpr TEscopo kAdmissivelEConsistente{"Heurística admissível e consistente no único estado que a busca tocou.",
+                                          "Heurística admissível e consistente nos %1 estados que a busca tocou.",
+                                          ""};
 
 }  // namespace
 
@@ -72,11 +80,12 @@ std::vector<std::string> FrasesDosAchados(const TVerificacaoHeuristica& v) {
     for (const size_t i : v.ForaDaFaixa) frases.push_back(FraseForaDaFaixa(v.Estados[i]));
     constexpr int32_t kLimite = TCustosRestantes::LimitePassos;
     if (!v.NaoDecididos.empty())
-        frases.push_back("Não verificado: em " + Contagem(static_cast<int64_t>(v.NaoDecididos.size()), "estado", "estados") +
-                         " H passa de " + std::to_string(kLimite + 1) + " e faltam mais de " +
-                         std::to_string(kLimite) + " passos.");
+        frases.push_back(Formata(Tr("Não verificado: em %1 H passa de %2 e faltam mais de %3 passos."),
+                                 Quantidade(static_cast<int64_t>(v.NaoDecididos.size()), "%1 estado", "%1 estados"),
+                                 kLimite + 1, kLimite));
     if (!v.CustosCalculados)
-        frases.push_back("A busca foi longe demais para contar os passos que faltam: só a consistência foi verificada.");
+        frases.emplace_back(
+            Tr("A busca foi longe demais para contar os passos que faltam: só a consistência foi verificada."));
     return frases;
 }
 
@@ -95,29 +104,27 @@ std::vector<TLugarDoAchado> LugaresDosAchados(const TVerificacaoHeuristica& v) {
 std::string ResumoDaVerificacao(const TVerificacaoHeuristica& v) {
     const auto estados = static_cast<size_t>(
         std::count_if(v.Estados.begin(), v.Estados.end(), [](const TEstadoVerificado& e) { return !e.Final; }));
-    if (estados == 0) return "A busca não tocou nenhum estado a verificar.";
+    if (estados == 0) return std::string(Tr("A busca não tocou nenhum estado a verificar."));
     const auto movimentos = static_cast<size_t>(std::count_if(v.Movimentos.begin(), v.Movimentos.end(),
                                                               [&v](const TMovimentoVerificado& m) {
                                                                   return !v.Estados[m.Para].Final;
                                                               }));
     const std::string consistencia =
-        movimentos == 0 ? "sem movimento a verificar"
-        : v.Consistente() ? "consistente " + NosMovimentos(movimentos, movimentos)
-                          : "não consistente " + NosMovimentos(v.Inconsistentes.size(), movimentos);
-    if (!v.CustosCalculados) return "Heurística " + consistencia + "; admissibilidade não verificada.";
-    if (v.Admissivel() && v.Consistente())
-        return "Heurística admissível e consistente " + NosEstados(estados, estados) + ".";
-    const std::string admissibilidade = v.Admissivel()
-                                            ? "admissível " + NosEstados(estados, estados)
-                                            : "não admissível " + NosEstados(v.NaoAdmissiveis.size(), estados);
-    return "Heurística " + admissibilidade + (v.Admissivel() == v.Consistente() ? " e " : ", mas ") + consistencia +
-           ".";
+        movimentos == 0   ? std::string(Tr("sem movimento a verificar"))
+        : v.Consistente() ? NoEscopo(kConsistente, movimentos, movimentos)
+                          : NoEscopo(kNaoConsistente, v.Inconsistentes.size(), movimentos);
+    if (!v.CustosCalculados) return Formata(Tr("Heurística %1; admissibilidade não verificada."), consistencia);
+    if (v.Admissivel() && v.Consistente()) return NoEscopo(kAdmissivelEConsistente, estados, estados);
+    const std::string admissibilidade = v.Admissivel() ? NoEscopo(kAdmissivel, estados, estados)
+                                                       : NoEscopo(kNaoAdmissivel, v.NaoAdmissiveis.size(), estados);
+    return Formata(v.Admissivel() == v.Consistente() ? Tr("Heurística %1 e %2.") : Tr("Heurística %1, mas %2."),
+                   admissibilidade, consistencia);
 }
 
 TVerificacaoDaBusca VerificaBusca(const TBuscaNaPartida& busca, const TVariantePlanejador& variante) {
     TVerificacaoDaBusca verificada;
     if (busca.DetalheDescartado) {
-        verificada.Resumo = "O registro já descartou o detalhe desta busca: não há o que verificar.";
+        verificada.Resumo = Tr("O registro já descartou o detalhe desta busca: não há o que verificar.");
         return verificada;
     }
     verificada.Verificacao = VerificaHeuristica(DadosDaCena(busca.Cena), variante, busca.Busca);

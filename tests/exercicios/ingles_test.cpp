@@ -163,7 +163,7 @@ TEST_F(ExerciciosEmIngles, UmaSessaoInteiraSemPortugues) {
         for (std::string texto : jogada.Textos) {
             for (const std::string& frase : jogada.FrasesDoInspetor)
                 for (size_t onde; (onde = texto.find(frase)) != std::string::npos;) texto.erase(onde, frase.size());
-            EXPECT_EQ(PalavraPortuguesa(texto), "") << PalavraDoModo(modo) << ": " << texto;
+            EXPECT_EQ(MarcaDePortugues(texto), "") << PalavraDoModo(modo) << ": " << texto;
         }
     }
 }

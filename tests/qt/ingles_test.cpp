@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <functional>
 
+#include "apoio/palavras_portuguesas.h"
 #include "idioma/idioma.h"
 #include "janela_teste.h"
 #include "textos_visiveis.h"
@@ -27,8 +28,11 @@ namespace {
 
 // Names a text may hold in any language.
 // Names one types stay as written in every language: the planners, "tempo" among them.
-const QStringList NomesPermitidos = {QStringLiteral("Tardomil"), QStringLiteral("Português"),
-                                     QStringLiteral("sem-tempo"), QStringLiteral("tempo ×")};
+const std::vector<std::string> NomesPermitidos = {"Tardomil", "Português", "sem-tempo", "tempo ×"};
+
+bool EPortugues(const QString& texto, const std::vector<std::string>& permitidos = NomesPermitidos) {
+    return !MarcaDePortugues(texto.toStdString(), permitidos).empty();
+}
 
 void Processa() { QCoreApplication::processEvents(); }
 
@@ -242,11 +246,10 @@ TEST_P(EmIngles, NenhumTextoEmPortugues) {
     const JanelaAVer& aVer = GetParam();
     QWidget& aberta = aVer.abre(janela);
     Processa();
-    const TPalavrasPortuguesas palavras(QStringLiteral(TARDOMIL_PALAVRAS_PORTUGUESAS));
     const std::vector<TTextoVisivel> textos = TextosVisiveis(aberta, aVer.dados);
     EXPECT_GT(textos.size(), 1u) << "the walk reached the window's texts";
     for (const TTextoVisivel& visto : textos)
-        EXPECT_FALSE(palavras.EPortugues(visto.texto, NomesPermitidos))
+        EXPECT_FALSE(EPortugues(visto.texto))
             << (visto.onde + ": " + visto.texto).toStdString();
 }
 
@@ -256,16 +259,15 @@ INSTANTIATE_TEST_SUITE_P(Janelas, EmIngles, testing::ValuesIn(JanelasAVer),
                          });
 
 TEST(PalavrasPortuguesas, PalavrasLetrasENomesPermitidos) {
-    const TPalavrasPortuguesas palavras(QStringLiteral(TARDOMIL_PALAVRAS_PORTUGUESAS));
-    EXPECT_TRUE(palavras.EPortugues("Salvar para Arquivo", {}));
-    EXPECT_TRUE(palavras.EPortugues("GOL!", {})) << "whatever the case";
-    EXPECT_TRUE(palavras.EPortugues("Iniciar Simulação", {})) << "by its letters";
-    EXPECT_TRUE(palavras.EPortugues("ÁREA", {}));
-    EXPECT_FALSE(palavras.EPortugues("Save to File", {}));
-    EXPECT_FALSE(palavras.EPortugues("Goalkeeper (Goal.size)", {})) << "words, not parts of words";
-    EXPECT_TRUE(palavras.EPortugues("Português", {}));
-    EXPECT_FALSE(palavras.EPortugues("Português", NomesPermitidos));
-    EXPECT_TRUE(palavras.EPortugues("Português e campo", NomesPermitidos));
+    EXPECT_TRUE(EPortugues("Salvar para Arquivo", {}));
+    EXPECT_TRUE(EPortugues("GOL!", {})) << "whatever the case";
+    EXPECT_TRUE(EPortugues("Iniciar Simulação", {})) << "by its letters";
+    EXPECT_TRUE(EPortugues("ÁREA", {}));
+    EXPECT_FALSE(EPortugues("Save to File", {}));
+    EXPECT_FALSE(EPortugues("Goalkeeper (Goal.size)", {})) << "words, not parts of words";
+    EXPECT_TRUE(EPortugues("Português", {}));
+    EXPECT_FALSE(EPortugues("Português", NomesPermitidos));
+    EXPECT_TRUE(EPortugues("Português e campo", NomesPermitidos));
 }
 
 // --- The English inside the layout ---

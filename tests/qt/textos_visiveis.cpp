@@ -22,8 +22,6 @@ namespace tardomil {
 
 namespace {
 
-const QString LetrasPortuguesas = QStringLiteral("ãõçáéíóúâêôà");
-
 QString Caminho(const QObject& objeto, const QObject& janela) {
     QStringList nomes;
     for (const QObject* o = &objeto; o; o = o->parent()) {
@@ -102,34 +100,6 @@ std::vector<TTextoVisivel> TextosVisiveis(const QObject& janela, const QStringLi
         }
     }
     return textos;
-}
-
-TPalavrasPortuguesas::TPalavrasPortuguesas(const QString& arquivo) {
-    QFile lista(arquivo);
-    if (!lista.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("sem a lista de palavras: " + arquivo.toStdString());
-    for (const QString& linha : QString::fromUtf8(lista.readAll()).split(QLatin1Char('\n'))) {
-        const QString palavra = linha.trimmed().toLower();
-        if (!palavra.isEmpty() && !palavra.startsWith(QLatin1Char('#'))) palavras_.insert(palavra);
-    }
-}
-
-bool TPalavrasPortuguesas::EPortugues(const QString& texto, const QStringList& permitidos) const {
-    QString resto = texto;
-    for (const QString& nome : permitidos) resto.replace(nome, QStringLiteral(" "));
-    resto = resto.toLower();
-    for (const QChar letra : LetrasPortuguesas)
-        if (resto.contains(letra)) return true;
-    QString palavra;
-    for (const QChar c : resto + QLatin1Char(' ')) {
-        if (c.isLetter()) {
-            palavra += c;
-            continue;
-        }
-        if (palavras_.contains(palavra)) return true;
-        palavra.clear();
-    }
-    return false;
 }
 
 }  // namespace tardomil

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,19 +21,5 @@ struct TTextoVisivel {
 // (what the user types is the user's). Controls named in `dados` hold data, not the
 // program's words, and are left out with all they hold.
 std::vector<TTextoVisivel> TextosVisiveis(const QObject& janela, const QStringList& dados = {});
-
-// The words that show a text is Portuguese (tests/apoio/palavras_portuguesas.txt: one
-// a line), with the letters that only Portuguese among the two languages uses.
-class TPalavrasPortuguesas {
-public:
-    explicit TPalavrasPortuguesas(const QString& arquivo);
-
-    // Whether the text has any of the words or letters, once the names allowed
-    // (proper names such as "Tardomil") are taken out of it.
-    bool EPortugues(const QString& texto, const QStringList& permitidos) const;
-
-private:
-    QSet<QString> palavras_;
-};
 
 }  // namespace tardomil

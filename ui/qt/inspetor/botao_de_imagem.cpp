@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/inspetor/botao_de_imagem.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,13 +12,12 @@
 
 namespace tardomil {
 
-QPushButton* BotaoDeImagem(QWidget& janela, const char* nome, std::function<std::string()> svg) {
-    auto* botao = new QPushButton(QStringLiteral("Salvar imagem…"));
-    botao->setObjectName(QString::fromLatin1(nome));
-    botao->setToolTip(QStringLiteral("Salva o que o campo mostra agora em PNG ou SVG."));
-    QObject::connect(botao, &QPushButton::clicked, &janela, [&janela, svg = std::move(svg)] {
+TBotaoDeImagem::TBotaoDeImagem(QWidget& janela, const char* nome, std::function<std::string()> svg) {
+    setObjectName(QString::fromLatin1(nome));
+    Retraduz();
+    QObject::connect(this, &QPushButton::clicked, &janela, [&janela, svg = std::move(svg)] {
         QPointer<QFileDialog> dialogo = CriaDialogoDeImagem(janela, QStringLiteral("DialogoDeImagem"),
-                                                           QStringLiteral("Salvar imagem"), TipoDeImagem::Quadro);
+                                                           tr("Salvar imagem"), TipoDeImagem::Quadro);
         // The picture as it stands when asked for, whatever changes while the dialog is up.
         QObject::connect(dialogo, &QDialog::finished, &janela, [&janela, dialogo, imagem = svg()](int resultado) {
             if (!dialogo || resultado != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return;
@@ -30,7 +30,16 @@ QPushButton* BotaoDeImagem(QWidget& janela, const char* nome, std::function<std:
         });
         dialogo->open();
     });
-    return botao;
+}
+
+void TBotaoDeImagem::Retraduz() {
+    setText(tr("Salvar imagem…"));
+    setToolTip(tr("Salva o que o campo mostra agora em PNG ou SVG."));
+}
+
+void TBotaoDeImagem::changeEvent(QEvent* evento) {
+    QPushButton::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) Retraduz();
 }
 
 }  // namespace tardomil

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/inspetor/comparar_planejadores.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,13 +82,30 @@ private:
     int32_t calorMaximo_;
 };
 
+QLabel* Rotulo(const char* nome, bool negrito) {
+    auto* rotulo = new QLabel;
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->setWordWrap(true);
+    QFont fonte = rotulo->font();
+    fonte.setBold(negrito);
+    rotulo->setFont(fonte);
+    return rotulo;
+}
+
+}  // namespace
+
 // The heat scale the fields share: pale to dark, with the counts the model names.
 class TEscalaDoCalor : public QWidget {
 public:
-    TEscalaDoCalor(QString titulo, int32_t maximo) : titulo_(std::move(titulo)), maximo_(maximo) {
+    explicit TEscalaDoCalor(int32_t maximo) : maximo_(maximo) {
         setObjectName(QStringLiteral("EscalaDoCalor"));
         setFixedHeight(3 * fontMetrics().lineSpacing() + Faixa);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    void PoeTitulo(QString titulo) {
+        titulo_ = std::move(titulo);
+        update();
     }
 
 protected:
@@ -124,52 +142,56 @@ private:
     int32_t maximo_;
 };
 
-QLabel* Rotulo(const std::string& texto, const char* nome, bool negrito = false) {
-    auto* rotulo = new QLabel(QString::fromStdString(texto));
-    rotulo->setObjectName(QString::fromLatin1(nome));
-    rotulo->setWordWrap(true);
-    QFont fonte = rotulo->font();
-    fonte.setBold(negrito);
-    rotulo->setFont(fonte);
-    return rotulo;
-}
-
-TFraseFixa* Frase(const std::string& texto, const char* nome, int linhas) {
-    auto* frase = new TFraseFixa(nome, linhas);
-    frase->PoeTexto(QString::fromStdString(texto));
-    return frase;
-}
-
-}  // namespace
 
 TComparaPlanejadores::TComparaPlanejadores(TComparacaoBusca comparacao, QWidget* pai)
     : QDialog(pai), comparacao_(std::move(comparacao)) {
     setObjectName(QStringLiteral("CompararPlanejadores"));
-    setWindowTitle(QStringLiteral("Comparar planejadores"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
     auto* coluna = new QVBoxLayout(this);
-    if (!comparacao_.FraseManhattan.empty())
-        coluna->addWidget(Rotulo(comparacao_.FraseManhattan, "FraseManhattan", true));
-    coluna->addWidget(new TEscalaDoCalor(QString::fromStdString(comparacao_.TituloDaEscala), comparacao_.CalorMaximo));
+    if (!comparacao_.FraseManhattan.empty()) {
+        manhattan_ = Rotulo("FraseManhattan", true);
+        coluna->addWidget(manhattan_);
+    }
+    escala_ = new TEscalaDoCalor(comparacao_.CalorMaximo);
+    coluna->addWidget(escala_);
     auto* grade = new QGridLayout;
     const size_t colunas = ColunasDaComparacao(comparacao_);
     for (size_t i = 0; i < comparacao_.Buscas.size(); ++i) {
-        const TBuscaComparada& busca = comparacao_.Buscas[i];
-        auto* grupo = new QGroupBox(QString::fromStdString(busca.Nome));
+        auto* grupo = grupos_.emplace_back(new QGroupBox);
         grupo->setObjectName(QStringLiteral("GrupoComparado"));
         auto* dentro = new QVBoxLayout(grupo);
-        dentro->addWidget(Frase(busca.Descricao, "DescricaoDoPlanejador", 2));
-        dentro->addWidget(new TCampoComparado(busca, comparacao_.CalorMaximo), 1);
-        dentro->addWidget(Frase(busca.Frase, "FraseDaBusca", 3));
+        dentro->addWidget(descricoes_.emplace_back(new TFraseFixa("DescricaoDoPlanejador", 2)));
+        dentro->addWidget(new TCampoComparado(comparacao_.Buscas[i], comparacao_.CalorMaximo), 1);
+        dentro->addWidget(frases_.emplace_back(new TFraseFixa("FraseDaBusca", 3)));
         grade->addWidget(grupo, static_cast<int>(i / colunas), static_cast<int>(i % colunas));
     }
     coluna->addLayout(grade, 1);
     auto* embaixo = new QHBoxLayout;
     embaixo->addStretch(1);
     embaixo->addWidget(
-        BotaoDeImagem(*this, "BtnSalvarImagemDaComparacao", [this] { return SvgDaComparacao(comparacao_); }));
+        new TBotaoDeImagem(*this, "BtnSalvarImagemDaComparacao", [this] { return SvgDaComparacao(comparacao_); }));
     coluna->addLayout(embaixo);
+    MostraTextos();
+}
+
+void TComparaPlanejadores::MostraTextos() {
+    setWindowTitle(tr("Comparar planejadores"));
+    if (manhattan_) manhattan_->setText(QString::fromStdString(comparacao_.FraseManhattan));
+    escala_->PoeTitulo(QString::fromStdString(comparacao_.TituloDaEscala));
+    for (size_t i = 0; i < comparacao_.Buscas.size(); ++i) {
+        const TBuscaComparada& busca = comparacao_.Buscas[i];
+        grupos_[i]->setTitle(QString::fromStdString(busca.Nome));
+        descricoes_[i]->PoeTexto(QString::fromStdString(busca.Descricao));
+        frases_[i]->PoeTexto(QString::fromStdString(busca.Frase));
+    }
+}
+
+void TComparaPlanejadores::changeEvent(QEvent* evento) {
+    QDialog::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    RedigeComparacao(comparacao_);
+    MostraTextos();
 }
 
 // Most of a large screen the first time it shows, and all of a small one, so that the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "idioma/idioma.h"
 #include "inspecao/grafico_buscas.h"
 #include "ui/qt/comum/cor_qt.h"
 
@@ -112,7 +113,7 @@ void TGraficoEscolhas::paintEvent(QPaintEvent*) {
     negrito.setBold(true);
     pintor.setFont(negrito);
     pintor.setPen(palette().color(QPalette::Text));
-    pintor.drawText(partes.Titulo, Qt::AlignCenter, Texto(TituloDoGrafico));
+    pintor.drawText(partes.Titulo, Qt::AlignCenter, Texto(Tr(TituloDoGrafico)));
     pintor.setFont(font());
     DesenhaEixo(pintor, partes, eixo);
     DesenhaBarras(pintor, partes, eixo);

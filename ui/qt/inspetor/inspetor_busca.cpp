@@ -2,6 +2,7 @@
 #include "ui/qt/inspetor/inspetor_busca.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -84,17 +85,16 @@ QTableView* TabelaQueQuebra(const char* nome, TTabelaDeTextos* modelo) {
     return tabela;
 }
 
-QPushButton* Botao(QHBoxLayout* fila, const char* nome, const QString& texto, const QString& dica = {}) {
-    auto* botao = new QPushButton(texto);
+QPushButton* Botao(QHBoxLayout* fila, const char* nome) {
+    auto* botao = new QPushButton;
     botao->setObjectName(QString::fromLatin1(nome));
-    botao->setToolTip(dica);
     botao->setAutoDefault(false);
     fila->addWidget(botao);
     return botao;
 }
 
-QGroupBox* Grupo(const QString& titulo, QWidget* conteudo) {
-    auto* grupo = new QGroupBox(titulo);
+QGroupBox* Grupo(QWidget* conteudo) {
+    auto* grupo = new QGroupBox;
     auto* coluna = new QVBoxLayout(grupo);
     coluna->setContentsMargins(4, 4, 4, 4);
     coluna->addWidget(conteudo);
@@ -122,7 +122,7 @@ QString RotuloDaVelocidade(int32_t velocidade) { return Texto(TReprodutor::Rotul
 TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais, TJanelaPlanejamento* planejamento)
     : sinais_(sinais), planejamento_(planejamento), modelo_(sinais.Registro()) {
     setObjectName(QStringLiteral("InspetorBusca"));
-    setWindowTitle(QStringLiteral("Inspetor da Busca"));
+    Traduz([this] { setWindowTitle(tr("Inspetor da Busca")); });
     setWindowFlag(Qt::Window);
     // Closing the main window still ends the program while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -171,6 +171,11 @@ TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais, TJanelaPlanejamento* p
 
 TInspetorBusca::~TInspetorBusca() = default;
 
+void TInspetorBusca::Traduz(std::function<void()> poeTextos) {
+    poeTextos();
+    textos_.push_back(std::move(poeTextos));
+}
+
 // The first time: most of the screen, the field taking what the side columns leave.
 void TInspetorBusca::PoeNoTamanhoInicial() {
     const QScreen* tela = QGuiApplication::primaryScreen();
@@ -186,10 +191,11 @@ void TInspetorBusca::PoeNoTamanhoInicial() {
 }
 
 QWidget* TInspetorBusca::CriaBuscas() {
-    ciclos_ =
-        new TTabelaDeTextos({QStringLiteral("Ciclo"), QStringLiteral("Nós\nescolhidos"), QStringLiteral("Desfecho"),
-                             QStringLiteral("Robô"), QStringLiteral("Lista aberta\nno fim")},
-                            this);
+    ciclos_ = new TTabelaDeTextos(QStringList(5), this);
+    Traduz([this] {
+        ciclos_->PoeCabecalhos(
+            {tr("Ciclo"), tr("Nós\nescolhidos"), tr("Desfecho"), tr("Robô"), tr("Lista aberta\nno fim")});
+    });
     tabela_ = Tabela("TabelaCiclos", ciclos_);
     connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (mostrandoBusca_ || !atual.isValid() || atual.row() == modelo_.BuscaEscolhida()) return;
@@ -208,7 +214,9 @@ QWidget* TInspetorBusca::CriaBuscas() {
     grafico_->AoEscolher = [this](int32_t busca) { Faz([busca](TModeloInspetor& m) { m.EscolheBusca(busca); }); };
     auto* divisao = new QSplitter(Qt::Vertical);
     divisao->setChildrenCollapsible(false);
-    divisao->addWidget(Grupo(QStringLiteral("Buscas da partida"), painel));
+    QGroupBox* buscas = Grupo(painel);
+    Traduz([this, buscas] { buscas->setTitle(tr("Buscas da partida")); });
+    divisao->addWidget(buscas);
     divisao->addWidget(grafico_);
     divisao->setMinimumWidth(LarguraDasBuscas - 60);
     return divisao;
@@ -221,16 +229,20 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
     coluna->setSpacing(4);
 
     QHBoxLayout* opcoes = Fila(coluna);
-    calor_ = new QCheckBox(QStringLiteral("Calor: escolhas em cada célula (qualquer t)"));
+    calor_ = new QCheckBox;
     calor_->setObjectName(QStringLiteral("CBCalor"));
-    rotaFinal_ = new QCheckBox(QStringLiteral("Mostrar rota final"));
+    rotaFinal_ = new QCheckBox;
     rotaFinal_->setObjectName(QStringLiteral("CBRotaFinal"));
-    rotaFinal_->setToolTip(QStringLiteral("Sem esta opção, a rota só aparece na última escolha."));
+    Traduz([this] {
+        calor_->setText(tr("Calor: escolhas em cada célula (qualquer t)"));
+        rotaFinal_->setText(tr("Mostrar rota final"));
+        rotaFinal_->setToolTip(tr("Sem esta opção, a rota só aparece na última escolha."));
+    });
     opcoes->addWidget(calor_);
     opcoes->addWidget(rotaFinal_);
     opcoes->addStretch(1);
-    opcoes->addWidget(BotaoDeImagem(*this, "BtnSalvarImagemDoInspetor",
-                                    [this] { return SvgDoInspetor(modelo_, calor_->isChecked()); }));
+    opcoes->addWidget(new TBotaoDeImagem(*this, "BtnSalvarImagemDoInspetor",
+                                         [this] { return SvgDoInspetor(modelo_, calor_->isChecked()); }));
 
     campo_ = new TCampoInspetor(modelo_, painel);
     campo_->AoApontar = [this](int32_t x, int32_t y) { Faz([x, y](TModeloInspetor& m) { m.ApontaCelula(x, y); }); };
@@ -250,13 +262,16 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
     filaTempo->addWidget(rotuloTempo_);
     tempo_ = new QSlider(Qt::Horizontal);
     tempo_->setObjectName(QStringLiteral("SliderTempo"));
-    tempo_->setToolTip(QStringLiteral("Camada de tempo t: adversários previstos em t e nós com G = t (↑ ↓)"));
+    Traduz([this] { tempo_->setToolTip(tr("Camada de tempo t: adversários previstos em t e nós com G = t (↑ ↓)")); });
     connect(tempo_, &QSlider::valueChanged, this,
             [this](int t) { Faz([t](TModeloInspetor& m) { m.EscolheTempo(t); }); });
     filaTempo->addWidget(tempo_, 1);
-    fixaCamada_ = new QCheckBox(QStringLiteral("Fixar camada"));
+    fixaCamada_ = new QCheckBox;
     fixaCamada_->setObjectName(QStringLiteral("CBFixarCamada"));
-    fixaCamada_->setToolTip(QStringLiteral("A camada t fica onde você a pôs enquanto as escolhas mudam."));
+    Traduz([this] {
+        fixaCamada_->setText(tr("Fixar camada"));
+        fixaCamada_->setToolTip(tr("A camada t fica onde você a pôs enquanto as escolhas mudam."));
+    });
     connect(fixaCamada_, &QCheckBox::toggled, this,
             [this](bool fixa) { Faz([fixa](TModeloInspetor& m) { m.FixaCamada(fixa); }); });
     filaTempo->addWidget(fixaCamada_);
@@ -270,7 +285,8 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
 // Four rows that fit the narrowest column: stepping, the slider of picks, the jumps,
 // and the speed.
 QWidget* TInspetorBusca::CriaReprodutor() {
-    auto* grupo = new QGroupBox(QStringLiteral("Escolhas da busca, uma a uma (contadas a partir de 0)"));
+    auto* grupo = new QGroupBox;
+    Traduz([this, grupo] { grupo->setTitle(tr("Escolhas da busca, uma a uma (contadas a partir de 0)")); });
     auto* coluna = new QVBoxLayout(grupo);
     coluna->setContentsMargins(6, 4, 6, 4);
     coluna->setSpacing(4);
@@ -291,39 +307,56 @@ QWidget* TInspetorBusca::CriaReprodutor() {
     };
     using enum ComandoDoReprodutor;
     QHBoxLayout* passos = Fila(filas);
-    comando(Botao(passos, "BtnPrimeira", QStringLiteral("« Primeira"), QStringLiteral("Home")), Primeira);
-    comando(Botao(passos, "BtnAnterior", QStringLiteral("‹ Anterior"), QStringLiteral("←")), Anterior);
-    reproduzir_ =
-        comando(Botao(passos, "BtnReproduzir", QStringLiteral("Reproduzir"), QStringLiteral("Espaço")), Reproduz);
-    LarguraParaTodos(*reproduzir_, {QStringLiteral("Reproduzir"), QStringLiteral("Pausar")}, 24);
-    comando(Botao(passos, "BtnProxima", QStringLiteral("Próxima ›"), QStringLiteral("→")), Proxima);
-    comando(Botao(passos, "BtnUltima", QStringLiteral("Última »"), QStringLiteral("End")), Ultima);
+    QPushButton* primeira = comando(Botao(passos, "BtnPrimeira"), Primeira);
+    QPushButton* anterior = comando(Botao(passos, "BtnAnterior"), Anterior);
+    reproduzir_ = comando(Botao(passos, "BtnReproduzir"), Reproduz);
+    QPushButton* proxima = comando(Botao(passos, "BtnProxima"), Proxima);
+    QPushButton* ultima = comando(Botao(passos, "BtnUltima"), Ultima);
+    Traduz([=, this] {
+        primeira->setText(tr("« Primeira"));
+        primeira->setToolTip(tr("Home"));
+        anterior->setText(tr("‹ Anterior"));
+        anterior->setToolTip(QStringLiteral("←"));
+        reproduzir_->setText(TextoDeReproduzir());
+        reproduzir_->setToolTip(tr("Espaço"));
+        LarguraParaTodos(*reproduzir_, {tr("Reproduzir"), tr("Pausar")}, 24);
+        proxima->setText(tr("Próxima ›"));
+        proxima->setToolTip(QStringLiteral("→"));
+        ultima->setText(tr("Última »"));
+        ultima->setToolTip(tr("End"));
+    });
     passos->addStretch(1);
 
     escolha_ = new QSlider(Qt::Horizontal);
     escolha_->setObjectName(QStringLiteral("SliderEscolha"));
-    escolha_->setToolTip(QStringLiteral("Qualquer escolha da busca"));
+    Traduz([this] { escolha_->setToolTip(tr("Qualquer escolha da busca")); });
     connect(escolha_, &QSlider::valueChanged, this,
             [this](int escolha) { Faz([escolha](TModeloInspetor& m) { m.EscolhePasso(escolha); }); });
     teclas_->Vigia(*escolha_);
     filas->addWidget(escolha_);
 
     QHBoxLayout* saltos = Fila(filas);
-    comando(Botao(saltos, "BtnProximaRecusa", QStringLiteral("Próxima recusa"),
-                  QStringLiteral("A próxima escolha com um candidato recusado")),
-            ProximaRecusa);
-    comando(Botao(saltos, "BtnProximaCamada", QStringLiteral("Próxima camada"),
-                  QStringLiteral("A próxima escolha que chega a um t ainda não alcançado")),
-            ProximaCamada);
-    comando(Botao(saltos, "BtnPai", QStringLiteral("Pai"), QStringLiteral("A escolha que gerou o nó atual")), Pai);
-    QPushButton* comparar = Botao(saltos, "BtnComparar", QStringLiteral("Comparar"),
-                                  QStringLiteral("A mesma cena buscada por cada planejador, lado a lado"));
+    QPushButton* proximaRecusa = comando(Botao(saltos, "BtnProximaRecusa"), ProximaRecusa);
+    QPushButton* proximaCamada = comando(Botao(saltos, "BtnProximaCamada"), ProximaCamada);
+    QPushButton* pai = comando(Botao(saltos, "BtnPai"), Pai);
+    QPushButton* comparar = Botao(saltos, "BtnComparar");
+    QPushButton* criar = Botao(saltos, "BtnCriarExercicio");
+    Traduz([=, this] {
+        proximaRecusa->setText(tr("Próxima recusa"));
+        proximaRecusa->setToolTip(tr("A próxima escolha com um candidato recusado"));
+        proximaCamada->setText(tr("Próxima camada"));
+        proximaCamada->setToolTip(tr("A próxima escolha que chega a um t ainda não alcançado"));
+        pai->setText(tr("Pai"));
+        pai->setToolTip(tr("A escolha que gerou o nó atual"));
+        comparar->setText(tr("Comparar"));
+        comparar->setToolTip(tr("A mesma cena buscada por cada planejador, lado a lado"));
+        criar->setText(tr("Criar exercício"));
+        criar->setToolTip(tr("Um exercício sobre esta busca, a partir desta escolha, na janela Exercícios"));
+    });
     connect(comparar, &QPushButton::clicked, this, [this] {
         std::optional<TComparacaoBusca> comparacao = modelo_.Comparacao();
         if (comparacao) (new TComparaPlanejadores(std::move(*comparacao), this))->show();
     });
-    QPushButton* criar = Botao(saltos, "BtnCriarExercicio", tr("Criar exercício"),
-                               tr("Um exercício sobre esta busca, a partir desta escolha, na janela Exercícios"));
     connect(criar, &QPushButton::clicked, this,
             [this] { emit ExercicioPedido(modelo_.BuscaEscolhida(), modelo_.Reprodutor().Escolha()); });
     saltos->addStretch(1);
@@ -344,16 +377,22 @@ QWidget* TInspetorBusca::CriaVerificacao() {
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(2);
     QHBoxLayout* fila = Fila(coluna);
-    proximoAchado_ = Botao(fila, "BtnProximoAchado", QStringLiteral("Próximo achado"),
-                           QStringLiteral("Leva à escolha e à camada do próximo estado em que a heurística falha"));
+    proximoAchado_ = Botao(fila, "BtnProximoAchado");
+    Traduz([this] {
+        proximoAchado_->setText(tr("Próximo achado"));
+        proximoAchado_->setToolTip(tr("Leva à escolha e à camada do próximo estado em que a heurística falha"));
+    });
     connect(proximoAchado_, &QPushButton::clicked, this,
             [this] { Faz([](TModeloInspetor& m) { m.ProximoAchado(); }); });
     teclas_->Vigia(*proximoAchado_);
     achado_ = new TFraseFixa("FraseDoAchado", 2);
     fila->addWidget(achado_, 1);
     if (planejamento_) {
-        QPushButton* planejar = Botao(fila, "BtnPlanejamento", QStringLiteral("Planejamento…"),
-                                      QStringLiteral("Escolhe a heurística, o planejador e o desempate das partidas"));
+        QPushButton* planejar = Botao(fila, "BtnPlanejamento");
+        Traduz([this, planejar] {
+            planejar->setText(tr("Planejamento…"));
+            planejar->setToolTip(tr("Escolhe a heurística, o planejador e o desempate das partidas"));
+        });
         connect(planejar, &QPushButton::clicked, planejamento_, &TJanelaPlanejamento::Abre);
     }
     resumoDaVerificacao_ = new TFraseFixa("ResumoDaVerificacao", 2);
@@ -367,8 +406,11 @@ QWidget* TInspetorBusca::CriaVelocidade() {
     auto* fila = new QHBoxLayout(linha);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(6);
-    fila->addWidget(new QLabel(QStringLiteral("Velocidade:")));
-    fila->addWidget(new QLabel(RotuloDaVelocidade(TReprodutor::VelocidadeMinima)));
+    auto* nome = new QLabel;
+    auto* minima = new QLabel;
+    auto* maxima = new QLabel;
+    fila->addWidget(nome);
+    fila->addWidget(minima);
     velocidade_ = new QSlider(Qt::Horizontal);
     velocidade_->setObjectName(QStringLiteral("SliderVelocidade"));
     velocidade_->setRange(TReprodutor::VelocidadeMinima, TReprodutor::AteOFim);
@@ -381,24 +423,34 @@ QWidget* TInspetorBusca::CriaVelocidade() {
         TAjustes().LembraEscolhasPorSegundo(modelo_.Reprodutor().Velocidade());
     });
     fila->addWidget(velocidade_, 1);
-    fila->addWidget(new QLabel(RotuloDaVelocidade(TReprodutor::AteOFim)));
+    fila->addWidget(maxima);
     rotuloVelocidade_ = new QLabel;
     rotuloVelocidade_->setObjectName(QStringLiteral("RotuloVelocidade"));
     rotuloVelocidade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont negrito = rotuloVelocidade_->font();
     negrito.setBold(true);
     rotuloVelocidade_->setFont(negrito);
-    LarguraParaTodos(*rotuloVelocidade_,
-                     {RotuloDaVelocidade(TReprodutor::VelocidadeMaxima), RotuloDaVelocidade(TReprodutor::AteOFim)}, 8);
+    Traduz([this, nome, minima, maxima] {
+        nome->setText(tr("Velocidade:"));
+        minima->setText(RotuloDaVelocidade(TReprodutor::VelocidadeMinima));
+        maxima->setText(RotuloDaVelocidade(TReprodutor::AteOFim));
+        LarguraParaTodos(*rotuloVelocidade_,
+                         {RotuloDaVelocidade(TReprodutor::VelocidadeMaxima), RotuloDaVelocidade(TReprodutor::AteOFim)},
+                         8);
+    });
     fila->addWidget(rotuloVelocidade_);
     return linha;
 }
 
 QWidget* TInspetorBusca::CriaListas() {
-    abertos_ = new TTabelaDeTextos(
-        {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("Célula")}, this);
-    candidatos_ = new TTabelaDeTextos({QStringLiteral("Célula\nem t + 1"), QStringLiteral("O que aconteceu")}, this);
-    recusas_ = new TTabelaDeTextos({QStringLiteral("Célula"), QStringLiteral("Vezes"), QStringLiteral("Motivo")}, this);
+    abertos_ = new TTabelaDeTextos(QStringList(4), this);
+    candidatos_ = new TTabelaDeTextos(QStringList(2), this);
+    recusas_ = new TTabelaDeTextos(QStringList(3), this);
+    Traduz([this] {
+        abertos_->PoeCabecalhos({QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), tr("Célula")});
+        candidatos_->PoeCabecalhos({tr("Célula\nem t + 1"), tr("O que aconteceu")});
+        recusas_->PoeCabecalhos({tr("Célula"), tr("Vezes"), tr("Motivo")});
+    });
     auto* legenda = new QScrollArea;
     legenda->setObjectName(QStringLiteral("RolagemDaLegenda"));
     legenda->setWidget(new TLegendaInspetor(nullptr));
@@ -409,18 +461,22 @@ QWidget* TInspetorBusca::CriaListas() {
     auto* coluna = new QSplitter(Qt::Vertical);
     coluna->setObjectName(QStringLiteral("ColunaDasListas"));
     coluna->setChildrenCollapsible(false);
-    auto adiciona = [coluna](const char* nome, const QString& titulo, QWidget* conteudo) {
-        QGroupBox* grupo = Grupo(titulo, conteudo);
+    auto adiciona = [coluna](const char* nome, QWidget* conteudo) {
+        QGroupBox* grupo = Grupo(conteudo);
         grupo->setObjectName(QString::fromLatin1(nome));
         coluna->addWidget(grupo);
+        return grupo;
     };
-    adiciona("GrupoAbertos", QStringLiteral("Início da lista aberta antes da escolha"),
-             Tabela("TabelaAbertos", abertos_));
-    adiciona("GrupoCandidatos", QStringLiteral("Candidatos da escolha atual"),
-             TabelaQueQuebra("TabelaCandidatos", candidatos_));
-    adiciona("GrupoRecusas", QStringLiteral("Recusas da busca, por célula e motivo"),
-             TabelaQueQuebra("TabelaRecusas", recusas_));
-    adiciona("GrupoLegenda", QStringLiteral("Legenda"), legenda);
+    QGroupBox* abertos = adiciona("GrupoAbertos", Tabela("TabelaAbertos", abertos_));
+    QGroupBox* candidatos = adiciona("GrupoCandidatos", TabelaQueQuebra("TabelaCandidatos", candidatos_));
+    QGroupBox* recusas = adiciona("GrupoRecusas", TabelaQueQuebra("TabelaRecusas", recusas_));
+    QGroupBox* legendas = adiciona("GrupoLegenda", legenda);
+    Traduz([=, this] {
+        abertos->setTitle(tr("Início da lista aberta antes da escolha"));
+        candidatos->setTitle(tr("Candidatos da escolha atual"));
+        recusas->setTitle(tr("Recusas da busca, por célula e motivo"));
+        legendas->setTitle(tr("Legenda"));
+    });
     coluna->setMinimumWidth(LarguraDasListas - 40);
     return coluna;
 }
@@ -543,10 +599,14 @@ void TInspetorBusca::MostraCamada() {
     fixaCamada_->setChecked(modelo_.Reprodutor().CamadaFixa());
 }
 
+QString TInspetorBusca::TextoDeReproduzir() const {
+    return modelo_.Reprodutor().Reproduzindo() ? tr("Pausar") : tr("Reproduzir");
+}
+
 // The timer waits what the player says, from now.
 void TInspetorBusca::MostraReproducao() {
     const TReprodutor& reprodutor = modelo_.Reprodutor();
-    reproduzir_->setText(reprodutor.Reproduzindo() ? QStringLiteral("Pausar") : QStringLiteral("Reproduzir"));
+    reproduzir_->setText(TextoDeReproduzir());
     {
         const QSignalBlocker bloqueio(velocidade_);
         velocidade_->setValue(reprodutor.Velocidade());
@@ -566,6 +626,19 @@ void TInspetorBusca::showEvent(QShowEvent* evento) {
     if (pendente_) RegistroMudou();
     // The player's keys work at once.
     if (std::exchange(primeiraVez_, false)) campo_->setFocus();
+}
+
+// The chart and the field draw the model's texts anew as they repaint; the table's rows
+// are all shown again.
+void TInspetorBusca::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    for (const std::function<void()>& poeTextos : textos_) poeTextos();
+    if (idiomaDoModelo_ == IdiomaAtual()) return;
+    idiomaDoModelo_ = IdiomaAtual();
+    modelo_.IdiomaMudou();
+    execucaoMostrada_ = -1;
+    Mostra();
 }
 
 void TInspetorBusca::hideEvent(QHideEvent* evento) {

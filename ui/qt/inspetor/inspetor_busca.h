@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "inspecao/modelo_inspetor.h"
 
@@ -53,8 +55,12 @@ signals:
 protected:
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    // Another language: its own texts, and the model's sentences made again.
+    void changeEvent(QEvent* evento) override;
 
 private:
+    // Sets a widget's texts now and again whenever the language changes.
+    void Traduz(std::function<void()> poeTextos);
     QWidget* CriaBuscas();
     QWidget* CriaCampoEReprodutor();
     QWidget* CriaListas();
@@ -80,11 +86,15 @@ private:
     void MostraEscolha();
     void MostraCamada();
     void MostraReproducao();
+    // "Reproduzir", or "Pausar" while playing.
+    QString TextoDeReproduzir() const;
     void MostraApontada();
 
     TSinaisDoRegistro& sinais_;
     TJanelaPlanejamento* planejamento_;
     TModeloInspetor modelo_;
+    std::vector<std::function<void()>> textos_;
+    TIdioma idiomaDoModelo_ = IdiomaAtual();
     bool pendente_ = true;
     bool primeiraVez_ = true;
     // While the window itself moves the table's row, the row's change is no choice.

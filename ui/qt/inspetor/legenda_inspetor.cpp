@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/inspetor/legenda_inspetor.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,8 +79,20 @@ void Adiciona(QGridLayout* grade, const QPixmap& imagem, const QString& texto) {
 
 TLegendaInspetor::TLegendaInspetor(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("LegendaInspetor"));
+    Monta();
+}
+
+void TLegendaInspetor::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    delete layout();
+    Monta();
+}
+
+void TLegendaInspetor::Monta() {
     auto* coluna = new QVBoxLayout(this);
-    const TLegendaDoInspetor& legenda = LegendaDoInspetor();
+    const TLegendaDoInspetor legenda = LegendaDoInspetor();
 
     auto* explicacao = new QLabel(QString::fromStdString(legenda.Explicacao));
     explicacao->setWordWrap(true);

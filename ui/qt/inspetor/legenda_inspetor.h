@@ -11,6 +11,13 @@ class TLegendaInspetor : public QWidget {
 
 public:
     explicit TLegendaInspetor(QWidget* pai);
+
+protected:
+    // Made again in another language.
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void Monta();
 };
 
 }  // namespace tardomil

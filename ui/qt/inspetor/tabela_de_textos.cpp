@@ -8,6 +8,11 @@ namespace tardomil {
 TTabelaDeTextos::TTabelaDeTextos(QStringList cabecalhos, QObject* pai)
     : QAbstractTableModel(pai), cabecalhos_(std::move(cabecalhos)) {}
 
+void TTabelaDeTextos::PoeCabecalhos(QStringList cabecalhos) {
+    cabecalhos_ = std::move(cabecalhos);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 void TTabelaDeTextos::Troca(std::vector<TLinhaDeTextos> linhas) {
     beginResetModel();
     linhas_ = std::move(linhas);

@@ -20,6 +20,8 @@ class TTabelaDeTextos : public QAbstractTableModel {
 public:
     TTabelaDeTextos(QStringList cabecalhos, QObject* pai);
 
+    // The headers again, in another language: as many as before.
+    void PoeCabecalhos(QStringList cabecalhos);
     // All the rows at once; or the rows from that one on, those beyond the last added.
     void Troca(std::vector<TLinhaDeTextos> linhas);
     void PoeDesde(int primeira, std::vector<TLinhaDeTextos> linhas);
