@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "exercicios/arquivo_exercicio.h"
+#include "exercicios/correcao_turma.h"
 #include "exercicios/criar_exercicio.h"
 #include "exercicios/link_exercicio.h"
 #include "idioma/idioma.h"
@@ -67,6 +68,11 @@ std::string TExercicioWeb::Json() const { return EscreveExercicio(sessao_->Exerc
 
 TLinkEscrito TExercicioWeb::Link(const std::string& endereco) const {
     return EscreveLinkDoExercicio(endereco, sessao_->Exercicio().Exercicio());
+}
+
+std::string TExercicioWeb::Csv() const {
+    std::string linha = sessao_->LinhaCsv();
+    return linha.empty() ? linha : CabecalhoCsvDoResultado(sessao_->NumQuestoes(), false) + linha;
 }
 
 std::string TExercicioWeb::BaseDoArquivo(const char* tipo) const {

@@ -38,6 +38,10 @@ public:
     std::string Json() const;
     TLinkEscrito Link(const std::string& endereco) const;
 
+    // The gradebook's header and the learner's row, once the result is ready; empty
+    // before.
+    std::string Csv() const;
+
     // Names for the downloads: the exercise, and the learner's result and its row,
     // told apart by the exercise's hash and the learner's name.
     std::string ArquivoDoExercicio() const;

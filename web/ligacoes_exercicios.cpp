@@ -156,6 +156,7 @@ EMSCRIPTEN_BINDINGS(exercicios) {
             "inspetor", +[](TExercicioWeb& e) { return &e.Inspetor(); }, emscripten::allow_raw_pointers())
         .function("json", &TExercicioWeb::Json)
         .function("link", &TExercicioWeb::Link)
+        .function("csv", &TExercicioWeb::Csv)
         .function("arquivoDoExercicio", &TExercicioWeb::ArquivoDoExercicio)
         .function("arquivoDoResultado", &TExercicioWeb::ArquivoDoResultado)
         .function("arquivoDaLinha", &TExercicioWeb::ArquivoDaLinha);

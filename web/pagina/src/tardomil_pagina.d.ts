@@ -296,6 +296,8 @@ export interface ExercicioWeb {
   inspetor(): Inspetor;
   json(): string;
   link(endereco: string): LinkEscrito;
+  // The gradebook's header and the learner's row; "" until the result is ready.
+  csv(): string;
   arquivoDoExercicio(): string;
   arquivoDoResultado(): string;
   arquivoDaLinha(): string;
