@@ -68,8 +68,7 @@ class Exercicios(unittest.TestCase):
         cls.servico.shutdown()
 
     def tearDown(self):
-        erros = [linha for linha in self.b.get_log("browser") if linha["level"] == "SEVERE"]
-        self.assertEqual(erros, [], "erros no console do navegador")
+        self.assertEqual(chromium_local.erros_do_console(self.b), [], "erros no console do navegador")
 
     def abre(self, consulta="", b=None):
         b = b or self.b
@@ -127,13 +126,7 @@ class Exercicios(unittest.TestCase):
         self.b.find_element(By.ID, "BtnProximaQuestao").click()
 
     def baixado(self, nome):
-        caminho = os.path.join(self.downloads, nome)
-        espera(lambda: os.path.exists(caminho) and os.path.getsize(caminho) > 0)
-        espera(lambda: not any(n.endswith(".crdownload") for n in os.listdir(self.downloads)))
-        with open(caminho, encoding="utf-8") as arquivo:
-            texto = arquivo.read()
-        os.remove(caminho)
-        return texto
+        return chromium_local.baixado(self.downloads, nome).decode("utf-8")
 
     def confere_com_o_simulador(self, exercicio, nome):
         """The result and the row the page downloads, graded by tardomil-sim to the same."""
@@ -251,23 +244,15 @@ class Exercicios(unittest.TestCase):
                 self.assertFalse(self.b.find_element(By.ID, "exercicios").is_displayed())
                 self.assertEqual(self.texto("aviso-link"), "")
 
-    def termina_comando(self):
-        """Acknowledges every message until the command under way has ended."""
-        def terminou():
-            if self.b.find_element(By.ID, "mensagem").get_property("open"):
-                self.b.find_element(By.ID, "mensagem-ok").click()
-            return not self.b.execute_script("return window.tardomil.emCurso()")
-        espera(terminou, 120)
-
     def test_criar_exercicio_no_inspetor_abre_no_painel(self):
         self.abre(f"?semente={SEMENTE}")
         Select(self.b.find_element(By.ID, "exemplos")).select_by_value(os.path.basename(CENA))
         self.b.find_element(By.ID, "BtnExemplo").click()
         espera(lambda: self.b.find_element(By.ID, "Memo1").get_property("value"))
-        self.termina_comando()
+        chromium_local.termina_comando(self.b)
         self.b.find_element(By.ID, "ScrollBarVelocidade").send_keys(Keys.HOME)
         self.b.find_element(By.ID, "BStart").click()
-        self.termina_comando()
+        chromium_local.termina_comando(self.b)
         self.b.find_element(By.ID, "BtnInspetor").click()
         self.b.find_element(By.ID, "BtnCriarExercicio").click()
         espera(lambda: self.b.find_element(By.ID, "exercicios").is_displayed())

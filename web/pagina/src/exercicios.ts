@@ -173,7 +173,8 @@ export class PainelExercicios {
     const parte = tipo === T.ProximaEscolha ? "resposta-celula" : tipo === T.Valor ? "resposta-valor"
       : tipo === T.Partida ? "resposta-partida" : "resposta-alternativas";
     for (const id of PARTES_DA_RESPOSTA) elemento(id).hidden = id !== parte;
-    elemento<HTMLFieldSetElement>("resposta").disabled = respondida;
+    // Once answered, what was answered is in the grading (or kept, in a test).
+    elemento("resposta").hidden = respondida;
     if (!respondida) {
       elemento<HTMLInputElement>("valor-resposta").value = "";
       elemento<HTMLInputElement>("ciclo-resposta").value = "";
