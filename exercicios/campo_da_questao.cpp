@@ -5,33 +5,6 @@
 
 namespace tardomil {
 
-namespace {
-
-TFormaNaCelula Contorno(FormaNaCelula forma, TColor cor, double largura) {
-    TFormaNaCelula contorno;
-    contorno.Forma = forma;
-    contorno.LarguraDoTraco = largura;
-    contorno.Traco = cor;
-    return contorno;
-}
-
-TFormaNaCelula Moldura(TColor cor, double lado, double largura, double recuo, bool tracejada) {
-    TFormaNaCelula moldura = Contorno(FormaNaCelula::Retangulo, cor, largura);
-    const double meio = recuo + largura / 2;
-    moldura.X = moldura.Y = meio;
-    moldura.Largura = moldura.Altura = lado - 2 * meio;
-    moldura.Tracejada = tracejada;
-    return moldura;
-}
-
-TFormaNaCelula Poligono(TColor cor, double largura, std::vector<TPontoNaCelula> pontos) {
-    TFormaNaCelula poligono = Contorno(FormaNaCelula::Poligono, cor, largura);
-    poligono.Pontos = std::move(pontos);
-    return poligono;
-}
-
-}  // namespace
-
 TVistaCelula CelulaNaQuestao(const TVistaCelula& celula, const TVistaDaQuestao& vista) {
     TVistaCelula visivel = celula;
     if (!vista.MostraValores) {
@@ -53,50 +26,84 @@ std::vector<TMarcaCampo> MarcasNaCamada(const TVistaDaQuestao& vista, int32_t te
 
 TColor CorDaMarca(TipoMarca tipo) {
     switch (tipo) {
-        case TipoMarca::Pergunta: return clBlack;
+        case TipoMarca::Pergunta: return Rgb(0, 200, 255);
         case TipoMarca::Resposta: return Rgb(255, 120, 0);
-        case TipoMarca::Escolha: return clWhite;
-        case TipoMarca::MenorF: return Rgb(150, 0, 255);
+        case TipoMarca::Escolha: return Rgb(255, 0, 255);
+        case TipoMarca::MenorF: return Rgb(255, 255, 255);
         case TipoMarca::Adversario: return Rgb(220, 0, 0);
         case TipoMarca::PosicaoChute: return Rgb(255, 255, 0);
-        case TipoMarca::Caminho: return CorDoInspetor::Caminho;
+        case TipoMarca::Caminho: return Rgb(0, 60, 200);
         case TipoMarca::Rota: break;
     }
-    return clLime;
+    return Rgb(0, 255, 0);
 }
+
+namespace {
+
+TFormaNaCelula Contornada(TFormaNaCelula forma, TColor cor, double largura, bool tracejada = false) {
+    forma.Traco = cor;
+    forma.LarguraDoTraco = largura;
+    forma.Tracejada = tracejada;
+    return forma;
+}
+
+TFormaNaCelula Poligono(std::vector<TPontoNaCelula> pontos) {
+    TFormaNaCelula forma;
+    forma.Forma = FormaNaCelula::Poligono;
+    forma.Pontos = std::move(pontos);
+    return forma;
+}
+
+// A frame whose outer edge stands recuo pixels inside the cell's.
+TFormaNaCelula Moldura(double lado, double largura, double recuo, TColor cor, bool tracejada) {
+    TFormaNaCelula forma;
+    const double meio = recuo + largura / 2;
+    forma.X = forma.Y = meio;
+    forma.Largura = forma.Altura = std::max(0.0, lado - 2 * meio);
+    return Contornada(std::move(forma), cor, largura, tracejada);
+}
+
+TFormaNaCelula Disco(double lado, double raio, TColor cor) {
+    TFormaNaCelula forma;
+    forma.Forma = FormaNaCelula::Circulo;
+    forma.X = forma.Y = lado / 2;
+    forma.Raio = raio;
+    forma.Preenchida = true;
+    forma.Preenchimento = cor;
+    return Contornada(std::move(forma), clBlack, 1);
+}
+
+}  // namespace
 
 std::vector<TFormaNaCelula> FormasDaMarca(TipoMarca tipo, double lado) {
     const TColor cor = CorDaMarca(tipo);
     const double largura = std::max(2.0, lado / 9);
-    const double c = lado / 2;
+    const double meio = lado / 2;
     switch (tipo) {
-        case TipoMarca::Pergunta: return {Moldura(cor, lado, largura, 0, false)};
-        case TipoMarca::Resposta: return {Moldura(cor, lado, largura, largura, true)};
-        case TipoMarca::Escolha: return {Moldura(cor, lado, largura, 2 * largura, false)};
+        case TipoMarca::Pergunta: return {Moldura(lado, largura, 0, cor, false)};
+        case TipoMarca::Resposta: return {Moldura(lado, largura, largura, cor, true)};
+        case TipoMarca::Escolha: return {Moldura(lado, largura, 2 * largura, cor, false)};
         case TipoMarca::MenorF: {
-            TFormaNaCelula anel = Contorno(FormaNaCelula::Circulo, cor, largura);
-            anel.X = anel.Y = c;
+            TFormaNaCelula anel;
+            anel.Forma = FormaNaCelula::Circulo;
+            anel.X = anel.Y = meio;
             anel.Raio = lado * 0.3;
-            return {anel};
+            return {Contornada(std::move(anel), cor, largura)};
         }
         case TipoMarca::Adversario: {
-            const double b = lado * 0.3;
-            return {Poligono(cor, largura, {{c - b, c - b}, {c + b, c + b}}),
-                    Poligono(cor, largura, {{c - b, c + b}, {c + b, c - b}})};
+            const double braco = lado * 0.3;
+            return {Contornada(Poligono({{meio - braco, meio - braco}, {meio + braco, meio + braco}}), cor, largura),
+                    Contornada(Poligono({{meio - braco, meio + braco}, {meio + braco, meio - braco}}), cor, largura)};
         }
         case TipoMarca::PosicaoChute: {
             const double r = lado * 0.32;
-            return {Poligono(cor, largura, {{c, c - r}, {c + r, c}, {c, c + r}, {c - r, c}})};
+            return {Contornada(Poligono({{meio, meio - r}, {meio + r, meio}, {meio, meio + r}, {meio - r, meio}}), cor,
+                               largura)};
         }
-        case TipoMarca::Caminho:
+        case TipoMarca::Caminho: return {Disco(lado, lado * 0.1, cor)};
         case TipoMarca::Rota: break;
     }
-    TFormaNaCelula ponto = Contorno(FormaNaCelula::Circulo, clBlack, 1);
-    ponto.X = ponto.Y = c;
-    ponto.Raio = lado * (tipo == TipoMarca::Rota ? 0.16 : 0.1);
-    ponto.Preenchida = true;
-    ponto.Preenchimento = cor;
-    return {ponto};
+    return {Disco(lado, lado * 0.16, cor)};
 }
 
 }  // namespace tardomil

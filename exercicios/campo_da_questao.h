@@ -28,10 +28,11 @@ std::vector<TMarcaCampo> MarcasNaCamada(const TVistaDaQuestao& vista, int32_t te
 // Each kind of mark's colour, distinct from the inspector's nodes and from one another.
 TColor CorDaMarca(TipoMarca tipo);
 
-// A mark over a cell of lado pixels, each kind with a shape of its own so that several
-// on one cell stay apart: frames at three depths (the question's outermost, the
-// answer's dashed, the pick's), a ring, a cross, a diamond and two sizes of dot. The
-// legend draws the same on a cell of its own.
+// What a mark draws over a cell of lado pixels, in pixels from its upper left corner,
+// over everything the cell draws: frames along the edge for the question's node, the
+// answer and the pick (each inside the one before, so that all three show on one
+// cell), a ring for a node of least F, a cross for the refusing opponent, a diamond
+// for the kick position, a dot for the path and a larger one for the route.
 std::vector<TFormaNaCelula> FormasDaMarca(TipoMarca tipo, double lado);
 
 }  // namespace tardomil

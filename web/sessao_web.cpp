@@ -135,6 +135,7 @@ bool TSessaoWeb::IniciarSimulacao() {
     relato_->Procedencia.Argumentos = ArgumentosDaPartida(OpcoesDaJanela());
     relato_->Procedencia.Semente = janela_.Relogio;
     relato_->Procedencia.Variante = planejamento_.Variante();
+    origem_ = {janela_.Configuracao, OpcoesDaJanela(), janela_.Relogio};
     janela_.Ouvinte = &relato_->Ambos;
     OpcoesPartida opcoes;
     opcoes.Registro = &registro_;
@@ -211,8 +212,14 @@ void TSessaoWeb::TerminaPartida() {
     // Said of an edit tried while the match ran; the field can be edited again.
     if (aviso_ == TextoEdicaoDuranteAPartida) aviso_.clear();
     partidaNoRegistro_ =
-        TPartidaNoRegistro{resultado, registro_.Execucoes(), limiteBusca_, std::move(relato_->Procedencia)};
+        TPartidaNoRegistro{resultado, registro_.Execucoes(), limiteBusca_, std::move(relato_->Procedencia),
+                           std::move(origem_)};
     relato_.reset();
+}
+
+const TOrigemDaPartida* TSessaoWeb::OrigemDoRegistro() const {
+    if (!partidaNoRegistro_ || partidaNoRegistro_->Execucao != registro_.Execucoes()) return nullptr;
+    return &partidaNoRegistro_->Origem;
 }
 
 std::string TSessaoWeb::Traco() const {

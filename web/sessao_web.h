@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exercicios/criar_exercicio.h"
 #include "inspecao/modelo_inspetor.h"
 #include "inspecao/notas_configuracao.h"
 #include "memoria/janela_memoria.h"
@@ -165,6 +166,10 @@ public:
     const TRegistroPartida& Registro() const { return registro_; }
     // The search inspector over the latest match or field update.
     TModeloInspetor& Inspetor() { return inspetor_; }
+    // What plays again the match the record holds (its scene, the options and the
+    // clock it started with), for "Criar exercício"; nothing while it runs or once a
+    // field update has taken the record's place.
+    const TOrigemDaPartida* OrigemDoRegistro() const;
 
 private:
     struct TRelatoDaPartida;
@@ -174,6 +179,7 @@ private:
         int64_t Execucao;
         int32_t LimiteBusca;
         TProcedenciaDoTraco Procedencia;
+        TOrigemDaPartida Origem;
     };
 
     void TerminaPartida();
@@ -202,6 +208,7 @@ private:
 
     std::optional<TComando<ResultadoPartida>> partida_;
     std::unique_ptr<TRelatoDaPartida> relato_;
+    TOrigemDaPartida origem_;
     std::optional<TComando<ResultadoAtualizacao>> atualizacao_;
 };
 

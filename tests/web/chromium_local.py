@@ -3,6 +3,7 @@
 fresh profile: shared by the browser tests and the README's pictures."""
 import functools
 import http.server
+import os
 import tempfile
 import threading
 import time
@@ -52,3 +53,28 @@ def espera(condicao, segundos=30):
             return valor
         time.sleep(0.05)
     raise AssertionError("a condição não se cumpriu a tempo")
+
+
+def erros_do_console(b):
+    """What the browser's console said at the level of an error."""
+    return [linha for linha in b.get_log("browser") if linha["level"] == "SEVERE"]
+
+
+def termina_comando(b):
+    """Acknowledges every message of the page until the command under way has ended."""
+    def terminou():
+        if b.find_element("id", "mensagem").get_property("open"):
+            b.find_element("id", "mensagem-ok").click()
+        return not b.execute_script("return window.tardomil.emCurso()")
+    espera(terminou, 120)
+
+
+def baixado(pasta, nome):
+    """The bytes of a file the page downloaded into pasta, once whole; the file is taken away."""
+    caminho = os.path.join(pasta, nome)
+    espera(lambda: os.path.exists(caminho) and os.path.getsize(caminho) > 0)
+    espera(lambda: not any(n.endswith(".crdownload") for n in os.listdir(pasta)))
+    with open(caminho, "rb") as arquivo:
+        conteudo = arquivo.read()
+    os.remove(caminho)
+    return conteudo

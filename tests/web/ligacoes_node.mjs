@@ -164,8 +164,14 @@ const argumentos = {
   "linhaPelasCelulas": [30, true], "anelDoEncontro": [30], "molduraDaApontada": [30],
   "defineIdioma": ["pt"], "leIdioma": ["en-GB"], "idiomaDoLink": ["?cena=1&idioma=en"], "traduz": ["Idioma"],
   "formata": ["%2 e %1", ["a", "b"]],
+  "ExercicioWeb.abreTexto": ["{}"], "ExercicioWeb.abreLink": ["?exercicio=@"],
+  "ExercicioWeb.link": ["http://127.0.0.1/"], "ExercicioWeb.ehLinkDeExercicio": ["?exercicio=e30"],
+  "SessaoExercicio.defineNome": ["Ana"], "SessaoExercicio.questao": [0], "SessaoExercicio.respondida": [0],
+  "SessaoExercicio.correcao": [0], "SessaoExercicio.responde": ["{}", 0],
+  "formasDaMarca": [modulo.TipoMarca.Adversario, 30], "legendaDaMarca": [modulo.TipoMarca.MenorF],
+  "leNumeroDigitado": ["2,5"],
 };
-const semChamar = new Set(["Sessao.desfaz", "Sessao.refaz", "Sessao.limpa", "Sessao.iniciarSimulacao",
+const semChamar = new Set(["SessaoExercicio.proxima", "ExercicioWeb.cria", "Sessao.desfaz", "Sessao.refaz", "Sessao.limpa", "Sessao.iniciarSimulacao",
   "Sessao.atualizarCampo", "Sessao.fimDeJogo", "Sessao.removeGoleiro", "Inspetor.registroMudou", "Inspetor.tique",
   "Inspetor.proximoAchado"]);
 
@@ -199,9 +205,23 @@ argumentos.colunasDaComparacao = [inspetor.comparacao()];
 for (const imagem of ["imagemDoCampo", "imagemDoInspetor", "imagemDaComparacao"]) argumentos[imagem] = [sessao];
 argumentos.imagemDoCiclo = [sessao, 3];
 chamaTudo("Reprodutor", declarado("Reprodutor"), inspetor.reprodutor());
+// An exercise made of that search and pick, its first question answered, so that its
+// grading and score are there to read.
+const exercicio = new modulo.ExercicioWeb();
+const criado = exercicio.cria(sessao);
+if (criado !== "") falha("ExercicioWeb.cria", criado);
+const sessaoDoExercicio = exercicio.sessao();
+const questao = sessaoDoExercicio.questao(0);
+sessaoDoExercicio.responde(JSON.stringify({ x: 0, y: 0, t: 1 }), Date.now());
+chamaTudo("ExercicioWeb", declarado("ExercicioWeb"), exercicio);
+chamaTudo("SessaoExercicio", declarado("SessaoExercicio"), sessaoDoExercicio);
+argumentos.aplicaVista = [exercicio.inspetor(), questao.vista];
+argumentos.vistasNaQuestao = [exercicio.inspetor(), questao.vista];
+argumentos.descreveCelulasNaQuestao = [questao.vista];
+argumentos.marcasNaCamada = [sessaoDoExercicio.correcao(0).vista, -1];
 const membroDoModulo = (nome) => propriedades(modeloDoModulo).find((p) => p.name === nome);
 const estaticos = (nome) => propriedades(tipoDe(membroDoModulo(nome))).filter((p) => p.name !== "prototype");
-for (const nome of ["Sessao", "Reprodutor"])
+for (const nome of ["Sessao", "Reprodutor", "ExercicioWeb"])
   for (const funcao of estaticos(nome)) {
     const chave = `${nome}.${funcao.name}`;
     confere(chave, modulo[nome][funcao.name](...(argumentos[chave] ?? [])), assinatura(funcao).getReturnType());
@@ -213,6 +233,7 @@ for (const membro of propriedades(modeloDoModulo)) {
   if (dados === null) falha(membro.name, "sem argumentos de exemplo para conferir o que dá");
   else confere(membro.name, modulo[membro.name](...dados), sinal.getReturnType());
 }
+exercicio.delete();
 sessao.delete();
 
 for (const texto of falhas) console.log(texto);

@@ -53,8 +53,7 @@ class Pagina(unittest.TestCase):
         cls.servico.shutdown()
 
     def tearDown(self):
-        erros = [linha for linha in self.b.get_log("browser") if linha["level"] == "SEVERE"]
-        self.assertEqual(erros, [], "erros no console do navegador")
+        self.assertEqual(chromium_local.erros_do_console(self.b), [], "erros no console do navegador")
 
     def abre(self, consulta=""):
         self.b.get(self.endereco + consulta)
@@ -64,12 +63,7 @@ class Pagina(unittest.TestCase):
         return self.b.find_element(By.ID, "Memo1").get_property("value")
 
     def termina_comando(self):
-        """Acknowledges every message until the command under way has ended."""
-        def terminou():
-            if self.b.find_element(By.ID, "mensagem").get_property("open"):
-                self.b.find_element(By.ID, "mensagem-ok").click()
-            return not self.b.execute_script("return window.tardomil.emCurso()")
-        espera(terminou, 120)
+        chromium_local.termina_comando(self.b)
 
     def escolhe_exemplo(self, nome):
         Select(self.b.find_element(By.ID, "exemplos")).select_by_value(nome)
@@ -444,14 +438,7 @@ class Pagina(unittest.TestCase):
             self.assertEqual(arquivo.read(), conteudo)
 
     def baixado(self, nome):
-        """The bytes of a file the page downloaded, once whole; the file is taken away."""
-        caminho = os.path.join(self.downloads, nome)
-        espera(lambda: os.path.exists(caminho) and os.path.getsize(caminho) > 0)
-        espera(lambda: not any(n.endswith(".crdownload") for n in os.listdir(self.downloads)))
-        with open(caminho, "rb") as arquivo:
-            bytes_ = arquivo.read()
-        os.remove(caminho)
-        return bytes_
+        return chromium_local.baixado(self.downloads, nome)
 
     def baixa_imagem(self, botao, formato, nome):
         Select(self.b.find_element(By.ID, formato)).select_by_value(nome.rsplit(".", 1)[1])

@@ -4,13 +4,25 @@
 // learner (the wheel or a pinch zooms where it points, a drag pans, "+", "−" and
 // "Ajustar" zoom from the middle). The cell under the pointer is described beside it,
 // and a tap or a pass of the mouse points the model's described cell at it.
-import { COLUNAS, LINHAS, type Marcas, PinturaDoInspetor, desenhaNaTela } from "./pintura_inspetor.js";
+import { COLUNAS, LINHAS, type Lugar, type Marcas, PinturaDoInspetor, desenhaNaTela } from "./pintura_inspetor.js";
 import type { Celula, Inspetor, VistasDaGrade } from "./tardomil_pagina.js";
 
 const ZOOM_MAXIMO = 8;
 const PASSO_DO_ZOOM = 1.5;
 // A press that moves less than this is a tap, not a drag.
 const TOQUE = 6;
+
+// What a field other than the inspector's own makes of it (an exercise's question).
+export interface UsoDoCampo {
+  // The cells as they may be seen.
+  vistas(): VistasDaGrade;
+  // Drawn over the grid.
+  sobre(c: CanvasRenderingContext2D, lugar: Lugar): void;
+  // Whether the cell under the pointer may be described.
+  descreve(): boolean;
+  // A click or a tap on a cell.
+  aoTocar(celula: Celula): void;
+}
 
 export class CampoDoInspetor {
   private zoom = 1;
@@ -24,12 +36,13 @@ export class CampoDoInspetor {
   private sobPonteiro: Celula | null = null;
 
   constructor(
-    private readonly modelo: Inspetor,
+    private modelo: Inspetor,
     private readonly pintura: PinturaDoInspetor,
     private readonly tela: HTMLCanvasElement,
     private readonly dica: HTMLElement,
     // The learner pointed at a cell.
     private readonly aoApontar: (celula: Celula) => void,
+    private readonly uso?: UsoDoCampo,
   ) {
     tela.addEventListener("wheel", (e) => this.roda(e), { passive: false });
     tela.addEventListener("pointerdown", (e) => this.aperta(e));
@@ -45,9 +58,17 @@ export class CampoDoInspetor {
     this.desenha();
   }
 
+  // Another match to show (another exercise opened), at the fit.
+  poeModelo(modelo: Inspetor): void {
+    this.modelo = modelo;
+    this.sobPonteiro = null;
+    this.dica.hidden = true;
+    this.ajusta();
+  }
+
   // The model's field changed: draw it anew, and say again what stands under the pointer.
   atualiza(): void {
-    this.vistas = this.modelo.vistas();
+    this.vistas = this.uso ? this.uso.vistas() : this.modelo.vistas();
     this.desenha();
     if (this.sobPonteiro) this.mostraDica(this.sobPonteiro);
   }
@@ -84,7 +105,9 @@ export class CampoDoInspetor {
       calor: this.calor, calorMaximo: this.modelo.calorMaximo(), caminho: this.modelo.caminho(),
       rota: this.modelo.rota(), apontada: this.modelo.celulaApontada(), encontro: null,
     };
-    this.pintura.grade(c, this.vistas, this.lugar(largura, altura), marcas, { largura, altura });
+    const lugar = this.lugar(largura, altura);
+    this.pintura.grade(c, this.vistas, lugar, marcas, { largura, altura });
+    this.uso?.sobre(c, lugar);
   }
 
   // The side of a cell in CSS pixels, as drawn now: at the fit, the grid fills the box.
@@ -166,7 +189,10 @@ export class CampoDoInspetor {
   }
 
   private solta(e: PointerEvent): void {
-    if (this.arrasto && !this.arrasto.moveu && this.ponteiros.size === 1) this.aponta(this.ponto(e));
+    if (this.arrasto && !this.arrasto.moveu && this.ponteiros.size === 1) {
+      this.aponta(this.ponto(e));
+      if (this.sobPonteiro) this.uso?.aoTocar(this.sobPonteiro);
+    }
     this.ponteiros.delete(e.pointerId);
     if (this.ponteiros.size < 2) this.pinca = null;
     if (this.ponteiros.size === 0) this.arrasto = null;
@@ -191,7 +217,7 @@ export class CampoDoInspetor {
   // The cell's description beside the pointer, kept inside the box.
   private mostraDica(celula: Celula | null, ponto?: { x: number; y: number }): void {
     this.sobPonteiro = celula;
-    if (!celula) {
+    if (!celula || this.uso?.descreve() === false) {
       this.dica.hidden = true;
       return;
     }

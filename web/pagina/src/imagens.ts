@@ -8,7 +8,7 @@ import type { ModuloTardomil, Sessao } from "./tardomil_pagina.js";
 
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
-function baixa(blob: Blob, nome: string): void {
+export function baixa(blob: Blob, nome: string): void {
   const endereco = URL.createObjectURL(blob);
   const ancora = document.createElement("a");
   ancora.href = endereco;

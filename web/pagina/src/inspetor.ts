@@ -13,7 +13,7 @@ import { VistaComparar } from "./comparar.js";
 import { GraficoDasBuscas } from "./grafico_inspetor.js";
 import { aoMudarDeIdioma, t } from "./idioma.js";
 import { montaLegenda } from "./legenda_inspetor.js";
-import { PinturaDoInspetor } from "./pintura_inspetor.js";
+import type { PinturaDoInspetor } from "./pintura_inspetor.js";
 import type { Celula, ComandoDoReprodutor, Inspetor, ModuloTardomil } from "./tardomil_pagina.js";
 
 const elemento = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -43,8 +43,7 @@ export class PainelInspetor {
   private readonly grafico: GraficoDasBuscas;
   private readonly campo: CampoDoInspetor;
 
-  constructor(private readonly modulo: ModuloTardomil, private readonly modelo: Inspetor) {
-    const pintura = new PinturaDoInspetor(modulo);
+  constructor(private readonly modulo: ModuloTardomil, private readonly modelo: Inspetor, pintura: PinturaDoInspetor) {
     this.comparar = new VistaComparar(modulo, modelo, pintura, elemento("comparar"));
     this.grafico = new GraficoDasBuscas(modulo, modelo, elemento("grafico"), (busca) =>
       this.faz((m) => m.escolheBusca(busca)));

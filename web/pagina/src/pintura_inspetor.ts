@@ -153,7 +153,7 @@ export class PinturaDoInspetor {
   }
 
   // One shape of a cell whose upper left corner is (x, y).
-  private forma(c: CanvasRenderingContext2D, x: number, y: number, f: Forma) {
+  forma(c: CanvasRenderingContext2D, x: number, y: number, f: Forma) {
     const { Retangulo, Circulo, Texto } = this.modulo.FormaNaCelula;
     if (f.forma === Texto) {
       texto(c, x, y, f, this.modulo);

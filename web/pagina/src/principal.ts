@@ -8,10 +8,12 @@ import { Campo, type Modo } from "./campo.js";
 import { conduz } from "./conducao.js";
 import { confirmaMensagem, mostraMensagem, preparaDialogos } from "./dialogos.js";
 import { preparaExemplos } from "./exemplos.js";
+import { PainelExercicios } from "./exercicios.js";
 import { aoMudarDeIdioma, preparaIdioma, t } from "./idioma.js";
 import { PainelInspetor } from "./inspetor.js";
 import { preparaImagens } from "./imagens.js";
 import { guardaOSite } from "./offline.js";
+import { PinturaDoInspetor } from "./pintura_inspetor.js";
 import { preparaPlanejamento } from "./planejamento.js";
 import { ehQuedaDoNucleo, reinicia, retomada, vigiaONucleo } from "./reinicio.js";
 
@@ -122,7 +124,9 @@ async function inicia(): Promise<void> {
     mostraCaixas(sessao);
     mostraCampo();
   });
-  const inspetor = new PainelInspetor(modulo, sessao.inspetor());
+  const pintura = new PinturaDoInspetor(modulo);
+  const inspetor = new PainelInspetor(modulo, sessao.inspetor(), pintura);
+  const exercicios = new PainelExercicios(modulo, sessao, pintura);
   const descricao = elemento<HTMLElement>("descricao-campo");
   function mostraCampo() {
     if (campo.desenha()) descricao.textContent = sessao.descricaoDoCampo();
@@ -176,9 +180,11 @@ async function inicia(): Promise<void> {
     avisoLink.hidden = false;
   };
 
-  const link = sessao.abreLink(location.search);
-  if (link.erro) avisaNoLink(link.erro);
-  else if (link.cena !== null) memo.value = link.cena;
+  // A link to an exercise opens it in its panel; any other link sets the scene and options.
+  const linkDeExercicio = modulo.ExercicioWeb.ehLinkDeExercicio(location.search);
+  const link = linkDeExercicio ? null : sessao.abreLink(location.search);
+  if (link?.erro) avisaNoLink(link.erro);
+  else if (link && link.cena !== null) memo.value = link.cena;
   const anterior = retomada();
   if (anterior) {
     for (const [nome, marcada] of Object.entries(anterior.caixas)) sessao.defineCaixa(nome, marcada);
@@ -245,6 +251,9 @@ async function inicia(): Promise<void> {
     mostraCampo();
   });
   elemento("BtnFim").addEventListener("click", () => sessao.fimDeJogo());
+  elemento("BtnExercicios").addEventListener("click", () => exercicios.alterna());
+  elemento("BtnCriarExercicio").addEventListener("click", () => exercicios.criaDoInspetor());
+  if (linkDeExercicio) exercicios.abreLink(location.search);
   proximo.addEventListener("click", () => confirmaMensagem("comando"));
 
   const arquivo = elemento<HTMLInputElement>("arquivo");

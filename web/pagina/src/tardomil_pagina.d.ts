@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly module built from web/ligacoes.cpp, web/ligacoes_idioma.cpp,
-// web/ligacoes_inspetor.cpp and web/ligacoes_imagens.cpp, as the page sees it. The test web_ligacoes_node checks
+// web/ligacoes_inspetor.cpp, web/ligacoes_imagens.cpp and web/ligacoes_exercicios.cpp, as the page sees it.
+// The test web_ligacoes_node checks
 // every declaration here against the module (kind, arity, the fields of what each call
 // returns) and every binding of the module against a declaration here.
 
@@ -17,6 +18,10 @@ export interface ComandoDoReprodutor extends ValorDeEnum {}
 export interface TipoDoAchado extends ValorDeEnum {}
 export interface FormaNaCelula extends ValorDeEnum {}
 export interface LugarDoTexto extends ValorDeEnum {}
+export interface ModoExercicio extends ValorDeEnum {}
+export interface TipoQuestao extends ValorDeEnum {}
+export interface CampoDoNoh extends ValorDeEnum {}
+export interface TipoMarca extends ValorDeEnum {}
 
 export interface Celula { x: number; y: number }
 
@@ -241,6 +246,67 @@ export interface Inspetor {
   caminho(): Celula[];
 }
 
+// A mark over the exercise's field, at one time layer (-1: every layer).
+export interface MarcaCampo { tipo: TipoMarca; celula: Celula; tempo: number }
+
+// Where the inspector stands for a question or its answer, and what it keeps hidden.
+export interface VistaDaQuestao {
+  busca: number; escolha: number; tempo: number; mostraValores: boolean; mostraFrente: boolean;
+  mostraCandidatos: boolean; mostraRota: boolean; mostraExplicacao: boolean; marcas: MarcaCampo[];
+}
+
+export interface Questao {
+  tipo: TipoQuestao; busca: number; escolha: number; movimento: number; campo: CampoDoNoh | null; quantas: number;
+}
+// A choice: its key (what the answer carries) and its text.
+export interface Alternativa { chave: string; texto: string }
+export interface QuestaoPreparada {
+  questao: Questao; enunciado: string; vista: VistaDaQuestao; alternativas: Alternativa[]; alternativaCerta: number;
+}
+// What the learner is told of an answer.
+export interface Correcao { certa: boolean; frase: string; respostaCerta: string; vista: VistaDaQuestao }
+export interface Placar { certas: number; respondidas: number; total: number }
+
+// A learner on an exercise: the questions in order, each answered once.
+export interface SessaoExercicio {
+  modo(): ModoExercicio;
+  // "" or why the name cannot be one.
+  defineNome(nome: string): string;
+  nome(): string;
+  numQuestoes(): number;
+  atual(): number;
+  terminada(): boolean;
+  questao(questao: number): QuestaoPreparada;
+  cabecalho(): string;
+  // The answer in the result file's keys as JSON, and when (ms since 1970); "" or why not.
+  responde(json: string, instanteMs: number): string;
+  respondida(questao: number): boolean;
+  correcao(questao: number): Correcao | null;
+  proxima(): void;
+  placar(): Placar | null;
+  textoDoPlacar(): string;
+  resultadoJson(): string;
+  linhaCsv(): string;
+}
+
+// The exercise panel's exercise; sessao() and inspetor() only while aberto(), and
+// each anew after another opens.
+export interface ExercicioWeb {
+  abreTexto(texto: string): string;
+  abreLink(consulta: string): string;
+  cria(sessao: Sessao): string;
+  aberto(): boolean;
+  sessao(): SessaoExercicio;
+  inspetor(): Inspetor;
+  json(): string;
+  link(endereco: string): LinkEscrito;
+  // The gradebook's header and the learner's row; "" until the result is ready.
+  csv(): string;
+  arquivoDoExercicio(): string;
+  arquivoDoResultado(): string;
+  arquivoDaLinha(): string;
+}
+
 export interface ModuloTardomil {
   Sessao: {
     new (): Sessao;
@@ -252,6 +318,12 @@ export interface ModuloTardomil {
   // Reached only through a session; the page never creates one.
   Inspetor: { readonly prototype: Inspetor };
   Reprodutor: { readonly prototype: Reprodutor; rotuloDe(velocidade: number): string };
+  ExercicioWeb: {
+    new (): ExercicioWeb;
+    ehLinkDeExercicio(consulta: string): boolean;
+    textoNumeroIlegivel(): string;
+  };
+  SessaoExercicio: { readonly prototype: SessaoExercicio };
 
   TipoDeEspera: { Pausa: TipoDeEspera; Eventos: TipoDeEspera; Mensagem: TipoDeEspera; Erro: TipoDeEspera };
   TipoEntidade: {
@@ -276,6 +348,16 @@ export interface ModuloTardomil {
   TipoDoAchado: { NaoAdmissivel: TipoDoAchado; NaoConsistente: TipoDoAchado; ForaDaFaixa: TipoDoAchado };
   FormaNaCelula: { Retangulo: FormaNaCelula; Circulo: FormaNaCelula; Poligono: FormaNaCelula; Texto: FormaNaCelula };
   LugarDoTexto: { EmbaixoAEsquerda: LugarDoTexto; EmbaixoADireita: LugarDoTexto; NoMeio: LugarDoTexto };
+  ModoExercicio: { Pratica: ModoExercicio; Prova: ModoExercicio };
+  TipoQuestao: {
+    ProximaEscolha: TipoQuestao; Valor: TipoQuestao; Candidato: TipoQuestao; ComoTermina: TipoQuestao;
+    Partida: TipoQuestao;
+  };
+  CampoDoNoh: { F: CampoDoNoh; G: CampoDoNoh; H: CampoDoNoh };
+  TipoMarca: {
+    Pergunta: TipoMarca; Resposta: TipoMarca; Escolha: TipoMarca; MenorF: TipoMarca; Adversario: TipoMarca;
+    PosicaoChute: TipoMarca; Caminho: TipoMarca; Rota: TipoMarca;
+  };
 
   // The player's slowest speed, and the step past the fastest that plays "até o fim".
   VELOCIDADE_MINIMA: number;
@@ -283,6 +365,8 @@ export interface ModuloTardomil {
   // A dashed line's dash and gap, in widths of the line.
   TRACEJADO_TRACO: number;
   TRACEJADO_VAO: number;
+  // The largest exercise file read, in bytes.
+  TAMANHO_MAXIMO_DO_EXERCICIO: number;
 
   // The language the core gives every text in from now on: false, and the language
   // kept, for a name that is neither "pt" nor "en" (nor "pt-BR", "en-GB"...).
@@ -332,6 +416,18 @@ export interface ModuloTardomil {
   legendaDoInspetor(): LegendaDoInspetor;
   // How many of "Comparar"'s fields stand side by side where there is room.
   colunasDaComparacao(comparacao: ComparacaoBusca): number;
+
+  // The inspector put where a question or its answer stands; its cells as the
+  // question lets them be seen, and whether hovering may describe them.
+  aplicaVista(inspetor: Inspetor, vista: VistaDaQuestao): void;
+  vistasNaQuestao(inspetor: Inspetor, vista: VistaDaQuestao): VistasDaGrade;
+  descreveCelulasNaQuestao(vista: VistaDaQuestao): boolean;
+  marcasNaCamada(vista: VistaDaQuestao, tempo: number): MarcaCampo[];
+  // What a mark draws over a cell of lado pixels, over all the cell draws.
+  formasDaMarca(tipo: TipoMarca, lado: number): Forma[];
+  legendaDaMarca(tipo: TipoMarca): string;
+  // A number typed with a comma or a point; null for anything else.
+  leNumeroDigitado(texto: string): number | null;
 }
 
 export default function Tardomil(opcoes?: object): Promise<ModuloTardomil>;
