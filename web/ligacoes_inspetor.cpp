@@ -7,6 +7,7 @@
 #include <emscripten/bind.h>
 #include <utility>
 
+#include "idioma/idioma.h"
 #include "inspecao/comparacao_busca.h"
 #include "inspecao/desenho_celula.h"
 #include "inspecao/escala_calor.h"
@@ -44,7 +45,7 @@ constexpr std::array<std::pair<const char*, bool TVistaCelula::*>, 15> MarcasDaV
 constexpr int32_t VelocidadeMinima = TReprodutor::VelocidadeMinima;
 constexpr int32_t AteOFim = TReprodutor::AteOFim;
 
-std::string TituloDoGraficoDeBuscas() { return std::string(TituloDoGrafico); }
+std::string TituloDoGraficoDeBuscas() { return std::string(Tr(TituloDoGrafico)); }
 
 std::vector<FimDaBusca> Desfechos() { return {DesfechosDoGrafico.begin(), DesfechosDoGrafico.end()}; }
 TLegendaDoInspetor Legenda() { return LegendaDoInspetor(); }
@@ -260,6 +261,7 @@ EMSCRIPTEN_BINDINGS(inspetor) {
 
     emscripten::class_<TModeloInspetor>("Inspetor")
         .function("registroMudou", &TModeloInspetor::RegistroMudou)
+        .function("idiomaMudou", &TModeloInspetor::IdiomaMudou)
         .function("tomaMudancas", &TModeloInspetor::TomaMudancas)
         .function("numBuscas", &TModeloInspetor::NumBuscas)
         .function("linha", &TModeloInspetor::Linha)

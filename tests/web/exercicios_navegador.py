@@ -30,9 +30,9 @@ AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"
 
 
 def navegador(downloads, *extras):
-    opcoes = chromium_local.opcoes("--window-size=1366,900", *extras)
-    opcoes.add_experimental_option("prefs", {"download.default_directory": downloads,
-                                             "download.prompt_for_download": False})
+    opcoes = chromium_local.opcoes("--window-size=1366,900", *extras,
+                                   preferencias={"download.default_directory": downloads,
+                                                 "download.prompt_for_download": False})
     opcoes.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return chromium_local.abre(opcoes)
 

@@ -5,7 +5,6 @@ very page it was; the language comes from the link, else from the choice kept on
 browser, else from the browser's own; and a link written in English carries it.
 usage: python3 idioma_navegador.py SITE"""
 import os
-import re
 import sys
 import tempfile
 import unittest
@@ -19,43 +18,30 @@ from chromium_local import espera
 
 SITE = os.path.abspath(sys.argv[1])
 APOIO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "apoio")
-with open(os.path.join(APOIO, "palavras_portuguesas.txt"), encoding="utf-8") as arquivo:
-    PALAVRAS = set(arquivo.read().split())
-ACENTOS = "ãõçáéíóúâêôà"
-# Names, the same in every language.
-NOMES = ("Tardomil", "Português")
-# Where the page shows texts the core makes, which other parts of the program translate:
-# until they do, their Portuguese is no fault of the page's. Empty this list once the
-# core speaks English; what is left in Portuguese then is a text the core still lacks.
-TEXTOS_DO_NUCLEO_AINDA_SEM_INGLES = (
-    "#planejador-inspetor", "#buscas tbody", "#explicacao-tabela", "#celula-inspetor",
-    "#dica-celula", "#resumo-camada", "#explicacao", "#descricao-escolha", "#rotulo-velocidade",
-    "#velocidade-minima", "#velocidade-maxima", "#achado", "#resumo-verificacao", "#abertos tbody",
-    "#candidatos tbody", "#recusas tbody", "#legenda-inspetor > :not(h3)", "#frase-manhattan", "#escala-calor",
-    "#comparacoes",
-)
+sys.path.insert(0, APOIO)
+from portugues import portugues  # noqa: E402
+
+# Names, the same in every language, and the planners' names one types.
+PERMITIDOS = (r"Tardomil", r"Português", r"\bsem-tempo\b", r"\btempo(?= ×)")
 
 # Every text shown or said: the text of what is rendered (the options of a menu shown
-# included) and the attributes a user reads or hears, each with the first place of the
-# core's texts it stands in ("" for the page's own).
+# included) and the attributes a user reads or hears.
 TEXTOS_VISIVEIS = """
-const nucleo = arguments[0];
 const vistos = [];
-const origem = (e) => nucleo.find((lugar) => e.closest(lugar)) ?? "";
 const visivel = (e) => e.tagName === "OPTION" ? visivel(e.closest("select")) : e.checkVisibility();
 const percurso = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
 for (let no = percurso.nextNode(); no; no = percurso.nextNode()) {
   const pai = no.parentElement;
   if (no.data.trim() && !pai.closest("script, style, textarea") && visivel(pai))
-    vistos.push([no.data.trim(), origem(pai)]);
+    vistos.push(no.data.trim());
 }
 for (const e of document.body.querySelectorAll("*")) {
   if (!visivel(e)) continue;
   for (const nome of ["title", "aria-label", "placeholder", "alt"])
-    if (e.getAttribute(nome)) vistos.push([e.getAttribute(nome), origem(e)]);
-  if (e.matches("input[type=button], input[type=submit]")) vistos.push([e.value, origem(e)]);
+    if (e.getAttribute(nome)) vistos.push(e.getAttribute(nome));
+  if (e.matches("input[type=button], input[type=submit]")) vistos.push(e.value);
 }
-vistos.push([document.title, ""]);
+vistos.push(document.title);
 return vistos;
 """
 
@@ -69,10 +55,7 @@ return [...document.querySelectorAll("button, label, legend, h1, h2, h3, th, sel
 
 
 def em_portugues(texto):
-    for nome in NOMES:
-        texto = texto.replace(nome, "")
-    texto = texto.lower()
-    return any(letra in texto for letra in ACENTOS) or any(p in PALAVRAS for p in re.findall(r"\w+", texto))
+    return bool(portugues(texto, PERMITIDOS))
 
 
 def navegador(idiomas="pt-BR,pt"):
@@ -127,10 +110,10 @@ class Idiomas(unittest.TestCase):
         return (b or self.b).execute_script("return document.documentElement.lang")
 
     def confere_sem_portugues(self, estado, achados):
-        textos = self.b.execute_script(TEXTOS_VISIVEIS, list(TEXTOS_DO_NUCLEO_AINDA_SEM_INGLES))
+        textos = self.b.execute_script(TEXTOS_VISIVEIS)
         self.assertTrue(textos)
-        for texto, origem in textos:
-            if em_portugues(texto) and not origem:
+        for texto in textos:
+            if em_portugues(texto):
                 achados.append(f"{estado}: {texto!r}")
         cortados = self.b.execute_script(CORTADOS)
         achados.extend(f"{estado}, cortado: {c}" for c in cortados)

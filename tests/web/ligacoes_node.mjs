@@ -172,7 +172,7 @@ const argumentos = {
   "leNumeroDigitado": ["2,5"],
 };
 const semChamar = new Set(["SessaoExercicio.proxima", "ExercicioWeb.cria", "Sessao.desfaz", "Sessao.refaz", "Sessao.limpa", "Sessao.iniciarSimulacao",
-  "Sessao.atualizarCampo", "Sessao.fimDeJogo", "Sessao.removeGoleiro", "Inspetor.registroMudou", "Inspetor.tique",
+  "Sessao.atualizarCampo", "Sessao.fimDeJogo", "Sessao.removeGoleiro", "Inspetor.registroMudou", "Inspetor.idiomaMudou", "Inspetor.tique",
   "Inspetor.proximoAchado"]);
 
 function chamaTudo(onde, interfaceDeclarada, objeto) {

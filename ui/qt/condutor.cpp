@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "idioma/idioma.h"
 #include "ui/qt/dialogos.h"
 
 namespace tardomil {
@@ -78,7 +79,8 @@ void TCondutor::AgendaRetomada(TId id, const TEspera& espera) {
         case TEspera::TTipo::Erro: break;
     }
     emit MensagemIniciada();
-    const QString texto = QString::fromStdString(espera.Texto);
+    // The command says it in the program's Portuguese, as the event log records it.
+    const QString texto = QString::fromStdString(std::string(Tr(espera.Texto)));
     const QMessageBox::Icon icone = espera.Tipo == TEspera::TTipo::Erro ? QMessageBox::Critical : QMessageBox::NoIcon;
     // Input given before the box opens (a click on "Fim de Jogo") still reaches its
     // control: the window handles its pending events first. The box closed, the command

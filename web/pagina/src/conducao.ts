@@ -19,7 +19,8 @@ export async function conduz(modulo: ModuloTardomil, sessao: Sessao, desenha: ()
       await dorme(0);
     } else {
       aoEsperarMensagem(true);
-      await mostraMensagem(espera.texto, espera.tipo === Erro, "comando");
+      // The core says it in the program's Portuguese, as the event log records it.
+      await mostraMensagem(modulo.traduz(espera.texto), espera.tipo === Erro, "comando");
       aoEsperarMensagem(false);
     }
   }

@@ -51,6 +51,7 @@ export class PainelInspetor {
       ({ x, y }) => this.faz((m) => m.apontaCelula(x, y)));
     montaLegenda(modulo, pintura, elemento("legenda-inspetor"));
     aoMudarDeIdioma(() => {
+      this.modelo.idiomaMudou();
       montaLegenda(modulo, pintura, elemento("legenda-inspetor"));
       this.rotulaVelocidades();
       this.redesenhaTudo();

@@ -206,6 +206,7 @@ export interface Reprodutor {
 
 export interface Inspetor {
   registroMudou(): void;
+  idiomaMudou(): void;
   tomaMudancas(): Mudancas;
   numBuscas(): number;
   linha(busca: number): LinhaDeCiclo;
