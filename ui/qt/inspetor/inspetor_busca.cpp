@@ -215,7 +215,7 @@ QWidget* TInspetorBusca::CriaBuscas() {
     auto* divisao = new QSplitter(Qt::Vertical);
     divisao->setChildrenCollapsible(false);
     QGroupBox* buscas = Grupo(painel);
-    Traduz([this, buscas] { buscas->setTitle(tr("Buscas da partida")); });
+    Traduz([buscas] { buscas->setTitle(tr("Buscas da partida")); });
     divisao->addWidget(buscas);
     divisao->addWidget(grafico_);
     divisao->setMinimumWidth(LarguraDasBuscas - 60);
@@ -286,7 +286,7 @@ QWidget* TInspetorBusca::CriaCampoEReprodutor() {
 // and the speed.
 QWidget* TInspetorBusca::CriaReprodutor() {
     auto* grupo = new QGroupBox;
-    Traduz([this, grupo] { grupo->setTitle(tr("Escolhas da busca, uma a uma (contadas a partir de 0)")); });
+    Traduz([grupo] { grupo->setTitle(tr("Escolhas da busca, uma a uma (contadas a partir de 0)")); });
     auto* coluna = new QVBoxLayout(grupo);
     coluna->setContentsMargins(6, 4, 6, 4);
     coluna->setSpacing(4);
@@ -312,7 +312,7 @@ QWidget* TInspetorBusca::CriaReprodutor() {
     reproduzir_ = comando(Botao(passos, "BtnReproduzir"), Reproduz);
     QPushButton* proxima = comando(Botao(passos, "BtnProxima"), Proxima);
     QPushButton* ultima = comando(Botao(passos, "BtnUltima"), Ultima);
-    Traduz([=, this] {
+    Traduz([=] {
         primeira->setText(tr("« Primeira"));
         primeira->setToolTip(tr("Home"));
         anterior->setText(tr("‹ Anterior"));
@@ -341,7 +341,7 @@ QWidget* TInspetorBusca::CriaReprodutor() {
     QPushButton* pai = comando(Botao(saltos, "BtnPai"), Pai);
     QPushButton* comparar = Botao(saltos, "BtnComparar");
     QPushButton* criar = Botao(saltos, "BtnCriarExercicio");
-    Traduz([=, this] {
+    Traduz([=] {
         proximaRecusa->setText(tr("Próxima recusa"));
         proximaRecusa->setToolTip(tr("A próxima escolha com um candidato recusado"));
         proximaCamada->setText(tr("Próxima camada"));
@@ -389,7 +389,7 @@ QWidget* TInspetorBusca::CriaVerificacao() {
     fila->addWidget(achado_, 1);
     if (planejamento_) {
         QPushButton* planejar = Botao(fila, "BtnPlanejamento");
-        Traduz([this, planejar] {
+        Traduz([planejar] {
             planejar->setText(tr("Planejamento…"));
             planejar->setToolTip(tr("Escolhe a heurística, o planejador e o desempate das partidas"));
         });
@@ -471,7 +471,7 @@ QWidget* TInspetorBusca::CriaListas() {
     QGroupBox* candidatos = adiciona("GrupoCandidatos", TabelaQueQuebra("TabelaCandidatos", candidatos_));
     QGroupBox* recusas = adiciona("GrupoRecusas", TabelaQueQuebra("TabelaRecusas", recusas_));
     QGroupBox* legendas = adiciona("GrupoLegenda", legenda);
-    Traduz([=, this] {
+    Traduz([=] {
         abertos->setTitle(tr("Início da lista aberta antes da escolha"));
         candidatos->setTitle(tr("Candidatos da escolha atual"));
         recusas->setTitle(tr("Recusas da busca, por célula e motivo"));
