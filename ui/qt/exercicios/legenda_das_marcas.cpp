@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "ui/qt/comum/cor_qt.h"
 #include "exercicios/campo_da_questao.h"
+#include "ui/qt/comum/cor_qt.h"
 #include "ui/qt/inspetor/pintura_inspetor.h"
 
 namespace tardomil {
