@@ -312,7 +312,7 @@ QWidget* TInspetorBusca::CriaReprodutor() {
     reproduzir_ = comando(Botao(passos, "BtnReproduzir"), Reproduz);
     QPushButton* proxima = comando(Botao(passos, "BtnProxima"), Proxima);
     QPushButton* ultima = comando(Botao(passos, "BtnUltima"), Ultima);
-    Traduz([=] {
+    Traduz([=, this] {
         primeira->setText(tr("« Primeira"));
         primeira->setToolTip(tr("Home"));
         anterior->setText(tr("‹ Anterior"));
