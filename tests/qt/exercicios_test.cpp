@@ -198,7 +198,7 @@ protected:
         usuario.NomesDeArquivo = {caminho};
         NaJanela<QPushButton>("BtnGravarResultado").click();
         EXPECT_TRUE(QTest::qWaitFor([this] { return usuario.NomesDeArquivo.empty(); }, 10000));
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&caminho] { return QFile::exists(caminho); }, 10000));
         return LeTexto(caminho);
     }
 
@@ -423,7 +423,8 @@ TEST_F(Exercicios, CriarExercicioNoInspetor) {
     usuario.NomesDeArquivo = {pasta.filePath("criado.json")};
     NaJanela<QPushButton>("BtnGravarExercicio").click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return usuario.NomesDeArquivo.empty(); }, 10000));
-    QTest::qWait(20);
+    // Written beside its name and renamed over it once whole: there, it is complete.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(pasta.filePath("criado.json")); }, 10000));
     auto relido = LeExercicio(LeTexto(pasta.filePath("criado.json")).toStdString());
     ASSERT_TRUE(std::holds_alternative<TExercicio>(relido));
     EXPECT_EQ(HashDoExercicio(std::get<TExercicio>(relido)), Sessao().Exercicio().Hash());
