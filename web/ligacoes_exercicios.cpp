@@ -137,6 +137,7 @@ EMSCRIPTEN_BINDINGS(exercicios) {
         .function("respondida", &TSessaoExercicio::Respondida)
         .function("correcao", &Correcao)
         .function("proxima", &TSessaoExercicio::Proxima)
+        .function("retraduz", &TSessaoExercicio::Retraduz)
         .function("placar", Chamada<&TSessaoExercicio::Placar>)
         .function("textoDoPlacar", &TSessaoExercicio::TextoDoPlacar)
         .function("resultadoJson", &TSessaoExercicio::ResultadoJson)

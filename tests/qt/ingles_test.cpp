@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -268,6 +269,40 @@ TEST(PalavrasPortuguesas, PalavrasLetrasENomesPermitidos) {
     EXPECT_TRUE(EPortugues("Português", {}));
     EXPECT_FALSE(EPortugues("Português", NomesPermitidos));
     EXPECT_TRUE(EPortugues("Português e campo", NomesPermitidos));
+}
+
+// Switched with an exercise open, the Exercícios window says again, where the learner
+// stands, its own texts, the question, the sentence told of a wrong answer, the marks'
+// legend and the score; and back in Portuguese it reads as it did.
+TEST_F(Idioma, ExerciciosSeguemATrocaDeIdioma) {
+    TJanelaExercicios& exercicios = janela.AbreExercicios();
+    exercicios.AbreArquivo(QStringLiteral(TARDOMIL_EXERCICIO_DE_CADA_TIPO));
+    ASSERT_TRUE(exercicios.Sessao());
+    Controle<QPushButton>(exercicios, "BtnProxima").click();
+    auto& valor = Controle<QLineEdit>(exercicios, "CampoValor");
+    valor.setText(QStringLiteral("99"));
+    emit valor.returnPressed();
+    Processa();
+    const auto retrato = [&exercicios] {
+        QStringList textos;
+        for (const TTextoVisivel& visto : TextosVisiveis(exercicios, {QStringLiteral("TituloDoExercicio")}))
+            textos << visto.onde + " = " + visto.texto;
+        return textos;
+    };
+    const QStringList antes = retrato();
+    ASSERT_TRUE(Controle<QLabel>(exercicios, "Veredito").text().startsWith("Errado"));
+
+    Escolhe(janela, "AcaoIdiomaIngles");
+    EXPECT_EQ(exercicios.windowTitle(), "Exercises");
+    EXPECT_TRUE(Controle<QLabel>(exercicios, "Veredito").text().startsWith("Wrong")) << "still the answer told";
+    EXPECT_EQ(Controle<QLabel>(exercicios, "Cabecalho").text(), "Question 2 of 5");
+    EXPECT_FALSE(Controle<QWidget>(exercicios, "PainelDaResposta").findChild<QPushButton*>("BtnResponder")->isEnabled())
+        << "the answer given stays given";
+    for (const TTextoVisivel& visto : TextosVisiveis(exercicios, {QStringLiteral("TituloDoExercicio")}))
+        EXPECT_FALSE(EPortugues(visto.texto)) << (visto.onde + ": " + visto.texto).toStdString();
+
+    Escolhe(janela, "AcaoIdiomaPortugues");
+    EXPECT_EQ(retrato(), antes);
 }
 
 // --- The English inside the layout ---

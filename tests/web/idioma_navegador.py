@@ -21,6 +21,8 @@ APOIO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "apoio")
 sys.path.insert(0, APOIO)
 from portugues import portugues  # noqa: E402
 
+EXERCICIO_DE_CADA_TIPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "qt",
+                                                       "exercicio_de_cada_tipo.json"))
 # Names, the same in every language, and the planners' names one types.
 PERMITIDOS = (r"Tardomil", r"Português", r"\bsem-tempo\b", r"\btempo(?= ×)")
 
@@ -189,6 +191,27 @@ class Idiomas(unittest.TestCase):
         self.assertIn("&idioma=en", self.b.find_element(By.ID, "link").get_property("value"))
         self.idioma("pt")
         self.assertEqual(self.b.execute_script(pagina), antes)
+
+    def test_exercicio_aberto_segue_a_troca_de_idioma(self):
+        """Switched with an answer told, the panel says again, where the learner stands,
+        the question, the sentence, the marks' legend and the score; and back in
+        Portuguese it reads as it did."""
+        self.abre()
+        self.clica("BtnExercicios")
+        self.b.find_element(By.ID, "arquivo-exercicio").send_keys(EXERCICIO_DE_CADA_TIPO)
+        espera(lambda: self.b.find_element(By.ID, "cabecalho-questao").text)
+        self.clica("BtnProximaQuestao")
+        self.b.find_element(By.ID, "valor-resposta").send_keys("99", Keys.ENTER)
+        espera(lambda: self.b.find_element(By.ID, "frase-correcao").text)
+        painel = "return document.getElementById('exercicios').innerText"
+        antes = self.b.execute_script(painel)
+        self.idioma("en")
+        self.assertEqual(self.b.find_element(By.ID, "cabecalho-questao").text, "Question 2 of 5")
+        self.assertTrue(self.b.find_element(By.ID, "frase-correcao").text.startswith("Wrong"))
+        textos = self.b.execute_script("return document.getElementById('exercicios').innerText").split("\n")
+        self.assertEqual([texto for texto in textos if em_portugues(texto)], [])
+        self.idioma("pt")
+        self.assertEqual(self.b.execute_script(painel), antes)
 
     def test_o_link_manda_depois_a_escolha_guardada_depois_o_navegador(self):
         self.abre("?idioma=en")

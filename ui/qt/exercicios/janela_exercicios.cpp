@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -47,8 +48,8 @@ QLabel* Frase(const char* nome) {
     return rotulo;
 }
 
-QPushButton* Botao(QHBoxLayout* fila, const char* nome, const QString& texto) {
-    auto* botao = new QPushButton(texto);
+QPushButton* Botao(QHBoxLayout* fila, const char* nome) {
+    auto* botao = new QPushButton;
     botao->setObjectName(QString::fromLatin1(nome));
     botao->setAutoDefault(false);
     fila->addWidget(botao);
@@ -66,7 +67,7 @@ bool MesmoArquivo(const QString& a, const QString& b) {
 
 TJanelaExercicios::TJanelaExercicios() {
     setObjectName(QStringLiteral("JanelaExercicios"));
-    setWindowTitle(tr("Exercícios"));
+    textos_.Poe([this] { setWindowTitle(tr("Exercícios")); });
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(8, 8, 8, 8);
     coluna->setSpacing(6);
@@ -92,26 +93,27 @@ QWidget* TJanelaExercicios::CriaBarra() {
     linhas->setContentsMargins(0, 0, 0, 0);
     auto* fila = new QHBoxLayout;
     linhas->addLayout(fila);
-    connect(Botao(fila, "BtnAbrirExercicio", tr("Abrir exercício…")), &QPushButton::clicked, this,
-            &TJanelaExercicios::PedeArquivo);
-    connect(Botao(fila, "BtnColarLink", tr("Colar link…")), &QPushButton::clicked, this, [this] {
+    QPushButton* abrirExercicio = Botao(fila, "BtnAbrirExercicio");
+    connect(abrirExercicio, &QPushButton::clicked, this, &TJanelaExercicios::PedeArquivo);
+    QPushButton* colarLink = Botao(fila, "BtnColarLink");
+    connect(colarLink, &QPushButton::clicked, this, [this] {
         barraDoLink_->show();
         const QString colado = QGuiApplication::clipboard()->text().trimmed();
         if (!colado.isEmpty()) link_->setText(colado);
         link_->setFocus();
         link_->selectAll();
     });
-    gravarExercicio_ = Botao(fila, "BtnGravarExercicio", tr("Gravar exercício…"));
+    gravarExercicio_ = Botao(fila, "BtnGravarExercicio");
     gravarExercicio_->setEnabled(false);
     connect(gravarExercicio_, &QPushButton::clicked, this, [this] {
         PedeArquivoParaGravar("DialogoGravarExercicio", tr("Gravar exercício"), tr("Exercício (*.json)"), {},
                               &TJanelaExercicios::GravaExercicio);
     });
     fila->addStretch(1);
-    fila->addWidget(new QLabel(tr("Nome:")));
+    auto* rotuloNome = new QLabel;
+    fila->addWidget(rotuloNome);
     nome_ = new QLineEdit;
     nome_->setObjectName(QStringLiteral("CampoNome"));
-    nome_->setPlaceholderText(tr("o seu nome, para o resultado"));
     nome_->setMinimumWidth(220);
     connect(nome_, &QLineEdit::editingFinished, this, &TJanelaExercicios::ConfereNome);
     fila->addWidget(nome_);
@@ -119,16 +121,26 @@ QWidget* TJanelaExercicios::CriaBarra() {
     barraDoLink_ = new QWidget;
     auto* doLink = new QHBoxLayout(barraDoLink_);
     doLink->setContentsMargins(0, 0, 0, 0);
-    doLink->addWidget(new QLabel(tr("Link:")));
+    auto* rotuloLink = new QLabel;
+    doLink->addWidget(rotuloLink);
     link_ = new QLineEdit;
     link_->setObjectName(QStringLiteral("CampoLink"));
-    link_->setPlaceholderText(tr("?exercicio=… ou o endereço inteiro"));
     doLink->addWidget(link_, 1);
-    QPushButton* abrir = Botao(doLink, "BtnAbrirLink", tr("Abrir"));
+    QPushButton* abrir = Botao(doLink, "BtnAbrirLink");
     connect(abrir, &QPushButton::clicked, this, [this] { AbreLink(link_->text()); });
     connect(link_, &QLineEdit::returnPressed, this, [this] { AbreLink(link_->text()); });
     barraDoLink_->hide();
     linhas->addWidget(barraDoLink_);
+    textos_.Poe([=, this] {
+        abrirExercicio->setText(tr("Abrir exercício…"));
+        colarLink->setText(tr("Colar link…"));
+        gravarExercicio_->setText(tr("Gravar exercício…"));
+        rotuloNome->setText(tr("Nome:"));
+        nome_->setPlaceholderText(tr("o seu nome, para o resultado"));
+        rotuloLink->setText(tr("Link:"));
+        link_->setPlaceholderText(tr("?exercicio=… ou o endereço inteiro"));
+        abrir->setText(tr("Abrir"));
+    });
     return barra;
 }
 
@@ -137,18 +149,20 @@ QWidget* TJanelaExercicios::CriaColunaDoCampo() {
     auto* coluna = new QVBoxLayout(colunaDoCampo_);
     coluna->setContentsMargins(0, 0, 0, 0);
     QLabel* vazio = Frase("SemExercicio");
-    vazio->setText(tr("Abra um exercício: um arquivo (\"Abrir exercício…\"), um link (\"Colar link…\") ou o que "
-                      "\"Criar exercício\" fez no Inspetor da Busca."));
     vazio->setAlignment(Qt::AlignCenter);
     coluna->addWidget(vazio, 1);
     auto* fila = new QHBoxLayout;
     rotuloCamada_ = new QLabel;
     rotuloCamada_->setObjectName(QStringLiteral("RotuloCamada"));
-    rotuloCamada_->setMinimumWidth(rotuloCamada_->fontMetrics().horizontalAdvance(tr("Camada t = %1").arg(999)) + 8);
     fila->addWidget(rotuloCamada_);
     camada_ = new QSlider(Qt::Horizontal);
     camada_->setObjectName(QStringLiteral("SliderCamada"));
-    camada_->setToolTip(tr("A camada de tempo t que o campo mostra (Page Up, Page Down)"));
+    textos_.Poe([this, vazio] {
+        vazio->setText(tr("Abra um exercício: um arquivo (\"Abrir exercício…\"), um link (\"Colar link…\") ou o que "
+                          "\"Criar exercício\" fez no Inspetor da Busca."));
+        rotuloCamada_->setMinimumWidth(rotuloCamada_->fontMetrics().horizontalAdvance(tr("Camada t = %1").arg(999)) + 8);
+        camada_->setToolTip(tr("A camada de tempo t que o campo mostra (Page Up, Page Down)"));
+    });
     connect(camada_, &QSlider::valueChanged, this, [this](int tempo) {
         if (!modelo_ || tempo == modelo_->Reprodutor().Tempo()) return;
         modelo_->EscolheTempo(tempo);
@@ -171,12 +185,11 @@ QWidget* TJanelaExercicios::CriaColunaDaQuestao() {
     cabecalho_ = Frase("Cabecalho");
     cabecalho_->setFont(Fonte(15, true));
     fila->addWidget(cabecalho_, 1);
-    proxima_ = Botao(fila, "BtnProxima", tr("Próxima"));
-    proxima_->setToolTip(tr("Enter depois de responder; sem resposta, pula a questão"));
+    proxima_ = Botao(fila, "BtnProxima");
     proxima_->setAutoDefault(true);
     proxima_->hide();
     connect(proxima_, &QPushButton::clicked, this, &TJanelaExercicios::Proxima);
-    gravarResultado_ = Botao(fila, "BtnGravarResultado", tr("Gravar resultado…"));
+    gravarResultado_ = Botao(fila, "BtnGravarResultado");
     gravarResultado_->hide();
     connect(gravarResultado_, &QPushButton::clicked, this, &TJanelaExercicios::PedeGravacao);
     coluna->addLayout(fila);
@@ -203,9 +216,8 @@ QWidget* TJanelaExercicios::CriaColunaDaQuestao() {
     linhaCsv_ = new QLineEdit;
     linhaCsv_->setObjectName(QStringLiteral("LinhaCsv"));
     linhaCsv_->setReadOnly(true);
-    linhaCsv_->setToolTip(tr("A linha do resultado para a planilha da turma"));
     csv->addWidget(linhaCsv_, 1);
-    copiarCsv_ = new QPushButton(tr("Copiar linha CSV"));
+    copiarCsv_ = new QPushButton;
     copiarCsv_->setObjectName(QStringLiteral("BtnCopiarCsv"));
     copiarCsv_->setAutoDefault(false);
     connect(copiarCsv_, &QPushButton::clicked, this,
@@ -215,6 +227,13 @@ QWidget* TJanelaExercicios::CriaColunaDaQuestao() {
     linhaCsv_->hide();
     copiarCsv_->hide();
     coluna->addStretch(1);
+    textos_.Poe([this] {
+        proxima_->setText(tr("Próxima"));
+        proxima_->setToolTip(tr("Enter depois de responder; sem resposta, pula a questão"));
+        gravarResultado_->setText(tr("Gravar resultado…"));
+        linhaCsv_->setToolTip(tr("A linha do resultado para a planilha da turma"));
+        copiarCsv_->setText(tr("Copiar linha CSV"));
+    });
 
     // Enter goes on once an answer was told, wherever the focus is.
     for (const int tecla : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -343,11 +362,7 @@ void TJanelaExercicios::Comeca(std::variant<TSessaoExercicio, std::string> abert
     gravarExercicio_->setEnabled(true);
     if (!nome_->text().trimmed().isEmpty()) sessao_->DefineNome(nome_->text().toStdString());
 
-    const TExercicio& exercicio = sessao_->Exercicio().Exercicio();
-    const QString modo = sessao_->Modo() == ModoExercicio::Prova
-                             ? tr("Prova: as respostas são corrigidas só no fim.")
-                             : tr("Prática: cada resposta é corrigida na hora.");
-    titulo_->setText(exercicio.Titulo.empty() ? modo : QString::fromStdString(exercicio.Titulo) + QStringLiteral(" — ") + modo);
+    MostraTitulo();
     aviso_->hide();
     linhaCsv_->hide();
     copiarCsv_->hide();
@@ -355,6 +370,14 @@ void TJanelaExercicios::Comeca(std::variant<TSessaoExercicio, std::string> abert
     gravarResultado_->show();
     proxima_->show();
     MostraQuestao();
+}
+
+void TJanelaExercicios::MostraTitulo() {
+    const TExercicio& exercicio = sessao_->Exercicio().Exercicio();
+    const QString modo = sessao_->Modo() == ModoExercicio::Prova
+                             ? tr("Prova: as respostas são corrigidas só no fim.")
+                             : tr("Prática: cada resposta é corrigida na hora.");
+    titulo_->setText(exercicio.Titulo.empty() ? modo : QString::fromStdString(exercicio.Titulo) + QStringLiteral(" — ") + modo);
 }
 
 void TJanelaExercicios::Avisa(const QString& texto, bool erro) {
@@ -375,18 +398,20 @@ QString TJanelaExercicios::Responde(const TResposta& resposta) {
     const std::string erro = sessao_->Responde(resposta, QDateTime::currentMSecsSinceEpoch());
     if (!erro.empty()) return tr("Resposta não aceita: %1.").arg(QString::fromStdString(erro));
     gravado_ = false;
+    if (const TCorrecao* correcao = sessao_->Correcao(sessao_->Atual()))
+        MostraRespondida(*correcao);
+    else
+        Proxima();
+    return {};
+}
+
+void TJanelaExercicios::MostraRespondida(const TCorrecao& correcao) {
     painel_->Trava();
     campo_->AceitaNoh(false);
-    const int32_t atual = sessao_->Atual();
-    if (const TCorrecao* correcao = sessao_->Correcao(atual)) {
-        MostraCorrecao(*correcao);
-        placar_->setText(Texto(sessao_->TextoDoPlacar()));
-        for (QShortcut* atalho : findChildren<QShortcut*>(QStringLiteral("AtalhoProxima"))) atalho->setEnabled(true);
-        proxima_->setFocus();
-    } else {
-        Proxima();
-    }
-    return {};
+    MostraCorrecao(correcao);
+    placar_->setText(Texto(sessao_->TextoDoPlacar()));
+    for (QShortcut* atalho : findChildren<QShortcut*>(QStringLiteral("AtalhoProxima"))) atalho->setEnabled(true);
+    proxima_->setFocus();
 }
 
 void TJanelaExercicios::Proxima() {
@@ -470,6 +495,26 @@ void TJanelaExercicios::MostraCamada() {
     camada_->setValue(tempo);
     camada_->blockSignals(false);
     rotuloCamada_->setText(tr("Camada t = %1").arg(tempo));
+}
+
+// A message already shown stays in the language it was said in; what the learner is
+// looking at is drawn again where it stands.
+void TJanelaExercicios::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LanguageChange) return;
+    textos_.PoeDeNovo();
+    if (!sessao_) return;
+    sessao_->Retraduz();
+    modelo_->IdiomaMudou();
+    MostraTitulo();
+    if (sessao_->Terminada()) {
+        const int revista = revisao_->currentRow();
+        MostraFim();
+        revisao_->setCurrentRow(revista);
+        return;
+    }
+    MostraQuestao();
+    if (const TCorrecao* correcao = sessao_->Correcao(sessao_->Atual())) MostraRespondida(*correcao);
 }
 
 // --- Saving ---

@@ -8,6 +8,7 @@
 
 #include "exercicios/exercicio.h"
 #include "exercicios/sessao_exercicio.h"
+#include "ui/qt/comum/textos_traduzidos.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,11 @@ public:
     // The result file written whole, and its gradebook row shown.
     void GravaResultado(const QString& caminho);
 
+protected:
+    // Another language: the window's own texts, and the session's questions, sentences
+    // and score said again where the learner stands.
+    void changeEvent(QEvent* evento) override;
+
 private:
     QWidget* CriaBarra();
     QWidget* CriaColunaDoCampo();
@@ -71,7 +77,9 @@ private:
 
     QString Responde(const TResposta& resposta);
     void Proxima();
+    void MostraTitulo();
     void MostraQuestao();
+    void MostraRespondida(const TCorrecao& correcao);
     void MostraCorrecao(const TCorrecao& correcao);
     void MostraFim();
     void MostraRevisao(int questao);
@@ -83,6 +91,7 @@ private:
     // link or the inspector's.
     QString arquivoDoExercicio_;
     bool gravado_ = true;
+    TTextosTraduzidos textos_;
 
     QLineEdit* nome_ = nullptr;
     QWidget* barraDoLink_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/exercicios/painel_da_resposta.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ Pagina PaginaDo(TipoQuestao tipo) {
     return PaginaPartida;
 }
 
-QLabel* Frase(const QString& texto) {
+QLabel* Frase(const QString& texto = {}) {
     auto* rotulo = new QLabel(texto);
     rotulo->setWordWrap(true);
     return rotulo;
@@ -39,8 +40,8 @@ void PoeFrase(QLabel& rotulo, const QString& texto) {
     rotulo.setVisible(!texto.isEmpty());
 }
 
-QPushButton* BotaoResponder(const QString& texto) {
-    auto* botao = new QPushButton(texto);
+QPushButton* BotaoResponder() {
+    auto* botao = new QPushButton;
     botao->setObjectName(QStringLiteral("BtnResponder"));
     return botao;
 }
@@ -59,27 +60,36 @@ TPainelDaResposta::TPainelDaResposta(QWidget* pai) : QWidget(pai) {
         pagina->hide();
         coluna->addWidget(pagina);
     }
-    recusa_ = Frase({});
+    recusa_ = Frase();
     recusa_->setObjectName(QStringLiteral("RecusaDaResposta"));
     recusa_->setStyleSheet(QStringLiteral("color: #b00000"));
     coluna->addWidget(recusa_);
 }
 
 QWidget* TPainelDaResposta::CriaNoh() {
-    return Frase(tr("Clique no nó no campo, ou leve o quadro até ele com as setas e tecle Enter. Page Up e "
-                    "Page Down mudam a camada de tempo t."));
+    QLabel* como = Frase();
+    textos_.Poe([this, como] {
+        como->setText(tr("Clique no nó no campo, ou leve o quadro até ele com as setas e tecle Enter. Page Up e "
+                         "Page Down mudam a camada de tempo t."));
+    });
+    return como;
 }
 
 QWidget* TPainelDaResposta::CriaValor() {
     auto* pagina = new QWidget;
     auto* fila = new QHBoxLayout(pagina);
     fila->setContentsMargins(0, 0, 0, 0);
-    fila->addWidget(new QLabel(tr("Valor:")));
+    auto* rotulo = new QLabel;
+    fila->addWidget(rotulo);
     valor_ = new QLineEdit;
     valor_->setObjectName(QStringLiteral("CampoValor"));
     fila->addWidget(valor_, 1);
-    QPushButton* responder = BotaoResponder(tr("Responder"));
+    QPushButton* responder = BotaoResponder();
     fila->addWidget(responder);
+    textos_.Poe([this, rotulo, responder] {
+        rotulo->setText(tr("Valor:"));
+        responder->setText(tr("Responder"));
+    });
     connect(valor_, &QLineEdit::returnPressed, this, &TPainelDaResposta::RespondeValor);
     connect(responder, &QPushButton::clicked, this, &TPainelDaResposta::RespondeValor);
     return pagina;
@@ -103,7 +113,7 @@ QWidget* TPainelDaResposta::CriaPartida() {
     auto* coluna = new QVBoxLayout(pagina);
     coluna->setContentsMargins(0, 0, 0, 0);
     auto* fila = new QHBoxLayout;
-    gol_ = new QRadioButton(tr("Sim, no ciclo"));
+    gol_ = new QRadioButton;
     gol_->setObjectName(QStringLiteral("OpcaoGol"));
     ciclo_ = new QSpinBox;
     ciclo_->setObjectName(QStringLiteral("CampoCiclo"));
@@ -112,10 +122,15 @@ QWidget* TPainelDaResposta::CriaPartida() {
     fila->addWidget(ciclo_);
     fila->addStretch(1);
     coluna->addLayout(fila);
-    semGol_ = new QRadioButton(tr("Não"));
+    semGol_ = new QRadioButton;
     semGol_->setObjectName(QStringLiteral("OpcaoSemGol"));
     coluna->addWidget(semGol_);
-    QPushButton* responder = BotaoResponder(tr("Responder"));
+    QPushButton* responder = BotaoResponder();
+    textos_.Poe([this, responder] {
+        gol_->setText(tr("Sim, no ciclo"));
+        semGol_->setText(tr("Não"));
+        responder->setText(tr("Responder"));
+    });
     coluna->addWidget(responder, 0, Qt::AlignLeft);
     connect(ciclo_, &QSpinBox::valueChanged, gol_, [this] { gol_->setChecked(true); });
     connect(responder, &QPushButton::clicked, this, &TPainelDaResposta::RespondePartida);
@@ -158,6 +173,11 @@ void TPainelDaResposta::Pergunta(const TQuestaoPreparada& questao) {
         teclas_[k]->setEnabled(pagina == PaginaAlternativas && k < questao.Alternativas.size());
     for (QWidget* controles : paginas_) controles->setEnabled(true);
     if (pagina == PaginaValor) valor_->setFocus();
+}
+
+void TPainelDaResposta::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::LanguageChange) textos_.PoeDeNovo();
 }
 
 void TPainelDaResposta::Trava() {

@@ -7,6 +7,7 @@
 
 #include "exercicios/questao_preparada.h"
 #include "exercicios/resposta.h"
+#include "ui/qt/comum/textos_traduzidos.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,10 @@ public:
     // An answer given; why it was not taken comes back to be shown.
     std::function<QString(const TResposta&)> AoResponder;
 
+protected:
+    // Another language: the controls' own texts; the question's come with Pergunta.
+    void changeEvent(QEvent* evento) override;
+
 private:
     QWidget* CriaNoh();
     QWidget* CriaValor();
@@ -46,6 +51,7 @@ private:
     void RespondeAlternativa(int indice);
     void RespondePartida();
 
+    TTextosTraduzidos textos_;
     TQuestaoPreparada questao_;
     bool travado_ = true;
     std::array<QWidget*, 4> paginas_{};

@@ -171,10 +171,7 @@ TInspetorBusca::TInspetorBusca(TSinaisDoRegistro& sinais, TJanelaPlanejamento* p
 
 TInspetorBusca::~TInspetorBusca() = default;
 
-void TInspetorBusca::Traduz(std::function<void()> poeTextos) {
-    poeTextos();
-    textos_.push_back(std::move(poeTextos));
-}
+void TInspetorBusca::Traduz(std::function<void()> poeTextos) { textos_.Poe(std::move(poeTextos)); }
 
 // The first time: most of the screen, the field taking what the side columns leave.
 void TInspetorBusca::PoeNoTamanhoInicial() {
@@ -633,7 +630,7 @@ void TInspetorBusca::showEvent(QShowEvent* evento) {
 void TInspetorBusca::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
     if (evento->type() != QEvent::LanguageChange) return;
-    for (const std::function<void()>& poeTextos : textos_) poeTextos();
+    textos_.PoeDeNovo();
     if (idiomaDoModelo_ == IdiomaAtual()) return;
     idiomaDoModelo_ = IdiomaAtual();
     modelo_.IdiomaMudou();

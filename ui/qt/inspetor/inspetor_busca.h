@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "inspecao/modelo_inspetor.h"
+#include "ui/qt/comum/textos_traduzidos.h"
 
 class QCheckBox;
 class QLabel;
@@ -93,7 +93,7 @@ private:
     TSinaisDoRegistro& sinais_;
     TJanelaPlanejamento* planejamento_;
     TModeloInspetor modelo_;
-    std::vector<std::function<void()>> textos_;
+    TTextosTraduzidos textos_;
     TIdioma idiomaDoModelo_ = IdiomaAtual();
     bool pendente_ = true;
     bool primeiraVez_ = true;

@@ -7,6 +7,7 @@
 // own words are in its markup.
 import { CampoDoExercicio } from "./campo_exercicio.js";
 import { mostraMensagem } from "./dialogos.js";
+import { aoMudarDeIdioma } from "./idioma.js";
 import { baixa } from "./imagens.js";
 import { PinturaDoInspetor } from "./pintura_inspetor.js";
 import type { ExercicioWeb, ModuloTardomil, QuestaoPreparada, Sessao, SessaoExercicio } from "./tardomil_pagina.js";
@@ -72,6 +73,14 @@ export class PainelExercicios {
     });
     elemento("BtnBaixarResultado").addEventListener("click", () => this.baixaResultado(false));
     elemento("BtnBaixarCsv").addEventListener("click", () => this.baixaResultado(true));
+    // Another language: the question, what the learner was told and the score said again
+    // where the learner stands, and the field's descriptions with them.
+    aoMudarDeIdioma(() => {
+      if (!this.sessao) return;
+      this.sessao.retraduz();
+      this.exercicio.inspetor().idiomaMudou();
+      this.mostraQuestao();
+    });
   }
 
   aberto(): boolean {

@@ -284,6 +284,8 @@ export interface SessaoExercicio {
   respondida(questao: number): boolean;
   correcao(questao: number): Correcao | null;
   proxima(): void;
+  // Every question and what the learner was told, again in the current language.
+  retraduz(): void;
   placar(): Placar | null;
   textoDoPlacar(): string;
   resultadoJson(): string;
