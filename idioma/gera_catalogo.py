@@ -13,8 +13,16 @@ import xml.etree.ElementTree as ET
 
 def traducoes(caminho):
     encontradas = {}
+    # A text reads the same in the windows as in the core and the page: a source given
+    # two Englishes anywhere in the catalog stops the build too.
+    em_todo_o_catalogo = {}
     for contexto in ET.parse(caminho).getroot().iter("context"):
         nome = contexto.findtext("name", "")
+        for mensagem in contexto.iter("message"):
+            fonte = mensagem.findtext("source", "")
+            texto = mensagem.findtext("translation", "")
+            if em_todo_o_catalogo.setdefault(fonte, texto) != texto:
+                sys.exit(f"{caminho}: {nome}: duas traduções para {fonte!r}")
         if not nome.startswith("tardomil/"):
             continue
         for mensagem in contexto.iter("message"):

@@ -3018,19 +3018,19 @@ then left as it was.
     </message>
     <message>
         <source>Deixar Rastros do Robô</source>
-        <translation>Leave Robot's Trails</translation>
+        <translation>Leave Robot Trails</translation>
     </message>
     <message>
         <source>Deixar Rastros dos Adversários</source>
-        <translation>Leave Opponents' Trails</translation>
+        <translation>Leave Opponent Trails</translation>
     </message>
     <message>
         <source>Deixar Rastros da Bola</source>
-        <translation>Leave Ball's Trails</translation>
+        <translation>Leave Ball Trails</translation>
     </message>
     <message>
         <source>Deixar Rastros do Goleiro</source>
-        <translation>Leave Goalkeeper's Trails</translation>
+        <translation>Leave Goalkeeper Trails</translation>
     </message>
     <message>
         <source>Velocidade de Execução</source>
@@ -3054,7 +3054,7 @@ then left as it was.
     </message>
     <message>
         <source>Comportamento do Time Adversário</source>
-        <translation>Opposing Team's Behaviour</translation>
+        <translation>Opponent Team Behaviour</translation>
     </message>
     <message>
         <source>Protetor</source>
@@ -3078,7 +3078,7 @@ then left as it was.
     </message>
     <message>
         <source>Replanejamento Pós-Chute</source>
-        <translation>Replanning After the Kick</translation>
+        <translation>Replan After Kick</translation>
     </message>
     <message>
         <source>Velocidade da Bola</source>
@@ -3106,7 +3106,7 @@ then left as it was.
     </message>
     <message>
         <source>Área do Goleiro (espaços)</source>
-        <translation>Goalkeeper's Area (cells)</translation>
+        <translation>Goalkeeper Area (cells)</translation>
     </message>
     <message>
         <source>Timeout (iterações)</source>
@@ -3142,7 +3142,7 @@ then left as it was.
     </message>
     <message>
         <source>Calor: escolhas em cada célula (qualquer t)</source>
-        <translation>Heat: picks in each cell (any t)</translation>
+        <translation>Heat: picks on each cell (any t)</translation>
     </message>
     <message>
         <source>Sem esta opção, a rota só aparece na última escolha.</source>
@@ -3242,7 +3242,7 @@ then left as it was.
     </message>
     <message>
         <source>A próxima escolha que chega a um t ainda não alcançado</source>
-        <translation>The next pick that reaches a t not reached before</translation>
+        <translation>The next pick that reaches a t not reached yet</translation>
     </message>
     <message>
         <source>Próxima camada</source>
@@ -3282,7 +3282,7 @@ then left as it was.
     </message>
     <message>
         <source>Início da lista aberta antes da escolha</source>
-        <translation>Front of the open list before the pick</translation>
+        <translation>Head of the open list before the pick</translation>
     </message>
     <message>
         <source>Célula</source>
@@ -3338,27 +3338,27 @@ then left as it was.
     </message>
     <message>
         <source>A segunda versão (julho de 2004), feita por estudantes, melhorou a interface para facilitar o uso e o ensino com as simulações.</source>
-        <translation>The second version (July 2004), made by students, improved the interface to make use and teaching with the simulations easier.</translation>
+        <translation>The second version (July 2004), made by students, improved the interface to ease use and teaching with the simulations.</translation>
     </message>
     <message>
         <source>Em termos de algoritmo, foi adicionada a possibilidade dos adversários terem movimento aleatório e, para isso, o algoritmo teve que ser modificado para permitir replanejamento da rota.</source>
-        <translation>As for the algorithm, opponents with random motion were added and, for that, the algorithm had to be changed to allow replanning the route.</translation>
+        <translation>As for the algorithm, opponents could now move at random and, for that, the algorithm had to be changed to allow the route to be planned again.</translation>
     </message>
     <message>
         <source>A terceira versão (julho de 2004), feita por outros estudantes, trouxe a mesma melhoria da interface.</source>
-        <translation>The third version (July 2004), made by other students, brought the same improvement to the interface.</translation>
+        <translation>The third version (July 2004), made by other students, brought the same improvement of the interface.</translation>
     </message>
     <message>
         <source>Em termos de algoritmo, foi adicionada as possibilidades dos adversários terem movimento defensivo (protetor) e agressivo (ataque). A bola foi criada como classe de objeto, permitindo a criação de um replanejamento pós-chute.</source>
-        <translation>As for the algorithm, opponents with defensive (protector) and aggressive (attack) motion were added. The ball was made a class of object, which allowed replanning after the kick.</translation>
+        <translation>As for the algorithm, opponents could now move defensively (protector) and aggressively (attack). The ball was made a class of object, which allowed re-planning after the kick.</translation>
     </message>
     <message>
         <source>Ainda foi criado um goleiro com área de ação e um dispositivo de timeout ajustável para o fim de jogo.</source>
-        <translation>A goalkeeper with an area of action and an adjustable timeout for the end of the game were also made.</translation>
+        <translation>A goalkeeper with an area of action and an adjustable timeout for the end of the game were also added.</translation>
     </message>
     <message>
         <source>As três versões foram feitas por estudantes do curso de Ciência da Computação da universidade, nas aulas de Inteligência Artificial e Robótica, com os professores das disciplinas.</source>
-        <translation>The three versions were made by students of the university's Computer Science course, in the Artificial Intelligence and Robotics classes, with the courses' teachers.</translation>
+        <translation>All three versions were made by students of the university's Computer Science course, in the Artificial Intelligence and Robotics classes, with the subjects' teachers.</translation>
     </message>
     <message>
         <source>Esta edição roda no navegador o mesmo núcleo do programa, compilado para WebAssembly.</source>
