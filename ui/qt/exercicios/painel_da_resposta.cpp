@@ -68,7 +68,7 @@ TPainelDaResposta::TPainelDaResposta(QWidget* pai) : QWidget(pai) {
 
 QWidget* TPainelDaResposta::CriaNoh() {
     QLabel* como = Frase();
-    textos_.Poe([this, como] {
+    textos_.Poe([como] {
         como->setText(tr("Clique no nó no campo, ou leve o quadro até ele com as setas e tecle Enter. Page Up e "
                          "Page Down mudam a camada de tempo t."));
     });
@@ -86,7 +86,7 @@ QWidget* TPainelDaResposta::CriaValor() {
     fila->addWidget(valor_, 1);
     QPushButton* responder = BotaoResponder();
     fila->addWidget(responder);
-    textos_.Poe([this, rotulo, responder] {
+    textos_.Poe([rotulo, responder] {
         rotulo->setText(tr("Valor:"));
         responder->setText(tr("Responder"));
     });
