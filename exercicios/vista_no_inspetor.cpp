@@ -10,6 +10,7 @@ void AplicaVista(TModeloInspetor& modelo, const TVistaDaQuestao& vista) {
         modelo.EscolheTempo(vista.Tempo);
     }
     modelo.MostraRotaFinal(vista.MostraRota);
+    modelo.EsqueceApontada();
 }
 
 }  // namespace tardomil

@@ -404,6 +404,12 @@ void TModeloInspetor::ApontaCelula(int32_t x, int32_t y) {
     mudancas_.Marcas = true;
 }
 
+void TModeloInspetor::EsqueceApontada() {
+    if (!apontada_) return;
+    apontada_.reset();
+    mudancas_.Marcas = true;
+}
+
 TEstado TModeloInspetor::NaGradeMaisProxima(int32_t x, int32_t y) const {
     const int32_t m = Margem();
     return {std::clamp(x, -m, TJanela::Colunas - 1 + m), std::clamp(y, -m, TJanela::Linhas - 1 + m)};

@@ -140,6 +140,8 @@ public:
     // the current pick's cell. It stays while the picks and the layer change, so that
     // its description follows them; a cell off the grid is not pointed at.
     void ApontaCelula(int32_t x, int32_t y);
+    // No cell pointed at any more.
+    void EsqueceApontada();
     const std::optional<TEstado>& CelulaApontada() const { return apontada_; }
     // Its description, or how to point at one.
     std::string DescricaoDaApontada() const;

@@ -59,6 +59,17 @@ TEST(CampoDaQuestao, EscondeOQueAQuestaoPergunta) {
     }
 }
 
+TEST(CampoDaQuestao, ACelulaEscolhidaParaUmaQuestaoNaoPassaAProxima) {
+    TSessaoExercicio sessao = Sessao();
+    TModeloInspetor modelo(sessao.Registro());
+    AplicaVista(modelo, sessao.Questao().Vista);
+    modelo.ApontaCelula(3, 6);
+    ASSERT_EQ(modelo.CelulaApontada(), (TEstado{3, 6}));
+    sessao.Proxima();
+    AplicaVista(modelo, sessao.Questao().Vista);
+    EXPECT_EQ(modelo.CelulaApontada(), std::nullopt);
+}
+
 TEST(CampoDaQuestao, MarcasDeUmaCamadaEDeTodas) {
     TVistaDaQuestao vista;
     vista.Marcas = {{TipoMarca::Rota, {1, 1}, -1}, {TipoMarca::Escolha, {2, 2}, 3}, {TipoMarca::Resposta, {3, 3}, 4}};
