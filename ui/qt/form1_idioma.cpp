@@ -8,13 +8,12 @@
 
 #include "ui/qt/campo.h"
 #include "ui/qt/comum/idioma_das_janelas.h"
+#include "ui/qt/comum/pecas.h"
 #include "ui/qt/form1.h"
 
 namespace tardomil {
 
 namespace {
-
-QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
 const char* NomeDaAcao(TIdioma idioma) {
     return idioma == TIdioma::Ingles ? "AcaoIdiomaIngles" : "AcaoIdiomaPortugues";

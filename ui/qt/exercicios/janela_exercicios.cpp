@@ -27,6 +27,7 @@
 #include "inspecao/modelo_inspetor.h"
 #include "ui/qt/comum/aplicacao.h"
 #include "ui/qt/comum/imagem_em_arquivo.h"
+#include "ui/qt/comum/pecas.h"
 #include "ui/qt/exercicios/campo_exercicio.h"
 #include "ui/qt/exercicios/dialogo_json.h"
 #include "ui/qt/exercicios/legenda_das_marcas.h"
@@ -38,22 +39,12 @@ namespace {
 
 constexpr int LarguraDaQuestao = 400;
 
-QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
-
 QLabel* Frase(const char* nome) {
     auto* rotulo = new QLabel;
     rotulo->setObjectName(QString::fromLatin1(nome));
     rotulo->setWordWrap(true);
     rotulo->setTextFormat(Qt::PlainText);
     return rotulo;
-}
-
-QPushButton* Botao(QHBoxLayout* fila, const char* nome) {
-    auto* botao = new QPushButton;
-    botao->setObjectName(QString::fromLatin1(nome));
-    botao->setAutoDefault(false);
-    fila->addWidget(botao);
-    return botao;
 }
 
 // The same file, whether or not it exists yet.

@@ -11,6 +11,7 @@
 #include "idioma/idioma.h"
 #include "inspecao/grafico_buscas.h"
 #include "ui/qt/comum/cor_qt.h"
+#include "ui/qt/comum/pecas.h"
 
 namespace tardomil {
 
@@ -19,8 +20,6 @@ namespace {
 // Room between two labels, and the height of the mark under the chosen bar.
 constexpr int Folga = 6;
 constexpr int Seta = 6;
-
-QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "relatos/imagem_inspetor.h"
 #include "ui/qt/comum/ajustes.h"
 #include "ui/qt/comum/aplicacao.h"
+#include "ui/qt/comum/pecas.h"
 #include "ui/qt/inspetor/botao_de_imagem.h"
 #include "ui/qt/inspetor/campo_inspetor.h"
 #include "ui/qt/inspetor/comparar_planejadores.h"
@@ -83,14 +84,6 @@ QTableView* TabelaQueQuebra(const char* nome, TTabelaDeTextos* modelo) {
         if (coluna == ultima) tabela->resizeRowsToContents();
     });
     return tabela;
-}
-
-QPushButton* Botao(QHBoxLayout* fila, const char* nome) {
-    auto* botao = new QPushButton;
-    botao->setObjectName(QString::fromLatin1(nome));
-    botao->setAutoDefault(false);
-    fila->addWidget(botao);
-    return botao;
 }
 
 QGroupBox* Grupo(QWidget* conteudo) {

@@ -14,12 +14,11 @@
 #include "idioma/idioma.h"
 #include "simulation/valor_de_opcao.h"
 #include "ui/qt/comum/aplicacao.h"
+#include "ui/qt/comum/pecas.h"
 
 namespace tardomil {
 
 namespace {
-
-QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
 
 // The core's texts, kept in Portuguese in its tables, in the current language.
 QString Traduzido(std::string_view texto) { return Texto(Tr(texto)); }
